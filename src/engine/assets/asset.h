@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/resource_store.h"
+
+namespace engine {
+
+namespace detail {
+void ReadAssetPath(Reader& reader, const Node& node, std::string_view extension, std::string& path);
+void WarnOfMissingAsset(std::string_view path, std::string_view extension);
+}  // namespace detail
+
+/// A field that refers to a resource, such as a sprite or another template. Content writes the
+/// resource's path, or `~`. It loads on first use and then keeps the resource in memory.
+/// `T` may be declared forward.
+template <class T>
+class Asset {
+public:
+    Asset() = default;
+    Asset(std::nullptr_t) {}
+    explicit Asset(std::string path) : _path(std::move(path)), _pending(!_path.empty()) {}
+
+    /// For a resource that is loaded already, or made at run time.
+    Asset(std::shared_ptr<const T> resource) : _resource(std::move(resource)) {}
+    Asset(std::shared_ptr<T> resource) : _resource(std::move(resource)) {}
+
+    /// Empty unless it was made from a path.
+    const std::string& Path() const { return _path; }
+
+    /// Null for none, and, after a warning, when the resource is missing.
+    const std::shared_ptr<const T>& Get() const {
+        if (_pending) {
+            _pending = false;
+            _resource = Resources().Load<T>(_path);
+            if (!_resource) {
+                detail::WarnOfMissingAsset(_path, T::kExtension);
+            }
+        }
+        return _resource;
+    }
+
+    explicit operator bool() const { return Get() != nullptr; }
+    const T* operator->() const { return &**this; }
+    const T& operator*() const {
+        if (!Get()) {
+            detail::ThrowNullReference(typeid(T*), false);
+        }
+        return *_resource;
+    }
+
+    bool operator==(const Asset& other) const { return Get() == other.Get(); }
+
+private:
+    std::string _path;
+    mutable std::shared_ptr<const T> _resource;
+    mutable bool _pending = false;
+};
+
+template <class T>
+struct Codec<Asset<T>> {
+    static void Read(Reader& reader, const Node& node, Asset<T>& asset) {
+        std::string path;
+        detail::ReadAssetPath(reader, node, T::kExtension, path);
+        asset = Asset<T>(std::move(path));
+    }
+};
+
+}  // namespace engine

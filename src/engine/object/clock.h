@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The clocks of the running application, in seconds. Read them through `Time`.
+struct Clock {
+    double now = 0.0;
+    double unscaledNow = 0.0;
+    double fixedBacklog = 0.0;  ///< Scaled time that no fixed step has covered yet.
+    float delta = 0.0f;
+    float unscaledDelta = 0.0f;
+    float scale = 1.0f;
+    std::int64_t frame = 0;
+};
+
+class Time {
+public:
+    static constexpr float kFixedDelta = 0.02f;
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+
+    /// This frame's length times the scale; inside a fixed step, the step's length.
+    static float Delta();
+    static float UnscaledDelta();
+
+    /// Since the application started, as of the start of this frame.
+    static double Now();
+    static double UnscaledNow();
+
+    /// The first frame is 1.
+    static std::int64_t Frame();
+
+    /// A new scale counts from the next frame on. It is never negative.
+    static float Scale();
+    static void SetScale(float scale);
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/affine.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+/// Where an object is. Every scene object has one, as its first component.
+///
+/// The world is flat: z only breaks ties in drawing order. Angles are degrees, counter-clockwise,
+/// and read back in [0, 360). A turn about x or y foreshortens, as a card does when it flips.
+class Transform final : public Component {
+public:
+    static void Describe(Type<Transform>& type);
+
+    Vec3 LocalPosition() const { return _position; }
+    void SetLocalPosition(Vec3 position) {
+        _position = position;
+        Invalidate();
+    }
+    /// Keeps z, as do all the setters that take a `Vec2`.
+    void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, _position.z)); }
+
+    float LocalAngle() const { return _angles.z; }
+    void SetLocalAngle(float degrees);
+    Vec3 LocalEulerAngles() const { return _angles; }
+    void SetLocalEulerAngles(Vec3 degrees);
+
+    Vec3 LocalScale() const { return _scale; }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, _scale.z)); }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    void SetPosition(Vec2 position);
+
+    /// Moves by an offset in the world.
+    void Translate(Vec2 offset);
+
+    float Angle() const;
+    void SetAngle(float degrees);
+
+    /// The product of the scales above it. With `Angle` it gives `LocalToWorld`, unless an
+    /// unevenly scaled ancestor shears the object.
+    Vec3 WorldScale() const;
+
+    const Affine& LocalToWorld() const {
+        if (_stale) {
+            Refresh();
+        }
+        return _world;
+    }
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().TransformPoint(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+private:
+    friend class SceneObject;
+
+    /// Whatever lies below a stale transform is stale too, so there is nothing more to do then.
+    void Invalidate() {
+        if (!_stale) {
+            InvalidateSubtree();
+        }
+    }
+    void InvalidateSubtree();
+    void Refresh() const;
+    Affine LocalToParent() const;
+
+    /// Under a new parent, gives the object the world pose that it had under the old one.
+    void SetWorldPose(Vec3 position, float angle, Vec3 scale);
+
+    mutable bool _stale = true;
+    bool _observed = false;  ///< A component of the object overrides `OnTransformChanged`.
+    Vec3 _position;
+    Vec3 _angles;
+    Vec3 _scale{1.0f};
+    mutable Affine _world;
+    mutable float _worldZ = 0.0f;
+    const Transform* _parent = nullptr;
+};
+
+}  // namespace engine
