@@ -1,5 +1,6 @@
 #include "pack/formats.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
 
 namespace pack {
@@ -15,6 +16,7 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
+        FormatOf<engine::AnimatorController>(),
     };
 }
 
