@@ -1,6 +1,7 @@
 #include "pack/formats.h"
 
 #include "engine/assets/template.h"
+#include "engine/input/action_set.h"
 
 namespace pack {
 namespace {
@@ -15,6 +16,7 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
+        FormatOf<engine::ActionSet>(),
     };
 }
 

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/assets/levels.h"
-#include "engine/assets/template.h"
+#include "engine/assets/resource_store.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/sdl/event_pump.h"
 #include "engine/host/sdl/library.h"
@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/object/logger.h"
 #include "engine/object/random.h"
+#include "engine/object/scene.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
@@ -61,9 +62,9 @@ void Host::EndRun() {
 }
 
 void Host::EnterLevel(std::string_view name) {
-    if (!Resources().Exists<Template>(fmt::format("Levels/{}", name)) || !LoadLevel(name)) {
+    if (!LoadLevel(name)) {
         throw std::runtime_error(
-            fmt::format("the level '{}' is missing from the game's content, or broken", name));
+            fmt::format("cannot start without the level '{}'", name));
     }
     Service<Scene>().Settle();
 }
