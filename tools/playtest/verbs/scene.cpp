@@ -1,5 +1,6 @@
-#include "engine/input/input_actions.h"
 #include "engine/object/scene.h"
+
+#include "engine/input/input_actions.h"
 #include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
