@@ -2,6 +2,9 @@
 
 #include "engine/assets/template.h"
 #include "engine/input/action_set.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "pack/art/atlas.h"
 
 namespace pack {
 namespace {
@@ -17,11 +20,18 @@ std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
         FormatOf<engine::ActionSet>(),
+        FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),
     };
 }
 
 std::vector<Builder> Builders() {
-    return {};
+    return {
+        PlanAtlases,
+    };
 }
 
 }  // namespace pack
