@@ -18,12 +18,9 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
-        FormatOf<engine::Template>(),
-        FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(),
-        FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),
-        FormatOf<engine::Sprite>(),
+        FormatOf<engine::Template>(), FormatOf<engine::ActionSet>(),
+        FormatOf<engine::Material>(), FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),   FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),
     };
 }
