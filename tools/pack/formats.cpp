@@ -2,6 +2,10 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
+#include "engine/input/action_set.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "pack/art/atlas.h"
 
 namespace pack {
 namespace {
@@ -16,12 +20,17 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
-        FormatOf<engine::AnimatorController>(),
+FormatOf<engine::AnimatorController>(), FormatOf<engine::ActionSet>(),
+        FormatOf<engine::Material>(), FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),   FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),
     };
 }
 
 std::vector<Builder> Builders() {
-    return {};
+    return {
+        PlanAtlases,
+    };
 }
 
 }  // namespace pack

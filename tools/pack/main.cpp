@@ -1,6 +1,9 @@
 #include <cstdio>
 
 #include "engine/assets/resource_store.h"
+#include "engine/host/types.h"
+#include "engine/object/types/type.h"
+#include "game/types.h"
 #include "pack/packer.h"
 
 namespace {
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
 
     pack::PackResult result = pack::BuildStore(source, store);
     engine::Application application;
+    engine::RegisterEngineTypes(engine::Service<engine::TypeRegistry>());
+    game::RegisterGameTypes(engine::Service<engine::TypeRegistry>());
     application.Provide<engine::ResourceStore>(store);
     pack::CheckStore(result.problems);
 

@@ -1,0 +1,15 @@
+#include "engine/host/types.h"
+
+#include "engine/animation/types.h"
+#include "engine/input/types.h"
+#include "engine/render/types.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
+    RegisterInputTypes(types);
+    RegisterRenderTypes(types);
+}
+
+}  // namespace engine
