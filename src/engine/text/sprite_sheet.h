@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct SpriteSheet {
 
     /// How tall each is drawn, in ems. Its width follows from its shape.
     float height = 1.1f;
+
+    std::string FindMistake() const;
 };
 
 }  // namespace engine
