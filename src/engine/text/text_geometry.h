@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/color.h"
-#include "engine/math/rect.h"
+#include "engine/render/vertex.h"
 
 namespace engine {
 
@@ -23,6 +22,8 @@ struct TextQuad {
     Color color;
     int character = 0;  ///< The layout's character that it belongs to.
     int texture = 0;    ///< One of the geometry's textures.
+
+    Quad Vertices() const;
 };
 
 /// What to draw for a text. It keeps its textures, so it stays good for as long as it is held.
