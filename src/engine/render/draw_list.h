@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/affine.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+/// What geometry is drawn with. Neighbours with equal paints share a draw call.
+struct Paint {
+    const Texture* texture = nullptr;    ///< Null is plain white.
+    const Material* material = nullptr;  ///< Null is the plain, unlit one.
+    /// Nothing shows outside it. It is in the same space as the vertices, and stays upright.
+    std::optional<Rect> clip;
+
+    bool operator==(const Paint&) const = default;
+};
+
+/// Geometry that is put together once and drawn on many frames, such as a panel's. A piece joins an
+/// earlier batch of its paint whenever it overlaps nothing added in between, so alternating
+/// pictures and texts take few draw calls and still look as if drawn in order.
+///
+/// It keeps its paints' textures and materials alive, if they are held by `shared_ptr`.
+class Batches {
+public:
+    void Clear() { _batches.clear(); }
+    void AddQuads(const Paint& paint, std::span<const Vertex> quads);
+    void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                      std::span<const VertexIndex> indices);
+
+    int Count() const { return static_cast<int>(_batches.size()); }
+
+private:
+    friend class DrawList;
+
+    struct Batch {
+        Paint paint;
+        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const Material> material;
+        std::vector<Vertex> vertices;
+        std::vector<VertexIndex> indices;
+        std::vector<Rect> pieces;
+        Rect bounds;
+
+        bool Overlaps(const Rect& area) const;
+    };
+
+    /// Null when the clip leaves nothing of the piece.
+    Batch* Place(const Paint& paint, std::span<const Vertex> piece);
+
+    std::vector<Batch> _batches;
+};
+
+/// What one camera draws on one frame, back to front. Renderers add to it in `Draw`; their paints'
+/// textures and materials must last until the camera has finished.
+class DrawList {
+public:
+    /// Indices from `firstIndex` on that are drawn in one call. Its clip is in the world.
+    struct Run {
+        Paint paint;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    /// Empties the list, which keeps its memory.
+    void Begin(const Rect& visible, float pixelsPerUnit);
+
+    /// The part of the world that can be seen. A renderer outside it should add nothing.
+    const Rect& Visible() const { return _visible; }
+
+    /// How many of the target's pixels one world unit covers.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+
+    void AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld = {});
+    void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                      std::span<const VertexIndex> indices, const Affine& toWorld = {});
+    void Add(const Batches& batches, const Affine& toWorld = {});
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const VertexIndex> Indices() const { return _indices; }
+    std::span<const Run> Runs() const { return _runs; }
+
+private:
+    void AddVertices(std::span<const Vertex> vertices, const Affine& toWorld);
+    void ExtendRun(const Paint& paint, const Affine& toWorld, std::size_t firstIndex);
+
+    Rect _visible;
+    float _pixelsPerUnit = 1.0f;
+    std::vector<Vertex> _vertices;
+    std::vector<VertexIndex> _indices;
+    std::vector<Run> _runs;
+};
+
+}  // namespace engine

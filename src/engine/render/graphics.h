@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+struct GraphicsStats {
+    int drawCalls = 0;  ///< Of the last frame or capture.
+    int triangles = 0;  ///< Likewise.
+    int textures = 0;   ///< On the device now, render targets included.
+    std::size_t textureBytes = 0;
+};
+
+/// The service that draws. The host attaches it to an OpenGL ES 3.1 context and asks for frames;
+/// without one every operation is harmless and every picture blank.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// Takes up the context that is current, which must stay so until `Detach` or the service's
+    /// end. Throws `std::runtime_error`, with one line for the player, if it is not good enough.
+    void Attach();
+
+    /// Frees everything on the device. Resources stay valid and are uploaded again when needed.
+    void Detach();
+    bool IsAttached() const { return _painter != nullptr; }
+
+    /// Draws the cameras and overlays into the context's window, which has that many pixels, at
+    /// `Screen::ViewportIn`. It joins no phase by itself: the host calls it, then swaps buffers.
+    void DrawFrame(Vec2i windowSize);
+
+    /// Draws the screen afresh, away from the window, and gives it as an opaque picture.
+    Image Capture();
+
+    /// What has been drawn into a target.
+    Image Read(const RenderTarget& target);
+
+    /// Replaces all of `destination` by `source`, drawn through one pass of a material if given.
+    void Blit(const Texture& source, const RenderTarget& destination,
+              const Material* material = nullptr, int pass = 0);
+
+    /// A target with leftover pixels, from a pool that it returns to when it is let go.
+    std::shared_ptr<const RenderTarget> Temporary(Vec2i size);
+
+    GraphicsStats Stats() const;
+
+private:
+    friend class Camera;
+
+    void Render(Camera& camera, const RenderTarget& target);
+
+    std::unique_ptr<class Painter> _painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "engine/math/color.h"
+#include "engine/object/types/enum.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// How what is drawn combines with what is there.
+enum class Blend { Alpha, Additive, Multiply, Replace };
+void DescribeEnum(Enum<Blend>& type);
+
+/// A shader with values for its uniforms. A value that was never set is 0, or a white texture.
+/// Those in the store are shared and constant: change a copy, such as `Renderer::OwnMaterial`.
+class Material : public std::enable_shared_from_this<Material> {
+public:
+    static constexpr std::string_view kExtension = ".material.yaml";
+    static std::shared_ptr<Material> Load(ResourceFile& file);
+
+    /// Null stands for the plain shader.
+    explicit Material(std::shared_ptr<const Shader> shader = nullptr, Blend blend = Blend::Alpha)
+        : _shader(std::move(shader)), _blend(blend) {}
+
+    const std::shared_ptr<const Shader>& GetShader() const { return _shader; }
+    Blend GetBlend() const { return _blend; }
+    void SetBlend(Blend blend) { _blend = blend; }
+
+    bool Has(std::string_view name) const;
+
+    float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
+
+    /// A uniform takes as many of the components as it has.
+    Vec4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vec4 value);
+
+    /// The shader gets it with straight alpha.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+
+    std::shared_ptr<const Texture> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
+
+private:
+    std::shared_ptr<const Shader> _shader;
+    Blend _blend;
+    std::map<std::string, Vec4, std::less<>> _vectors;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _textures;
+};
+
+}  // namespace engine

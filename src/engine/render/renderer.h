@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/object/component.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Camera;
+
+/// The planes of a picture, back to front.
+enum class SortingLayer { Sky, Far, Back, Default, Front, Effects, UI };
+void DescribeEnum(Enum<SortingLayer>& type);
+
+/// A component that is drawn while it is active and enabled, by every camera whose mask has its
+/// object's layer. Drawing goes by sorting layer, then order, then from high z to low, then by age.
+class Renderer : public Component {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// What it is drawn with: its own copy if it has one, else the shared one. Null is plain.
+    const Material* GetMaterial() const;
+    const Asset<Material>& SharedMaterial() const { return _sharedMaterial; }
+    /// Discards its own copy.
+    void SetMaterial(Asset<Material> material);
+
+    /// Its own copy of the material, made on first use. It then takes a draw call of its own.
+    Material& OwnMaterial();
+
+    /// While that camera exists no other draws it, and that one does whatever its mask says.
+    void SetOnlyCamera(Ref<Camera> camera) { _onlyCamera = camera; }
+    Ref<Camera> OnlyCamera() const { return _onlyCamera; }
+
+    /// An overlay is drawn by no camera but over all of them, with the screen's pixels as its world.
+    void SetOverlay(bool overlay) { _overlay = overlay; }
+    bool IsOverlay() const { return _overlay; }
+
+    /// Adds its geometry. It runs once for each camera that draws it, and not at all on frames that
+    /// are not drawn, so it must change nothing that the game can observe.
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    /// An override of either must call it.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Stage;
+
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int _sortingOrder = 0;
+    int _stageSlot = -1;
+    bool _overlay = false;
+    Ref<Camera> _onlyCamera;
+    std::shared_ptr<Material> _ownMaterial;
+    Asset<Material> _sharedMaterial;
+};
+
+}  // namespace engine

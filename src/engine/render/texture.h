@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu_slot.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct ResourceFile;
+
+enum class PixelFormat {
+    Rgba,   ///< Four bytes, straight alpha.
+    Alpha,  ///< One byte, drawn as white of that opacity. A shader reads it in every channel.
+};
+
+/// A picture to draw with, filtered bilinearly. Row 0 lies at v = 0, the bottom.
+/// It reaches the graphics device when it is first drawn, so it works without one.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr std::string_view kExtension = ".png";
+    static std::shared_ptr<Texture> Load(ResourceFile& file);
+
+    /// A transparent one, to be filled with `Write`. Throws for a side outside 1..8192.
+    Texture(Vec2i size, PixelFormat format);
+    explicit Texture(const Image& image);
+
+    Vec2i Size() const { return _size; }
+    PixelFormat Format() const { return _format; }
+
+    /// Replaces a region by tightly packed rows, the lowest first. Throws if it does not fit.
+    void Write(PixelRect region, std::span<const std::uint8_t> pixels);
+
+    /// The opacity of the nearest pixel, 0..1. A render target counts as opaque.
+    float AlphaAt(Vec2 uv) const;
+
+protected:
+    /// One whose pixels exist only on the device.
+    explicit Texture(Vec2i size);
+
+private:
+    friend class gl::Device;
+
+    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? Image::kChannels : 1; }
+    std::vector<std::uint8_t> Decode() const;
+
+    Vec2i _size;
+    PixelFormat _format = PixelFormat::Rgba;
+    std::string _png;                   ///< One from the store stays compressed in memory.
+    std::vector<std::uint8_t> _pixels;  ///< One made at run time; premultiplied.
+    mutable std::vector<std::uint8_t> _alpha;  ///< Of `_png`, once `AlphaAt` has needed it.
+    mutable int _firstStaleRow = 0;
+    mutable int _endStaleRow = 0;
+    mutable gl::Slot _slot;
+};
+
+/// A texture that cameras and effects draw into. It starts transparent.
+class RenderTarget final : public Texture {
+public:
+    static constexpr std::string_view kExtension = ".target.yaml";
+    static std::shared_ptr<RenderTarget> Load(ResourceFile& file);
+
+    explicit RenderTarget(Vec2i size) : Texture(size) {}
+};
+
+}  // namespace engine
