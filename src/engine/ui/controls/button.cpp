@@ -5,7 +5,7 @@
 namespace engine {
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Control>().Field("onClick", &Button::_onClick).Method("Click", &Button::Click);
+    type.Base<Widget>().Field("onClick", &Button::_onClick).Method("Click", &Button::Click);
 }
 
 void Button::Click() {
@@ -15,14 +15,14 @@ void Button::Click() {
     }
 }
 
-void Button::OnPointerClick(PointerEvent& event) {
+void Button::OnPointerClick(UiPointerEvent& event) {
     if (Accepts(event)) {
         Click();
     }
 }
 
 void Toggle::Describe(Type<Toggle>& type) {
-    type.Base<Control>()
+    type.Base<Widget>()
         .Field("isOn", &Toggle::_on, &Toggle::Refresh)
         .Field("checkmark", &Toggle::_checkmark)
         .Field("onChanged", &Toggle::_onChanged)
@@ -43,13 +43,13 @@ void Toggle::SetOnSilently(bool on) {
 }
 
 void Toggle::Show() {
-    Control::Show();
+    Widget::Show();
     if (_checkmark) {
         _checkmark->SetActive(_on);
     }
 }
 
-void Toggle::OnPointerClick(PointerEvent& event) {
+void Toggle::OnPointerClick(UiPointerEvent& event) {
     if (Accepts(event)) {
         SetOn(!_on);
     }

@@ -2,11 +2,11 @@
 
 #include "engine/object/call_list.h"
 #include "engine/object/signal.h"
-#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/widget.h"
 
 namespace engine {
 
-class Button : public Control {
+class Button : public Widget {
 public:
     static void Describe(Type<Button>& type);
 
@@ -16,13 +16,13 @@ public:
     Signal<> clicked;
 
 private:
-    void OnPointerClick(PointerEvent& event) override;
+    void OnPointerClick(UiPointerEvent& event) override;
 
     CallList _onClick;
 };
 
 /// A switch that a click flips.
-class Toggle : public Control {
+class Toggle : public Widget {
 public:
     static void Describe(Type<Toggle>& type);
 
@@ -35,7 +35,7 @@ public:
 
 private:
     void Show() override;
-    void OnPointerClick(PointerEvent& event) override;
+    void OnPointerClick(UiPointerEvent& event) override;
 
     bool _on = false;
     Ref<SceneObject> _checkmark;  ///< Active while it is on.

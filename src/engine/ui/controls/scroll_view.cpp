@@ -75,16 +75,16 @@ void ScrollView::OnDisable() {
     _velocity = {};
 }
 
-void ScrollView::OnBeginDrag(PointerEvent& event) {
+void ScrollView::OnBeginDrag(UiPointerEvent& event) {
     if (event.IsLeft()) {
-        PointerEvent press = event;
+        UiPointerEvent press = event;
         press.position = event.pressPosition;
         _grip = press.LocalPosition(Viewport().Owner());
         _velocity = {};
     }
 }
 
-void ScrollView::OnDrag(PointerEvent& event) {
+void ScrollView::OnDrag(UiPointerEvent& event) {
     if (event.IsLeft() && _grip && _content) {
         const Vec2 at = event.LocalPosition(Viewport().Owner());
         const Vec2 offset = at - *std::exchange(_grip, at);
@@ -93,13 +93,13 @@ void ScrollView::OnDrag(PointerEvent& event) {
     }
 }
 
-void ScrollView::OnEndDrag(PointerEvent& event) {
+void ScrollView::OnEndDrag(UiPointerEvent& event) {
     if (event.IsLeft()) {
         _grip.reset();
     }
 }
 
-void ScrollView::OnScroll(PointerEvent& event) {
+void ScrollView::OnScroll(UiPointerEvent& event) {
     if (_content) {
         const Vec2 notches = _vertical ? event.scroll : Vec2(event.scroll.x - event.scroll.y, 0.0f);
         _velocity = {};

@@ -2,7 +2,7 @@
 
 #include "engine/object/call_list.h"
 #include "engine/object/signal.h"
-#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "engine/ui/ui_component.h"
 
 namespace engine {
@@ -34,10 +34,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnBeginDrag(PointerEvent& event) override;
-    void OnDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent& event) override;
-    void OnScroll(PointerEvent& event) override;
+    void OnBeginDrag(UiPointerEvent& event) override;
+    void OnDrag(UiPointerEvent& event) override;
+    void OnEndDrag(UiPointerEvent& event) override;
+    void OnScroll(UiPointerEvent& event) override;
 
     const RectTransform& Viewport() const { return _viewport ? *_viewport : GetRectTransform(); }
     Ref<Scrollbar> Bar(Axis axis) const { return axis == kVertical ? _verticalBar : _horizontalBar; }

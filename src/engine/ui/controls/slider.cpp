@@ -8,16 +8,16 @@ void DescribeEnum(Enum<TrackDirection>& type) {
     type.Sequence({"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
 }
 
-void TrackControl::Describe(Type<TrackControl>& type) {
-    type.Base<Control>()
-        .Field("direction", &TrackControl::_direction, &TrackControl::Refresh)
-        .Field("value", &TrackControl::_value, &TrackControl::Refresh)
-        .Field("handle", &TrackControl::_handle)
-        .Field("onChanged", &TrackControl::_onChanged)
-        .Method("SetValue", &TrackControl::SetValue);
+void TrackWidget::Describe(Type<TrackWidget>& type) {
+    type.Base<Widget>()
+        .Field("direction", &TrackWidget::_direction, &TrackWidget::Refresh)
+        .Field("value", &TrackWidget::_value, &TrackWidget::Refresh)
+        .Field("handle", &TrackWidget::_handle)
+        .Field("onChanged", &TrackWidget::_onChanged)
+        .Method("SetValue", &TrackWidget::SetValue);
 }
 
-void TrackControl::SetValue(float value) {
+void TrackWidget::SetValue(float value) {
     const float previous = Value();
     SetValueSilently(value);
     if (const float now = Value(); now != previous) {
@@ -26,12 +26,12 @@ void TrackControl::SetValue(float value) {
     }
 }
 
-void TrackControl::SetValueSilently(float value) {
+void TrackWidget::SetValueSilently(float value) {
     _value = Constrained(value);
     Refresh();
 }
 
-void TrackControl::Span(RectTransform& part, float from, float to) const {
+void TrackWidget::Span(RectTransform& part, float from, float to) const {
     const Axis axis = Along();
     Anchors anchors = part.GetAnchors();
     anchors.min[axis] = IsReversed() ? 1.0f - to : from;
@@ -39,15 +39,15 @@ void TrackControl::Span(RectTransform& part, float from, float to) const {
     part.SetAnchors(anchors);
 }
 
-void TrackControl::PlaceHandle(float fraction) const {
+void TrackWidget::PlaceHandle(float fraction) const {
     if (_handle) {
         const float start = fraction * (1.0f - HandleShare());
         Span(*_handle, start, start + HandleShare());
     }
 }
 
-void TrackControl::OnPointerDown(PointerEvent& event) {
-    Control::OnPointerDown(event);
+void TrackWidget::OnPointerDown(UiPointerEvent& event) {
+    Widget::OnPointerDown(event);
     if (!Accepts(event)) {
         return;
     }
@@ -60,23 +60,23 @@ void TrackControl::OnPointerDown(PointerEvent& event) {
     }
 }
 
-void TrackControl::OnDrag(PointerEvent& event) {
+void TrackWidget::OnDrag(UiPointerEvent& event) {
     if (Accepts(event) && HandleShare() < 1.0f) {
         SetValue(ValueAt(FractionAt(event.WorldPosition()) - _grip));
     }
 }
 
-Axis TrackControl::Along() const {
+Axis TrackWidget::Along() const {
     const bool isLevel =
         _direction == TrackDirection::LeftToRight || _direction == TrackDirection::RightToLeft;
     return isLevel ? kHorizontal : kVertical;
 }
 
-bool TrackControl::IsReversed() const {
+bool TrackWidget::IsReversed() const {
     return _direction == TrackDirection::RightToLeft || _direction == TrackDirection::TopToBottom;
 }
 
-float TrackControl::FractionAt(Vec2 world) const {
+float TrackWidget::FractionAt(Vec2 world) const {
     const Ref<SceneObject> holder = _handle ? _handle->Owner().Parent() : nullptr;
     const RectTransform& track = holder ? RectTransform::Of(*holder) : GetRectTransform();
     const Axis axis = Along();
@@ -89,7 +89,7 @@ float TrackControl::FractionAt(Vec2 world) const {
 }
 
 void Slider::Describe(Type<Slider>& type) {
-    type.Base<TrackControl>()
+    type.Base<TrackWidget>()
         .Field("min", &Slider::_min, &Slider::Refresh)
         .Field("max", &Slider::_max, &Slider::Refresh)
         .Field("wholeNumbers", &Slider::_wholeNumbers, &Slider::Refresh)
@@ -102,7 +102,7 @@ float Slider::Constrained(float value) const {
 }
 
 void Slider::Show() {
-    TrackControl::Show();
+    TrackWidget::Show();
     const float fraction = InverseLerp(_min, _max, Value());
     PlaceHandle(fraction);
     if (_fill) {
@@ -117,7 +117,7 @@ std::string Slider::FindMistake() const {
 }
 
 void Scrollbar::Describe(Type<Scrollbar>& type) {
-    type.Base<TrackControl>().Field("handleSize", &Scrollbar::_handleSize, &Scrollbar::Refresh);
+    type.Base<TrackWidget>().Field("handleSize", &Scrollbar::_handleSize, &Scrollbar::Refresh);
 }
 
 void Scrollbar::SetHandleSize(float size) {
@@ -131,7 +131,7 @@ float Scrollbar::HandleShare() const {
 }
 
 void Scrollbar::Show() {
-    TrackControl::Show();
+    TrackWidget::Show();
     PlaceHandle(Value());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/call_list.h"
 #include "engine/object/signal.h"
-#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/widget.h"
 
 namespace engine {
 
@@ -11,9 +11,9 @@ enum class TrackDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom }
 void DescribeEnum(Enum<TrackDirection>& type);
 
 /// A number that is set by dragging a handle along the handle's parent.
-class TrackControl : public Control, public DragHandler {
+class TrackWidget : public Widget, public DragHandler {
 public:
-    static void Describe(Type<TrackControl>& type);
+    static void Describe(Type<TrackWidget>& type);
 
     float Value() const { return Constrained(_value); }
     /// Clamps it, and tells of a change as a drag does.
@@ -23,7 +23,7 @@ public:
     Signal<float> changed;
 
 protected:
-    TrackControl(TrackDirection direction, float value) : _direction(direction), _value(value) {}
+    TrackWidget(TrackDirection direction, float value) : _direction(direction), _value(value) {}
 
     virtual float Constrained(float value) const = 0;
     virtual float ValueAt(float fraction) const = 0;
@@ -36,8 +36,8 @@ protected:
     void PlaceHandle(float fraction) const;
 
 private:
-    void OnPointerDown(PointerEvent& event) override;
-    void OnDrag(PointerEvent& event) override;
+    void OnPointerDown(UiPointerEvent& event) override;
+    void OnDrag(UiPointerEvent& event) override;
     bool DragsAtOnce() const override { return true; }
 
     Axis Along() const;
@@ -53,11 +53,11 @@ private:
     float _grip = 0.0f;  ///< How far from its middle the handle is held, as a fraction.
 };
 
-class Slider : public TrackControl {
+class Slider : public TrackWidget {
 public:
     static void Describe(Type<Slider>& type);
 
-    Slider() : TrackControl(TrackDirection::LeftToRight, 0.0f) {}
+    Slider() : TrackWidget(TrackDirection::LeftToRight, 0.0f) {}
 
     float Min() const { return _min; }
     float Max() const { return _max; }
@@ -75,11 +75,11 @@ private:
 };
 
 /// Its value runs from 0 to 1. As a rule it stands upright, with 1 at the top.
-class Scrollbar : public TrackControl {
+class Scrollbar : public TrackWidget {
 public:
     static void Describe(Type<Scrollbar>& type);
 
-    Scrollbar() : TrackControl(TrackDirection::BottomToTop, 1.0f) {}
+    Scrollbar() : TrackWidget(TrackDirection::BottomToTop, 1.0f) {}
 
     /// As a fraction of the track.
     void SetHandleSize(float size);

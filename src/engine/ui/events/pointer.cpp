@@ -21,7 +21,7 @@ Ref<SceneObject> FindTarget(Ref<SceneObject> object) {
 }
 
 template <class Handler>
-void Send(Ref<SceneObject> target, void (Handler::*handle)(PointerEvent&), PointerEvent event) {
+void Send(Ref<SceneObject> target, void (Handler::*handle)(UiPointerEvent&), UiPointerEvent event) {
     if (!target) {
         return;
     }
@@ -51,7 +51,7 @@ void Pointer::MoveTo(Vec2 position) {
     }
 }
 
-void Pointer::Press(PointerButton button) {
+void Pointer::Press(MouseButton button) {
     LetGo(button, true);
     const Hold hold{button, _position, _camera, FindPressTarget(_hit),
                     FindTarget<DragHandler>(_hit)};
@@ -62,12 +62,12 @@ void Pointer::Press(PointerButton button) {
     Send(hold.pressed, &PointerPressHandler::OnPointerDown, MakeEvent(hold));
 }
 
-void Pointer::Release(PointerButton button) {
+void Pointer::Release(MouseButton button) {
     LetGo(button, false);
 }
 
 void Pointer::Scroll(Vec2 notches) {
-    PointerEvent event = MakeEvent();
+    UiPointerEvent event = MakeEvent();
     event.scroll = notches;
     Send(FindTarget<ScrollHandler>(_hit), &ScrollHandler::OnScroll, event);
 }
@@ -79,12 +79,12 @@ void Pointer::Withdraw() {
     Hover(nullptr);
 }
 
-PointerEvent Pointer::MakeEvent() const {
+UiPointerEvent Pointer::MakeEvent() const {
     return {.pointer = _id, .position = _position, .hit = _hit, .camera = _camera};
 }
 
-PointerEvent Pointer::MakeEvent(const Hold& hold) const {
-    PointerEvent event = MakeEvent();
+UiPointerEvent Pointer::MakeEvent(const Hold& hold) const {
+    UiPointerEvent event = MakeEvent();
     event.button = hold.button;
     event.pressPosition = hold.origin;
     event.camera = hold.camera;
@@ -118,7 +118,7 @@ void Pointer::Drag(Hold& hold) {
         }
         hold.isDragging = true;
         if (hold.pressed != hold.dragged) {
-            PointerEvent event = MakeEvent(hold);
+            UiPointerEvent event = MakeEvent(hold);
             event.cancelled = true;
             Send(std::exchange(hold.pressed, nullptr), &PointerPressHandler::OnPointerUp, event);
         }
@@ -127,7 +127,7 @@ void Pointer::Drag(Hold& hold) {
     Send(hold.dragged, &DragHandler::OnDrag, MakeEvent(hold));
 }
 
-void Pointer::LetGo(PointerButton button, bool cancelled) {
+void Pointer::LetGo(MouseButton button, bool cancelled) {
     const auto found = std::ranges::find(_holds, button, &Hold::button);
     if (found == _holds.end()) {
         return;
@@ -135,7 +135,7 @@ void Pointer::LetGo(PointerButton button, bool cancelled) {
     const Hold hold = *found;
     _holds.erase(found);
 
-    PointerEvent event = MakeEvent(hold);
+    UiPointerEvent event = MakeEvent(hold);
     event.cancelled = cancelled;
     const bool isClick = !cancelled && FindPressTarget(_hit) == hold.pressed;
     Send(hold.pressed, &PointerPressHandler::OnPointerUp, event);

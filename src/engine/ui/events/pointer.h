@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 
@@ -11,12 +11,12 @@ class PointerRouter;
 /// The mouse or one finger: what it is over and what it holds. It sends the pointer events.
 class Pointer {
 public:
-    Pointer(PointerRouter& router, std::int64_t id) : _router(router), _id(id) {}
+    Pointer(PointerRouter& router, PointerId id) : _router(router), _id(id) {}
 
     /// Also to be called when it has not moved, since what lies under it may have.
     void MoveTo(Vec2 position);
-    void Press(PointerButton button);
-    void Release(PointerButton button);
+    void Press(MouseButton button);
+    void Release(MouseButton button);
     void Scroll(Vec2 notches);
 
     /// Lets go of everything without a click, and leaves what it is over.
@@ -24,7 +24,7 @@ public:
 
 private:
     struct Hold {
-        PointerButton button = PointerButton::Left;
+        MouseButton button = MouseButton::Left;
         Vec2 origin;
         Ref<Camera> camera;
         Ref<SceneObject> pressed;
@@ -32,14 +32,14 @@ private:
         bool isDragging = false;
     };
 
-    PointerEvent MakeEvent() const;
-    PointerEvent MakeEvent(const Hold& hold) const;
+    UiPointerEvent MakeEvent() const;
+    UiPointerEvent MakeEvent(const Hold& hold) const;
     void Hover(Ref<SceneObject> hit);
     void Drag(Hold& hold);
-    void LetGo(PointerButton button, bool cancelled);
+    void LetGo(MouseButton button, bool cancelled);
 
     PointerRouter& _router;
-    std::int64_t _id;
+    PointerId _id;
     Vec2 _position;
     Ref<SceneObject> _hit;
     Ref<Camera> _camera;

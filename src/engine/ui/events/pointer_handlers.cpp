@@ -1,14 +1,14 @@
-#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 #include "engine/render/camera.h"
 
 namespace engine {
 
-Vec2 PointerEvent::WorldPosition() const {
+Vec2 UiPointerEvent::WorldPosition() const {
     return camera ? camera->ScreenToWorld(position) : position;
 }
 
-Vec2 PointerEvent::LocalPosition(const SceneObject& object) const {
+Vec2 UiPointerEvent::LocalPosition(const SceneObject& object) const {
     return object.GetTransform().InverseTransformPoint(WorldPosition());
 }
 

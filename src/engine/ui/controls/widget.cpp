@@ -1,4 +1,4 @@
-#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/widget.h"
 
 #include "engine/object/describe.h"
 #include "engine/ui/events/pointer_router.h"
@@ -6,31 +6,31 @@
 
 namespace engine {
 
-void DescribeEnum(Enum<ControlLook>& type) {
+void DescribeEnum(Enum<WidgetLook>& type) {
     type.Sequence({"None", "Tint", "Sprite"});
 }
 
-void Control::Describe(Type<Control>& type) {
-    type.Field("interactable", &Control::_interactable, &Control::Refresh)
-        .Field("look", &Control::_look, &Control::Refresh)
-        .Field("target", &Control::_target)
-        .Field("tints", &Control::_tints, &Control::Refresh)
-        .Field("sprites", &Control::_sprites, &Control::Refresh)
-        .Method("SetInteractable", &Control::SetInteractable);
+void Widget::Describe(Type<Widget>& type) {
+    type.Field("interactable", &Widget::_interactable, &Widget::Refresh)
+        .Field("look", &Widget::_look, &Widget::Refresh)
+        .Field("target", &Widget::_target)
+        .Field("tints", &Widget::_tints, &Widget::Refresh)
+        .Field("sprites", &Widget::_sprites, &Widget::Refresh)
+        .Method("SetInteractable", &Widget::SetInteractable);
 }
 
-void Control::SetInteractable(bool interactable) {
+void Widget::SetInteractable(bool interactable) {
     _interactable = interactable;
     Refresh();
 }
 
-void Control::SetLook(ControlLook look) {
+void Widget::SetLook(WidgetLook look) {
     _look = look;
     Refresh();
 }
 
 template <class T>
-const T& Control::Pick(const ByControlState<T>& values) const {
+const T& Widget::Pick(const ByWidgetState<T>& values) const {
     if (!_interactable) {
         return values.disabled;
     }
@@ -40,42 +40,42 @@ const T& Control::Pick(const ByControlState<T>& values) const {
     return _hovered ? values.hovered : values.normal;
 }
 
-void Control::Show() {
+void Widget::Show() {
     const Ref<Graphic> target = _target ? _target : Owner().GetComponent<Graphic>();
     if (!target) {
         return;
     }
-    target->SetTint(_look == ControlLook::Tint ? Pick(_tints) : kWhite);
+    target->SetTint(_look == WidgetLook::Tint ? Pick(_tints) : kWhite);
     if (const Ref<UiImage> image = target.As<UiImage>()) {
-        image->SetOverrideSprite(_look == ControlLook::Sprite ? Pick(_sprites) : nullptr);
+        image->SetOverrideSprite(_look == WidgetLook::Sprite ? Pick(_sprites) : nullptr);
     }
 }
 
-void Control::Refresh() {
+void Widget::Refresh() {
     if (IsAwake()) {
         Show();
     }
 }
 
-void Control::OnDisable() {
+void Widget::OnDisable() {
     _hovered = _pressed = false;
-    Control::Show();
+    Widget::Show();
     if (auto& router = Service<PointerRouter>(); router.Selected() == Ref(Owner())) {
         router.SetSelected(nullptr);
     }
 }
 
-void Control::OnPointerEnter(PointerEvent& /*event*/) {
+void Widget::OnPointerEnter(UiPointerEvent& /*event*/) {
     _hovered = true;
     Show();
 }
 
-void Control::OnPointerExit(PointerEvent& /*event*/) {
+void Widget::OnPointerExit(UiPointerEvent& /*event*/) {
     _hovered = false;
     Show();
 }
 
-void Control::OnPointerDown(PointerEvent& event) {
+void Widget::OnPointerDown(UiPointerEvent& event) {
     if (Accepts(event)) {
         _pressed = true;
         Service<PointerRouter>().SetSelected(Owner());
@@ -83,7 +83,7 @@ void Control::OnPointerDown(PointerEvent& event) {
     }
 }
 
-void Control::OnPointerUp(PointerEvent& event) {
+void Widget::OnPointerUp(UiPointerEvent& event) {
     if (event.IsLeft()) {
         _pressed = false;
         Show();

@@ -3,22 +3,16 @@
 // A component hears of pointers by implementing the interfaces below. An event goes to the nearest
 // object, at or above the one that was hit, that has an enabled handler for it.
 
-#include "engine/math/vector.h"
-#include "engine/object/ref.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
 class Camera;
 class SceneObject;
 
-enum class PointerButton { Left, Right, Middle };
-
-struct PointerEvent {
-    /// The id of the mouse, and of a cursor that stands in for it. A touch has its finger's.
-    static constexpr std::int64_t kMouse = -1;
-
-    std::int64_t pointer = kMouse;
-    PointerButton button = PointerButton::Left;  ///< A touch counts as the left one.
+struct UiPointerEvent {
+    PointerId pointer = kMousePointer;
+    MouseButton button = MouseButton::Left;  ///< A touch counts as the left one.
 
     // In the screen's pixels.
     Vec2 position;
@@ -35,8 +29,8 @@ struct PointerEvent {
     /// For handlers to tell those after them on the object that they have acted.
     bool used = false;
 
-    bool IsTouch() const { return pointer != kMouse; }
-    bool IsLeft() const { return button == PointerButton::Left; }
+    bool IsTouch() const { return pointer != kMousePointer; }
+    bool IsLeft() const { return button == MouseButton::Left; }
 
     Vec2 WorldPosition() const;
     Vec2 LocalPosition(const SceneObject& object) const;
@@ -45,8 +39,8 @@ struct PointerEvent {
 /// Unlike the other events, these come to the object that is hit and to all of its ancestors.
 class PointerHoverHandler {
 public:
-    virtual void OnPointerEnter(PointerEvent& /*event*/) {}
-    virtual void OnPointerExit(PointerEvent& /*event*/) {}
+    virtual void OnPointerEnter(UiPointerEvent& /*event*/) {}
+    virtual void OnPointerExit(UiPointerEvent& /*event*/) {}
 
 protected:
     ~PointerHoverHandler() = default;
@@ -56,9 +50,9 @@ protected:
 /// follows it if the pointer is still over that object.
 class PointerPressHandler {
 public:
-    virtual void OnPointerDown(PointerEvent& /*event*/) {}
-    virtual void OnPointerUp(PointerEvent& /*event*/) {}
-    virtual void OnPointerClick(PointerEvent& /*event*/) {}
+    virtual void OnPointerDown(UiPointerEvent& /*event*/) {}
+    virtual void OnPointerUp(UiPointerEvent& /*event*/) {}
+    virtual void OnPointerClick(UiPointerEvent& /*event*/) {}
 
 protected:
     ~PointerPressHandler() = default;
@@ -68,9 +62,9 @@ protected:
 /// object.
 class DragHandler {
 public:
-    virtual void OnBeginDrag(PointerEvent& /*event*/) {}
-    virtual void OnDrag(PointerEvent& event) = 0;
-    virtual void OnEndDrag(PointerEvent& /*event*/) {}
+    virtual void OnBeginDrag(UiPointerEvent& /*event*/) {}
+    virtual void OnDrag(UiPointerEvent& event) = 0;
+    virtual void OnEndDrag(UiPointerEvent& /*event*/) {}
 
     /// Whether its drag begins with the first pixel.
     virtual bool DragsAtOnce() const { return false; }
@@ -81,7 +75,7 @@ protected:
 
 class ScrollHandler {
 public:
-    virtual void OnScroll(PointerEvent& event) = 0;
+    virtual void OnScroll(UiPointerEvent& event) = 0;
 
 protected:
     ~ScrollHandler() = default;
