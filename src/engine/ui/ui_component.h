@@ -32,7 +32,9 @@ private:
 template <class T>
 T* FindEnabled(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (T* match = dynamic_cast<T*>(component.Get()); match && component->IsEnabled()) {
+        const bool isOn =
+            object.IsActiveInHierarchy() ? component->IsActiveAndEnabled() : component->IsEnabled();
+        if (T* match = isOn ? dynamic_cast<T*>(component.Get()) : nullptr) {
             return match;
         }
     }

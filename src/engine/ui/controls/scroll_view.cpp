@@ -80,7 +80,6 @@ void ScrollView::OnBeginDrag(UiPointerEvent& event) {
         UiPointerEvent press = event;
         press.position = event.pressPosition;
         _grip = press.LocalPosition(Viewport().Owner());
-        _velocity = {};
     }
 }
 

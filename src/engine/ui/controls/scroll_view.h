@@ -34,6 +34,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnGrab(UiPointerEvent& /*event*/) override { _velocity = {}; }
     void OnBeginDrag(UiPointerEvent& event) override;
     void OnDrag(UiPointerEvent& event) override;
     void OnEndDrag(UiPointerEvent& event) override;

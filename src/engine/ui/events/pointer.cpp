@@ -60,6 +60,7 @@ void Pointer::Press(MouseButton button) {
         _router.SetSelected(nullptr);
     }
     Send(hold.pressed, &PointerPressHandler::OnPointerDown, MakeEvent(hold));
+    Send(hold.dragged, &DragHandler::OnGrab, MakeEvent(hold));
 }
 
 void Pointer::Release(MouseButton button) {

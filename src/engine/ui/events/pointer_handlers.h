@@ -62,6 +62,8 @@ protected:
 /// object.
 class DragHandler {
 public:
+    /// The pointer has gone down on it, and may or may not go on to drag.
+    virtual void OnGrab(UiPointerEvent& /*event*/) {}
     virtual void OnBeginDrag(UiPointerEvent& /*event*/) {}
     virtual void OnDrag(UiPointerEvent& event) = 0;
     virtual void OnEndDrag(UiPointerEvent& /*event*/) {}

@@ -266,7 +266,7 @@ void Canvas::Inherit(const SceneObject& object, Inherited& state) {
         state.alpha *= Clamp01(group->Alpha());
         state.takesPointer &= group->TakesPointer();
     }
-    if (auto* mask = FindEnabled<RectMask>(object); mask && mask->IsActiveAndEnabled()) {
+    if (auto* mask = FindEnabled<RectMask>(object)) {
         _clips.push_back({mask, state.clip});
         state.clip = static_cast<int>(_clips.size()) - 1;
     }

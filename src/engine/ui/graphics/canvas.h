@@ -90,6 +90,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { Invalidate(); }
     void OnHierarchyChanged() override { Invalidate(); }
 
     const Canvas& Root() const { return *RootOf(Owner()); }

@@ -109,9 +109,7 @@ void Text::BuildMesh(Mesh& mesh) {
         if (mesh.empty() || mesh.back().texture != texture) {
             mesh.push_back({texture});
         }
-        for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
-            mesh.back().quads.push_back({quad.corners[corner], quad.uvs[corner], quad.color});
-        }
+        std::ranges::copy(quad.Vertices(), std::back_inserter(mesh.back().quads));
     }
 }
 

@@ -64,9 +64,10 @@ void LineLayout::PlaceAcross(const Items& items) {
 }
 
 float LineLayout::LengthOf(const RectTransform& item, Axis axis) const {
-    // A length that this layout has handed out must not count as the item's own, or it would
-    // never shrink again.
-    const bool isHandedOut = axis == _along ? FlexibleShare(item) > 0.0f : _stretch;
+    // A length that comes from this object must not count as the item's own, or it would never
+    // shrink again.
+    const bool isHandedOut = item.GetAnchors().Stretches(axis) ||
+                             (axis == _along ? FlexibleShare(item) > 0.0f : _stretch);
     return FindPreferredLength(item.Owner(), axis).value_or(isHandedOut ? 0.0f : item.Size()[axis]);
 }
 

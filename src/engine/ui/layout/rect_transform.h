@@ -55,7 +55,6 @@ public:
 
 private:
     void OnFieldsSet() override { Refit(); }
-    void Awake() override { Refit(); }
     void OnParentChanged(bool keptWorldPose) override;
     void OnChildrenChanged() override;
 
@@ -70,8 +69,8 @@ private:
     Vec2 _size{100.0f};
     Insets _margins;
 
-    Vec2 _actualSize = _size;
-    Rect _rect = Rect::FromCenter({}, _size);
+    Vec2 _actualSize;
+    Rect _rect;
     Vec2 _home;      ///< The local position at which the anchored position is zero.
     Vec2 _anchored;  ///< As last set, so that it reads back without rounding.
 };
