@@ -171,9 +171,16 @@ void Scene::RunPhase(Component::Hook phase) {
     RunStarts();
     CloseHoles(phase);
 
+    constexpr std::size_t kAhead = 16;
     // Whoever joins during the walk waits for the next one.
     const std::vector<Component*>& components = _phases[phase].components;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + 2 * kAhead < count) {
+            __builtin_prefetch(components[i + 2 * kAhead]);
+            if (const Component* soon = components[i + kAhead]) {
+                __builtin_prefetch(&soon->_transform->_position);
+            }
+        }
         if (Component* component = components[i]) {
             Guarded(component, [=] { (component->*hook)(); });
         }
