@@ -10,6 +10,18 @@ UiUpdater::UiUpdater() {
     Application::Current().AddSystem(Phase::Layout, [this] { Step(); });
 }
 
+void UiUpdater::Add(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+}
+
+void UiUpdater::Remove(Canvas& canvas) {
+    std::erase(_canvases, Ref(canvas));
+}
+
+void UiUpdater::QueueRefresh(Graphic& graphic) {
+    _graphics.emplace_back(graphic);
+}
+
 void UiUpdater::QueueLayout(SceneObject& root) {
     if (_queuedRoots.insert(root.GetInstanceId()).second) {
         _layoutRoots.emplace_back(root);

@@ -24,10 +24,10 @@ class UiUpdater {
 public:
     UiUpdater();
 
-    void Add(Canvas& canvas) { _canvases.emplace_back(canvas); }
-    void Remove(Canvas& canvas) { std::erase(_canvases, Ref(canvas)); }
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
     void QueueLayout(SceneObject& root);
-    void QueueRefresh(Graphic& graphic) { _graphics.emplace_back(graphic); }
+    void QueueRefresh(Graphic& graphic);
 
     /// Rectangles have their sizes for this frame; meshes are yet to be made.
     Signal<> laidOut;
