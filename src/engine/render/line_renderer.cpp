@@ -94,7 +94,7 @@ float LineRenderer::TracePath() {
     const Affine toWorld = _worldSpace ? Affine() : GetTransform().LocalToWorld();
     float length = 0.0f;
     _path.clear();
-    for (const Vec2 point : _points) {
+    for (const Vec2& point : _points) {
         const Vec2 next = toWorld.TransformPoint(point);
         const float stretch = _path.empty() ? 0.0f : Distance(_path.back(), next);
         if (_path.empty() || stretch > kShortestStretch) {
