@@ -1,0 +1,13 @@
+#include "engine/host/types.h"
+
+#include "engine/input/types.h"
+#include "engine/render/types.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterInputTypes(types);
+    RegisterRenderTypes(types);
+}
+
+}  // namespace engine
