@@ -2,12 +2,14 @@
 
 #include "engine/input/types.h"
 #include "engine/render/types.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine
