@@ -99,7 +99,7 @@ TEST_F(DrawingTest, FillsUncoverTheRightQuarters) {
     for (const auto& [fields, expected] : cases) {
         Show("components: [RectTransform: {size: [400, 400]}, UiImage: {" + fields + "}]");
         std::string seen;
-        for (const Vec2 quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+        for (const Vec2& quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
             seen += Seen(quarter * Vec2(180.0f, 120.0f)).r > 0.5f ? '#' : '.';
         }
         EXPECT_EQ(seen, expected) << fields;
