@@ -1,5 +1,11 @@
 // Headers that nearly every source file needs. None of ours: editing one would rebuild everything.
+
+// libstdc++ 12 builds `stable_sort` on a function that it has deprecated itself.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <any>
 #include <array>
 #include <cmath>

@@ -40,3 +40,20 @@ function(sidelight_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
     target_precompile_headers(${name} REUSE_FROM pch)
 endfunction()
+
+# sidelight_store(<target> <source folder> <store folder>): packs content as a part of the build.
+function(sidelight_store name source store)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${source}/*")
+    # The list is an input too, so that deleting a source packs again.
+    set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}.sources")
+    file(CONFIGURE OUTPUT "${listing}" CONTENT "${sources}" @ONLY)
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND sidelight-pack "${source}" "${store}"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+        DEPENDS sidelight-pack "${listing}" ${sources}
+        COMMENT "Packing ${name}"
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS "${stamp}")
+endfunction()

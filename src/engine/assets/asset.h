@@ -29,30 +29,42 @@ public:
     /// Empty unless it was made from a path.
     const std::string& Path() const { return _path; }
 
-    /// Null for none, and, after a warning, when the resource is missing.
-    const std::shared_ptr<const T>& Get() const {
-        if (_pending) {
-            _pending = false;
-            _resource = Resources().Load<T>(_path);
-            if (!_resource) {
-                detail::WarnOfMissingAsset(_path, T::kExtension);
+    /// A `shared_ptr`: null for none, and, after a warning, when the resource is missing.
+    decltype(auto) Get() const {
+        if constexpr (requires { T::kMayFormCycles; }) {
+            // Left to the store to hold, or two that refer to each other could never be unloaded.
+            return _pending ? Load() : std::shared_ptr<const T>(_resource);
+        } else {
+            if (_pending) {
+                _resource = Load();
+                _pending = false;
             }
+            return std::as_const(_resource);
         }
-        return _resource;
     }
 
     explicit operator bool() const { return Get() != nullptr; }
     const T* operator->() const { return &**this; }
     const T& operator*() const {
-        if (!Get()) {
+        const T* resource = Get().get();
+        if (!resource) {
             detail::ThrowNullReference(typeid(T*), false);
         }
-        return *_resource;
+        return *resource;
     }
 
     bool operator==(const Asset& other) const { return Get() == other.Get(); }
 
 private:
+    std::shared_ptr<const T> Load() const {
+        std::shared_ptr<const T> resource = Resources().Load<T>(_path);
+        if (!resource) {
+            _pending = false;
+            detail::WarnOfMissingAsset(_path, T::kExtension);
+        }
+        return resource;
+    }
+
     std::string _path;
     mutable std::shared_ptr<const T> _resource;
     mutable bool _pending = false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Makes the missing folders and overwrites the file in place. Returns whether all was written.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The files below a folder, relative to it and sorted. Empty if it cannot be read.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder);
+
+/// Everything from the first dot of the file's own name: ".clip.yaml".
+std::string_view FullExtension(std::string_view file);
 
 /// A new, empty folder in the system's temporary one. It is deleted with all that it holds.
 class TemporaryFolder {

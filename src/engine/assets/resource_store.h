@@ -56,6 +56,12 @@ public:
     }
     std::vector<std::string> List(std::string_view extension) const;
 
+    /// For a report: says that there is no such resource, and names the nearest one.
+    std::string DescribeMissing(std::string_view path, std::string_view extension) const;
+
+    /// False for a path that is absolute or climbs with "..".
+    static bool IsInside(std::string_view path);
+
     /// A file's bytes, uncached. `file` has its extension.
     std::optional<std::string> ReadFile(std::string_view file) const;
 

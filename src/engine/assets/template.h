@@ -9,6 +9,7 @@ namespace engine {
 class Template {
 public:
     static constexpr std::string_view kExtension = ".yaml";
+    static constexpr bool kMayFormCycles = true;
     static std::shared_ptr<Template> Load(ResourceFile& file);
 
     explicit Template(Scene::Dormant objects) : _objects(std::move(objects)) {}

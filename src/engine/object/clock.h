@@ -6,6 +6,9 @@ namespace engine {
 
 /// The clocks of the running application, in seconds. Read them through `Time`.
 struct Clock {
+    /// Frame lengths are floats, so their sum may fall this much short of a round time.
+    static constexpr double kTolerance = 1e-6;
+
     double now = 0.0;
     double unscaledNow = 0.0;
     double fixedBacklog = 0.0;  ///< Scaled time that no fixed step has covered yet.
@@ -19,6 +22,7 @@ class Time {
 public:
     static constexpr float kFixedDelta = 0.02f;
     static constexpr float kLongestFrame = 1.0f / 3.0f;
+    static constexpr float kLargestScale = 100.0f;
 
     /// This frame's length times the scale; inside a fixed step, the step's length.
     static float Delta();
@@ -31,7 +35,7 @@ public:
     /// The first frame is 1.
     static std::int64_t Frame();
 
-    /// A new scale counts from the next frame on. It is never negative.
+    /// A new scale counts from the next frame on. It is clamped to 0..`kLargestScale`.
     static float Scale();
     static void SetScale(float scale);
 };

@@ -48,8 +48,9 @@ public:
     std::string DebugName() const override;
 
 protected:
-    /// All fields and references of a template or of a copy are set, root before children. This
-    /// runs before `Awake`, on inactive objects too: use it only to derive data from data.
+    /// All fields and references of a template or of a copy are set (root before children), or the
+    /// component was added to an object of the scene. This runs before `Awake`, on inactive
+    /// objects too: use it only to derive data from data.
     virtual void OnFieldsSet() {}
 
     virtual void Awake() {}
@@ -109,6 +110,9 @@ private:
 
     bool Uses(Hook hook) const { return (_hooks >> hook & 1) != 0; }
     [[noreturn]] SceneObject& ThrowDestroyed() const;
+
+    /// On an active object and not about to be destroyed, whether enabled or not.
+    bool IsPresent() const;
 
     /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` are due.
     void Reconcile();

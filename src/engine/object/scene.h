@@ -46,8 +46,6 @@ public:
         Pin<SceneObject> _root;
     };
 
-    Scene();
-
     /// Makes the objects the last child of `parent`: they wake if it is in the scene or null, and
     /// stay dormant if it belongs to a template.
     SceneObject& Adopt(Dormant objects, Ref<SceneObject> parent);
@@ -104,13 +102,16 @@ private:
     void Doom(SceneObject& object);
     void Doom(Component& component);
     void DestroyDoomed();
-    void DestroyNow(SceneObject& object);
-    void DestroyNow(Component& component);
     void UnloadLevel();
     void DestroyEverything();
+
+    // Destruction has two steps: every `OnDestroy` runs, and then everything is retired. What is
+    // retired lies in a graveyard until the tree is whole again, since destructors may look at it.
+    using Graveyard = std::vector<Pin<Object>>;
+    static void Finish(SceneObject& root);
     static void Finish(Component& component);
-    static void Retire(Component& component);
-    static void RetireSubtree(SceneObject& root);
+    static void Retire(SceneObject& root, Graveyard& graveyard);
+    static void Retire(Component& component, Graveyard& graveyard);
 
     std::vector<Pin<SceneObject>> _roots;
     std::array<PhaseList, Component::kPhaseHooks> _phases;

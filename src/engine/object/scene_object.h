@@ -196,12 +196,16 @@ private:
         }
     }
 
+    /// Its `OnDestroy` hooks have begun.
+    bool IsFinished() const { return _transform->_finished; }
+
     /// The list that holds this object; null for the root of a template.
     Siblings* FindSiblings() const;
     void Link(SceneObject* parent);
     void Unlink();
     void Notify(void (Component::*notice)());
     void NotifyParent();
+    void AnnounceNewParent(KeepPose kept);
 
     /// Brings `_activeInHierarchy` up to date below here, then runs the hooks that are due.
     void RefreshActivity();

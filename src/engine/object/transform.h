@@ -7,8 +7,9 @@ namespace engine {
 
 /// Where an object is. Every scene object has one, as its first component.
 ///
-/// The world is flat: z only breaks ties in drawing order. Angles are degrees, counter-clockwise,
-/// and read back in [0, 360). A turn about x or y foreshortens, as a card does when it flips.
+/// The world is flat: z only adds up, to break ties in drawing order. Angles are degrees,
+/// counter-clockwise, and read back in [0, 360). A turn about x or y foreshortens, as a card does
+/// when it flips.
 class Transform final : public Component {
 public:
     static void Describe(Type<Transform>& type);
@@ -54,6 +55,7 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
 
 private:
+    friend class Scene;
     friend class SceneObject;
 
     /// Whatever lies below a stale transform is stale too, so there is nothing more to do then.
@@ -65,6 +67,12 @@ private:
     void InvalidateSubtree();
     void Refresh() const;
     Affine LocalToParent() const;
+
+    /// How much the turns about y and x shorten the x and y axes.
+    Vec2 Foreshortening() const;
+
+    /// 1, or -1 where a mirror above makes a local turn go the other way in the world.
+    float TurnDirection() const;
 
     /// Under a new parent, gives the object the world pose that it had under the old one.
     void SetWorldPose(Vec3 position, float angle, Vec3 scale);

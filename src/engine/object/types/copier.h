@@ -25,6 +25,7 @@ private:
     friend class Scene;
 
     void MirrorStructure(const SceneObject& original, SceneObject& copy);
+    void Pair(const Object& original, Object& copy);
     void CopyFields() const;
 
     std::vector<std::pair<const Object*, Object*>> _pairs;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 /// The mistakes found in content files, each as "file:line: what is wrong".
 class Problems {
 public:
-    /// Line 0 stands for the whole file. A repeated report is dropped.
+    /// A mistake of the whole file has line 0 and is shown at line 1. A repeated report is dropped.
     void Add(std::string_view file, int line, std::string_view message);
     void Add(const Problems& others);
 
@@ -18,7 +19,10 @@ public:
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
+    void AddLine(std::string line);
+
     std::vector<std::string> _lines;
+    std::unordered_set<std::string> _seen;
 };
 
 /// "; did you mean 'x'?" with the known name nearest to a misspelt one, or "" if there are none.

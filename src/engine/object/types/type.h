@@ -15,12 +15,26 @@ const TypeInfo& TypeOf();
 
 namespace detail {
 
+template <class V>
+class AssignableField : public TypedField<V> {
+public:
+    using TypedField<V>::TypedField;
+
+    std::function<void(void*)> ReadAssignment(Reader& reader, const Node& node) const final {
+        V value{};
+        if (!reader.Read(node, value)) {
+            return nullptr;
+        }
+        return [this, value](void* self) { this->Set(self, value); };
+    }
+};
+
 /// Reaches a value through a data member.
 template <class T, class V>
-class MemberField final : public TypedField<V> {
+class MemberField final : public AssignableField<V> {
 public:
     MemberField(std::string name, const TypeInfo& owner, V T::* member, void (T::*changed)())
-        : TypedField<V>(std::move(name), owner), _member(member), _changed(changed) {}
+        : AssignableField<V>(std::move(name), owner), _member(member), _changed(changed) {}
 
     V Get(const void* self) const override { return static_cast<const T*>(self)->*_member; }
     void Set(void* self, const V& value) const override {
@@ -49,10 +63,10 @@ private:
 
 /// Reaches a value through a getter and a setter.
 template <class T, class V, class Getter, class Setter>
-class PropertyField final : public TypedField<V> {
+class PropertyField final : public AssignableField<V> {
 public:
     PropertyField(std::string name, const TypeInfo& owner, Getter get, Setter set)
-        : TypedField<V>(std::move(name), owner), _get(get), _set(set) {}
+        : AssignableField<V>(std::move(name), owner), _get(get), _set(set) {}
 
     V Get(const void* self) const override {
         return std::invoke(_get, *static_cast<const T*>(self));

@@ -62,14 +62,6 @@ public:
 
     virtual V Get(const void* self) const = 0;
     virtual void Set(void* self, const V& value) const = 0;
-
-    std::function<void(void*)> ReadAssignment(Reader& reader, const Node& node) const final {
-        V value{};
-        if (!reader.Read(node, value)) {
-            return nullptr;
-        }
-        return [this, value](void* self) { Set(self, value); };
-    }
 };
 
 /// A method that content and scripts may call by name, with no argument or one.
@@ -77,7 +69,6 @@ struct MethodInfo {
     std::string name;
     const TypeInfo* owner = nullptr;
 
-    /// Throws `std::bad_any_cast` for an argument of the wrong type.
     std::function<void(void* self, const std::any& argument)> invoke;
 
     /// Both are null for a method without an argument.
@@ -85,9 +76,9 @@ struct MethodInfo {
     std::any (*copyArgument)(const Copier&, const std::any&) = nullptr;
 
     bool TakesArgument() const { return readArgument != nullptr; }
-    void Call(Instance target, const std::any& argument = {}) const {
-        invoke(target.As(*owner), argument);
-    }
+
+    /// Throws `std::invalid_argument` when the argument is missing or not exactly of its type.
+    void Call(Instance target, const std::any& argument = {}) const;
 };
 
 /// What a class's `Describe` said of it. Get one with `TypeOf` or from the `TypeRegistry`.
@@ -117,6 +108,7 @@ public:
 
     /// Reads the entries of a map into the fields that they name.
     void ReadFields(Reader& reader, const Node& node, void* self) const;
+    void ReadField(Reader& reader, const FieldInfo& field, const Node& node, void* self) const;
     void CopyFields(const Copier& copier, const void* from, void* to) const;
 
     /// Reports, at `line`, what the checks of the type and its bases find wrong with a value.

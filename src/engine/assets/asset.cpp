@@ -1,0 +1,25 @@
+#include "engine/assets/asset.h"
+
+#include "engine/object/log.h"
+#include "engine/object/types/codecs.h"
+
+namespace engine {
+
+void detail::ReadAssetPath(Reader& reader, const Node& node, std::string_view extension,
+                           std::string& path) {
+    if (!reader.Read(node, path) || path.empty()) {
+        return;
+    }
+    const ResourceStore& store = Resources();
+    if (!ResourceStore::IsInside(path)) {
+        reader.Error(node, "the path '{}' leads out of the content", path);
+    } else if (store.IsChecking() && !store.Exists(path, extension)) {
+        reader.Error(node, "{}", store.DescribeMissing(path, extension));
+    }
+}
+
+void detail::WarnOfMissingAsset(std::string_view path, std::string_view extension) {
+    LogWarning("the resource {}{} is missing", path, extension);
+}
+
+}  // namespace engine
