@@ -1,6 +1,9 @@
 #include "pack/formats.h"
 
 #include "engine/assets/template.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "pack/art/atlas.h"
 
 namespace pack {
 namespace {
@@ -15,11 +18,18 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
+        FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),
     };
 }
 
 std::vector<Builder> Builders() {
-    return {};
+    return {
+        PlanAtlases,
+    };
 }
 
 }  // namespace pack

@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "engine/assets/resource_store.h"
+#include "engine/object/types/type.h"
+#include "engine/render/types.h"
 #include "pack/packer.h"
 
 namespace {
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     pack::PackResult result = pack::BuildStore(source, store);
     engine::Application application;
     application.Provide<engine::ResourceStore>(store);
+    engine::RegisterRenderTypes(engine::Service<engine::TypeRegistry>());
     pack::CheckStore(result.problems);
 
     for (const std::string& line : result.problems.Lines()) {

@@ -27,6 +27,10 @@ double Time::UnscaledNow() {
     return CurrentClock().unscaledNow;
 }
 
+double Time::SinceLevelLoad() {
+    return Now() - Application::Current().GetClock().levelStart;
+}
+
 std::int64_t Time::Frame() {
     return CurrentClock().frame;
 }

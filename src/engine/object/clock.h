@@ -11,6 +11,7 @@ struct Clock {
 
     double now = 0.0;
     double unscaledNow = 0.0;
+    double levelStart = 0.0;    ///< `now` at the last level swap.
     double fixedBacklog = 0.0;  ///< Scaled time that no fixed step has covered yet.
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
@@ -31,6 +32,9 @@ public:
     /// Since the application started, as of the start of this frame.
     static double Now();
     static double UnscaledNow();
+
+    /// Scaled, since the last level swap. Shaders get it as `time`.
+    static double SinceLevelLoad();
 
     /// The first frame is 1.
     static std::int64_t Frame();

@@ -122,6 +122,7 @@ void Scene::Settle() {
     DestroyDoomed();
     if (const auto load = std::exchange(_pendingSwap, nullptr)) {
         UnloadLevel();
+        Application::Current().GetClock().levelStart = Time::Now();
         Guarded(nullptr, load);
         DestroyDoomed();
     }

@@ -19,6 +19,8 @@ struct Paint {
     const Material* material = nullptr;  ///< Null is the plain, unlit one.
     /// Nothing shows outside it. It is in the same space as the vertices, and stays upright.
     std::optional<Rect> clip;
+    /// The part of the texture outside which a shader's `Sample` finds nothing.
+    Rect region = kWholeTexture;
 
     bool operator==(const Paint&) const = default;
 };
@@ -58,6 +60,9 @@ private:
     std::vector<Batch> _batches;
 };
 
+/// Where a renderer shows, as to the camera's sprite masks.
+enum class Masking { None, Inside, Outside };
+
 /// What one camera draws on one frame, back to front. Renderers add to it in `Draw`; their paints'
 /// textures and materials must last until the camera has finished.
 class DrawList {
@@ -65,6 +70,7 @@ public:
     /// Indices from `firstIndex` on that are drawn in one call. Its clip is in the world.
     struct Run {
         Paint paint;
+        Masking masking = Masking::None;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
@@ -77,6 +83,9 @@ public:
 
     /// How many of the target's pixels one world unit covers.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+
+    /// For all that is added from now on.
+    void SetMasking(Masking masking) { _masking = masking; }
 
     void AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld = {});
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
@@ -93,6 +102,7 @@ private:
 
     Rect _visible;
     float _pixelsPerUnit = 1.0f;
+    Masking _masking = Masking::None;
     std::vector<Vertex> _vertices;
     std::vector<VertexIndex> _indices;
     std::vector<Run> _runs;

@@ -8,6 +8,9 @@ namespace engine {
 
 class Camera;
 class Material;
+namespace gl {
+class Painter;
+}
 
 struct GraphicsStats {
     int drawCalls = 0;  ///< Of the last frame or capture.
@@ -55,7 +58,7 @@ private:
 
     void Render(Camera& camera, const RenderTarget& target);
 
-    std::unique_ptr<class Painter> _painter;
+    std::unique_ptr<gl::Painter> _painter;
 };
 
 }  // namespace engine

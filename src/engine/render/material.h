@@ -28,6 +28,9 @@ public:
     Blend GetBlend() const { return _blend; }
     void SetBlend(Blend blend) { _blend = blend; }
 
+    /// How far beyond a sprite's picture the shader draws, in world units.
+    float Margin() const { return _margin; }
+
     bool Has(std::string_view name) const;
 
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
@@ -47,6 +50,7 @@ public:
 private:
     std::shared_ptr<const Shader> _shader;
     Blend _blend;
+    float _margin = 0.0f;
     std::map<std::string, Vec4, std::less<>> _vectors;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _textures;
 };

@@ -12,6 +12,7 @@ class Camera;
 /// The planes of a picture, back to front.
 enum class SortingLayer { Sky, Far, Back, Default, Front, Effects, UI };
 void DescribeEnum(Enum<SortingLayer>& type);
+void DescribeEnum(Enum<Masking>& type);
 
 /// A component that is drawn while it is active and enabled, by every camera whose mask has its
 /// object's layer. Drawing goes by sorting layer, then order, then from high z to low, then by age.
@@ -23,6 +24,9 @@ public:
     void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    Masking GetMasking() const { return _masking; }
+    void SetMasking(Masking masking) { _masking = masking; }
 
     /// What it is drawn with: its own copy if it has one, else the shared one. Null is plain.
     const Material* GetMaterial() const;
@@ -53,8 +57,12 @@ protected:
 private:
     friend class Stage;
 
+    /// A copy of the renderer looks the same, and does not follow later changes of this one.
+    Asset<Material> MaterialToCopy() const;
+
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
+    Masking _masking = Masking::None;
     int _stageSlot = -1;
     bool _overlay = false;
     Ref<Camera> _onlyCamera;

@@ -23,16 +23,25 @@ public:
 
     /// `name` stands for it in messages.
     Shader(std::string name, std::string source)
-        : _name(std::move(name)), _source(std::move(source)) {}
+        : _name(std::move(name)),
+          _source(std::move(source)),
+          _lit(_source.find("Light()") != std::string::npos) {}
 
     const std::string& Name() const { return _name; }
     const std::string& Source() const { return _source; }
+
+    /// Whether it asks for the light at its pixel, which cameras then work out.
+    bool IsLit() const { return _lit; }
+
+    /// Whether it says `#pragma repeat <sampler>`, so that the texture there wraps around.
+    bool Repeats(std::string_view sampler) const;
 
 private:
     friend class gl::Device;
 
     std::string _name;
     std::string _source;
+    bool _lit;
     mutable gl::Slot _slot;
 };
 

@@ -46,6 +46,7 @@ public:
 private:
     Rect LocalArea(const Sprite& sprite) const;
     Affine PictureToWorld() const;
+    Quad Grown(Quad quad, float margin) const;
 
     Color _color;
     bool _flipX = false;

@@ -42,8 +42,9 @@ private:
     friend class gl::Device;
 
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? Image::kChannels : 1; }
-    std::vector<std::uint8_t> Decode() const;
+    Image Decode() const;
 
+    std::string _name;
     Vec2i _size;
     PixelFormat _format = PixelFormat::Rgba;
     std::string _png;                   ///< One from the store stays compressed in memory.

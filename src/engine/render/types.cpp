@@ -2,12 +2,17 @@
 
 #include "engine/object/describe.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, SpriteRenderer>();
+    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask, SpriteRenderer>();
 }
 
 }  // namespace engine

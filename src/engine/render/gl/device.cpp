@@ -1,0 +1,282 @@
+#include "engine/render/gl/device.h"
+
+#include "engine/render/material.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* kPlainSource = "void main() { result = texture(mainTexture, uv) * tint; }";
+
+void ExpectGoodContext() {
+    constexpr int kLeastVersion = 31;
+    if (epoxy_gl_version() < kLeastVersion || epoxy_is_desktop_gl()) {
+        throw std::runtime_error("the graphics driver does not offer OpenGL ES 3.1");
+    }
+}
+
+void DescribeAttribute(GLuint index, int floats, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribFormat(index, floats, GL_FLOAT, GL_FALSE, offset);
+    glVertexAttribBinding(index, 0);
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (blend == Blend::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (blend == Blend::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+PixelRect PixelsOf(const Rect& clip, const Affine& worldToView, const PixelRect& viewport) {
+    const Rect view = worldToView.TransformBounds(clip);
+    const auto toPixel = [&](Vec2 corner) {
+        const Vec2 pixel = glm::clamp(corner * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(viewport.size);
+        return Vec2i(RoundToInt(pixel.x), RoundToInt(pixel.y));
+    };
+    return {viewport.origin + toPixel(view.min), toPixel(view.max) - toPixel(view.min)};
+}
+
+}  // namespace
+
+Slot::~Slot() {
+    if (const std::shared_ptr<Resident> resident = _resident.lock()) {
+        resident->abandoned = true;
+    }
+}
+
+Resident::~Resident() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
+Device::Device() : _plainShader("the plain shader", kPlainSource), _white(Image({1, 1}, kWhite)) {
+    ExpectGoodContext();
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    DescribeAttribute(0, 2, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, offsetof(Vertex, color));
+    glBindVertexBuffer(0, _vertexBuffer, 0, sizeof(Vertex));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+
+    glGenSamplers(1, &_repeatingSampler);
+    glSamplerParameteri(_repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+}
+
+Device::~Device() {
+    glUseProgram(0);
+    glDeleteSamplers(1, &_repeatingSampler);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+}
+
+void Device::Clear(const Surface& surface, Color color) {
+    Select(surface);
+    Confine(surface, surface.viewport);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass) {
+    if (list.Runs().empty()) {
+        return;
+    }
+    Select(surface);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
+                 GL_STREAM_DRAW);
+    Bind(kLightUnit, pass.lightMap);
+    Bind(kMaskUnit, pass.maskMap);
+
+    for (const DrawList::Run& run : list.Runs()) {
+        const std::optional<Rect>& clip = run.paint.clip;
+        const PixelRect area =
+            clip ? PixelsOf(*clip, pass.worldToView, surface.viewport) : surface.viewport;
+        const bool showsItself = surface.target && run.paint.texture == surface.target;
+        if (area.IsEmpty() || showsItself) {
+            continue;
+        }
+        Confine(surface, area);
+        Apply(list, run, pass);
+        glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(VertexIndex)));
+        ++_frame.drawCalls;
+        _frame.triangles += static_cast<int>(run.indexCount / 3);
+    }
+}
+
+Image Device::Read(const RenderTarget& target) {
+    Image image(target.Size());
+    Select(target);
+    glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Bytes().data());
+    return image;
+}
+
+void Device::BeginFrame() {
+    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+    _frame = {};
+}
+
+GraphicsStats Device::Stats() const {
+    GraphicsStats stats = _frame;
+    for (const auto& resident : _residents) {
+        stats.textures += resident->texture != 0;
+        stats.textureBytes += resident->bytes;
+    }
+    return stats;
+}
+
+Resident& Device::Admit(Slot& slot) {
+    slot._resident = _residents.emplace_back(std::make_shared<Resident>());
+    return *_residents.back();
+}
+
+/// Leaves the texture bound to the active unit.
+Resident& Device::Upload(const Texture& texture) {
+    const std::shared_ptr<Resident> known = texture._slot._resident.lock();
+    Resident& resident = known ? *known : Allocate(texture);
+    glBindTexture(GL_TEXTURE_2D, resident.texture);
+
+    const int first = known ? texture._firstStaleRow : 0;
+    const int end = known ? texture._endStaleRow : texture._size.y;
+    texture._firstStaleRow = texture._endStaleRow = 0;
+    if (first == end) {
+        return resident;
+    }
+    const auto send = [&](const std::uint8_t* rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture._size.x, end - first,
+                        texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        rows);
+    };
+    if (!texture._pixels.empty()) {
+        send(&texture._pixels[first * texture._size.x * texture.BytesPerPixel()]);
+    } else {
+        Image image = texture._png.empty() ? Image(texture._size) : texture.Decode();
+        Premultiply(image.Bytes());
+        send(image.Bytes().data());
+    }
+    return resident;
+}
+
+Resident& Device::Allocate(const Texture& texture) {
+    Resident& resident = Admit(texture._slot);
+    const Vec2i size = texture._size;
+    const bool alphaOnly = texture._format == PixelFormat::Alpha;
+    resident.bytes = static_cast<std::size_t>(size.x) * size.y * texture.BytesPerPixel();
+    glGenTextures(1, &resident.texture);
+    glBindTexture(GL_TEXTURE_2D, resident.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (alphaOnly) {
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    return resident;
+}
+
+GLuint Device::FramebufferOf(const RenderTarget& target) {
+    Resident& resident = Upload(target);
+    if (resident.framebuffer == 0) {
+        glGenFramebuffers(1, &resident.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               resident.texture, 0);
+    }
+    return resident.framebuffer;
+}
+
+const Program& Device::ProgramFor(const Shader* shader, int pass, bool masked) {
+    const Shader& wanted = shader ? *shader : _plainShader;
+    const std::shared_ptr<Resident> known = wanted._slot._resident.lock();
+    Resident& resident = known ? *known : Admit(wanted._slot);
+    const Program& program =
+        resident.programs.try_emplace({pass, masked}, wanted, pass, masked).first->second;
+    return program.IsLinked() || !shader ? program : ProgramFor(nullptr, 0, masked);
+}
+
+void Device::Select(const Surface& surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? FramebufferOf(*surface.target) : 0);
+    const auto& [origin, size] = surface.viewport;
+    glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+void Device::Confine(const Surface& surface, PixelRect area) {
+    if (area.size == surface.wholeSize) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.origin.x, area.origin.y, area.size.x, area.size.y);
+    }
+}
+
+void Device::Bind(int unit, const Texture* texture, bool repeats) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Upload(texture ? *texture : _white);
+    glBindSampler(unit, repeats ? _repeatingSampler : 0);
+}
+
+void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass) {
+    const Material* material = run.paint.material;
+    const Program& program = ProgramFor(material ? material->GetShader().get() : nullptr,
+                                        pass.shaderPass, run.masking != Masking::None);
+    glUseProgram(program.Name());
+    SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
+    Bind(kMainUnit, run.paint.texture);
+
+    const Program::Given& given = program.GivenUniforms();
+    const auto& [x, y, origin] = pass.worldToView;
+    const std::array toView{x.x, x.y, y.x, y.y, origin.x, origin.y};
+    const Vec2 texelSize = 1.0f / Vec2((run.paint.texture ? *run.paint.texture : _white).Size());
+    const Rect& region = run.paint.region;
+    glUniformMatrix3x2fv(given.toView, 1, GL_FALSE, toView.data());
+    glUniform1f(given.time, static_cast<float>(Time::SinceLevelLoad()));
+    glUniform1f(given.pixelsPerUnit, list.PixelsPerUnit());
+    glUniform2f(given.texelSize, texelSize.x, texelSize.y);
+    glUniform4f(given.region, region.min.x, region.min.y, region.max.x, region.max.y);
+    glUniform1f(given.maskOutside, run.masking == Masking::Outside ? 1.0f : 0.0f);
+    if (material) {
+        SetUniforms(program, *material);
+    }
+}
+
+void Device::SetUniforms(const Program& program, const Material& material) {
+    for (const Program::Uniform& uniform : program.MaterialUniforms()) {
+        const Vec4 value = material.GetVector(uniform.name);
+        switch (uniform.type) {
+            case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &value.x); break;
+            case GL_INT:
+            case GL_BOOL: glUniform1i(uniform.location, RoundToInt(value.x)); break;
+            case GL_SAMPLER_2D:
+                glUniform1i(uniform.location, uniform.unit);
+                Bind(uniform.unit, material.GetTexture(uniform.name).get(), uniform.repeats);
+                break;
+        }
+    }
+}
+
+}  // namespace engine::gl

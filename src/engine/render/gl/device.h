@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/graphics.h"
+
+namespace engine::gl {
+
+/// What the device holds for one texture or shader.
+struct Resident {
+    Resident() = default;
+    Resident(const Resident&) = delete;
+    Resident& operator=(const Resident&) = delete;
+    ~Resident();
+
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    std::size_t bytes = 0;
+    std::map<std::pair<int, bool>, Program> programs;  ///< By pass and masking.
+    bool abandoned = false;                            ///< Its resource is gone.
+};
+
+/// Pixels to draw on.
+struct Surface {
+    Surface(const RenderTarget& target)
+        : target(&target), viewport{{}, target.Size()}, wholeSize(target.Size()) {}
+    /// A part of the window.
+    Surface(PixelRect viewport, Vec2i windowSize) : viewport(viewport), wholeSize(windowSize) {}
+
+    const RenderTarget* target = nullptr;
+    PixelRect viewport;
+    Vec2i wholeSize;
+};
+
+/// How to draw a list.
+struct Pass {
+    Affine worldToView;
+    int shaderPass = 0;
+    bool replaces = false;  ///< Whatever the materials' blends are.
+    const Texture* lightMap = nullptr;
+    const Texture* maskMap = nullptr;
+};
+
+/// Draws lists with OpenGL, and owns what resources have on the graphics device.
+class Device {
+public:
+    /// Throws if the current context is not good enough.
+    Device();
+    ~Device();
+
+    void Clear(const Surface& surface, Color color);
+    void Draw(const Surface& surface, const DrawList& list, const Pass& pass);
+
+    /// Its colours are premultiplied.
+    Image Read(const RenderTarget& target);
+
+    /// Frees the copies of resources that are gone, and starts counting draw calls anew.
+    void BeginFrame();
+    GraphicsStats Stats() const;
+
+private:
+    Resident& Admit(Slot& slot);
+    Resident& Upload(const Texture& texture);
+    Resident& Allocate(const Texture& texture);
+    GLuint FramebufferOf(const RenderTarget& target);
+    const Program& ProgramFor(const Shader* shader, int pass, bool masked);
+
+    void Select(const Surface& surface);
+    void Confine(const Surface& surface, PixelRect area);
+    void Bind(int unit, const Texture* texture, bool repeats = false);
+    void Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass);
+    void SetUniforms(const Program& program, const Material& material);
+
+    Shader _plainShader;
+    Texture _white;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+    GLuint _repeatingSampler = 0;
+    std::vector<std::shared_ptr<Resident>> _residents;
+    GraphicsStats _frame;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,57 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/gl/painter.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::Attach() {
+    Detach();
+    _painter = std::make_unique<gl::Painter>();
+}
+
+void Graphics::Detach() {
+    _painter.reset();
+}
+
+void Graphics::DrawFrame(Vec2i windowSize) {
+    if (_painter && windowSize.x > 0 && windowSize.y > 0) {
+        _painter->DrawFrame(windowSize);
+    }
+}
+
+Image Graphics::Capture() {
+    return _painter ? _painter->Capture() : Image(Screen::Size(), kBlack);
+}
+
+Image Graphics::Read(const RenderTarget& target) {
+    Image image = _painter ? _painter->GetDevice().Read(target) : Image(target.Size());
+    Unpremultiply(image.Bytes());
+    return image;
+}
+
+void Graphics::Blit(const Texture& source, const RenderTarget& destination,
+                    const Material* material, int pass) {
+    if (_painter) {
+        _painter->Blit(source, destination, material, pass);
+    }
+}
+
+std::shared_ptr<const RenderTarget> Graphics::Temporary(Vec2i size) {
+    return _painter ? _painter->Temporary(size) : std::make_shared<RenderTarget>(size);
+}
+
+GraphicsStats Graphics::Stats() const {
+    return _painter ? _painter->GetDevice().Stats() : GraphicsStats();
+}
+
+void Graphics::Render(Camera& camera, const RenderTarget& target) {
+    if (_painter) {
+        _painter->Render(camera, target);
+    }
+}
+
+}  // namespace engine

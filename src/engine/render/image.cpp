@@ -1,0 +1,154 @@
+#include "engine/render/image.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr int kAlphaChannel = 3;
+
+const stbi_uc* AsStbBytes(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+void Store(Color color, std::uint8_t* pixel) {
+    const std::uint32_t rgba = color.ToRgba();
+    for (int i = 0; i < Image::kChannels; ++i) {
+        pixel[i] = static_cast<std::uint8_t>(rgba >> (24 - 8 * i));
+    }
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const Vec2i start = glm::max(origin, other.origin);
+    return {start, glm::max(glm::min(End(), other.End()) - start, Vec2i(0))};
+}
+
+Image::Image(Vec2i size, Color fill) : _size(size) {
+    if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > kLongestSide) {
+        throw std::invalid_argument(fmt::format("a picture cannot be {} x {}", size.x, size.y));
+    }
+    _bytes.resize(std::size_t{kChannels} * size.x * size.y);
+    if (fill != kClear) {
+        for (std::size_t i = 0; i < _bytes.size(); i += kChannels) {
+            Store(fill, &_bytes[i]);
+        }
+    }
+}
+
+std::optional<Vec2i> Image::SizeOfPng(std::string_view bytes) {
+    Vec2i size;
+    if (!bytes.starts_with(kPngSignature) || bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(AsStbBytes(bytes), static_cast<int>(bytes.size()), &size.x, &size.y,
+                               nullptr) ||
+        std::max(size.x, size.y) > kLongestSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::optional<Image> Image::FromPng(std::string_view bytes) {
+    if (!SizeOfPng(bytes)) {
+        return std::nullopt;
+    }
+    Vec2i size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
+        stbi_load_from_memory(AsStbBytes(bytes), static_cast<int>(bytes.size()), &size.x, &size.y,
+                              nullptr, kChannels),
+        stbi_image_free);
+    if (!topDown) {
+        return std::nullopt;
+    }
+    Image image(size);
+    const std::size_t stride = std::size_t{kChannels} * size.x;
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(topDown.get() + stride * (size.y - 1 - y), stride, &image._bytes[stride * y]);
+    }
+    return image;
+}
+
+std::string Image::ToPng() const {
+    std::string png;
+    if (!IsEmpty()) {
+        const auto append = [](void* out, void* bytes, int count) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+        };
+        stbi_write_png_to_func(append, &png, _size.x, _size.y, kChannels,
+                               &_bytes[Offset({0, _size.y - 1})], -kChannels * _size.x);
+    }
+    return png;
+}
+
+Color Image::Pixel(Vec2i at) const {
+    const std::uint8_t* pixel = &_bytes[Offset(at)];
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+void Image::SetPixel(Vec2i at, Color color) {
+    Store(color, &_bytes[Offset(at)]);
+}
+
+Image Image::Cropped(PixelRect region) const {
+    region = region.Intersection({{}, _size});
+    Image cropped(region.size);
+    cropped.Paste(*this, -region.origin);
+    return cropped;
+}
+
+Image Image::Resized(Vec2i size) const {
+    Image resized(size);
+    if (!IsEmpty() && !resized.IsEmpty()) {
+        stbir_resize_uint8_generic(_bytes.data(), _size.x, _size.y, 0, resized._bytes.data(),
+                                   size.x, size.y, 0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP,
+                                   STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+    }
+    return resized;
+}
+
+void Image::Paste(const Image& other, Vec2i origin) {
+    const PixelRect region = PixelRect{origin, other._size}.Intersection({{}, _size});
+    if (region.IsEmpty()) {
+        return;
+    }
+    for (Vec2i row = region.origin; row.y < region.End().y; ++row.y) {
+        std::copy_n(&other._bytes[other.Offset(row - origin)], kChannels * region.size.x,
+                    &_bytes[Offset(row)]);
+    }
+}
+
+std::size_t Image::Offset(Vec2i at) const {
+    if (at.x < 0 || at.y < 0 || at.x >= _size.x || at.y >= _size.y) {
+        throw std::out_of_range(fmt::format("a picture of {} x {} has no pixel ({}, {})", _size.x,
+                                            _size.y, at.x, at.y));
+    }
+    return kChannels * (static_cast<std::size_t>(at.y) * _size.x + at.x);
+}
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i + kAlphaChannel < rgba.size(); i += Image::kChannels) {
+        const int alpha = rgba[i + kAlphaChannel];
+        for (int c = 0; c < kAlphaChannel && alpha != 255; ++c) {
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * alpha + 127) / 255);
+        }
+    }
+}
+
+void Unpremultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i + kAlphaChannel < rgba.size(); i += Image::kChannels) {
+        const int alpha = rgba[i + kAlphaChannel];
+        for (int c = 0; c < kAlphaChannel && alpha != 0 && alpha != 255; ++c) {
+            rgba[i + c] =
+                static_cast<std::uint8_t>(std::min(255, (rgba[i + c] * 255 + alpha / 2) / alpha));
+        }
+    }
+}
+
+}  // namespace engine

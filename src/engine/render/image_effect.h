@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+class RenderTarget;
+class Texture;
+
+/// For a component that filters the finished picture of the camera on its object, along with
+/// whatever earlier cameras left under it. The enabled ones run in the order of their components,
+/// each on the result of the one before, and only on frames that are drawn.
+class ImageEffect {
+public:
+    /// Must fill `destination`, usually with `Graphics::Blit`. If it throws, it is passed over.
+    virtual void OnRenderImage(const Texture& source, const RenderTarget& destination) = 0;
+
+protected:
+    ~ImageEffect() = default;
+};
+
+}  // namespace engine

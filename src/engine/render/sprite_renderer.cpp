@@ -1,0 +1,78 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/object/describe.h"
+
+namespace engine {
+
+void DescribeEnum(Enum<SpriteDrawMode>& type) {
+    type.Sequence({"Simple", "Sliced", "Tiled"});
+}
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::_sprite)
+        .Field("color", &SpriteRenderer::_color)
+        .Property("alpha", &SpriteRenderer::Alpha, &SpriteRenderer::SetAlpha)
+        .Field("flipX", &SpriteRenderer::_flipX)
+        .Field("flipY", &SpriteRenderer::_flipY)
+        .Field("drawMode", &SpriteRenderer::_drawMode)
+        .Field("size", &SpriteRenderer::_size);
+}
+
+Rect SpriteRenderer::Bounds() const {
+    return PictureToWorld().TransformBounds(_sprite ? LocalArea(*_sprite) : Rect());
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    const Sprite* sprite = _sprite.Get().get();
+    if (!sprite || _color.a <= 0.0f) {
+        return;
+    }
+    Paint paint{sprite->GetTexture().get(), GetMaterial()};
+    const float margin = paint.material ? paint.material->Margin() : 0.0f;
+    const Affine toWorld = PictureToWorld();
+    const Rect area = LocalArea(*sprite);
+    const Rect bounds = toWorld.TransformBounds(area);
+    if (!list.Visible().Overlaps({bounds.min - margin, bounds.max + margin})) {
+        return;
+    }
+    if (margin > 0.0f) {
+        paint.region = sprite->Uv();
+    }
+
+    if (_drawMode == SpriteDrawMode::Simple) {
+        const Quad quad = sprite->Stretched(area, _color);
+        list.AddQuads(paint, margin > 0.0f ? Grown(quad, margin) : quad, toWorld);
+        return;
+    }
+    _quads.clear();
+    const float pixelSize = 1.0f / sprite->PixelsPerUnit();
+    if (_drawMode == SpriteDrawMode::Sliced) {
+        sprite->AppendSliced(_quads, area, pixelSize, _color);
+    } else {
+        sprite->AppendTiled(_quads, area, pixelSize, _color);
+    }
+    list.AddQuads(paint, _quads, toWorld);
+}
+
+Rect SpriteRenderer::LocalArea(const Sprite& sprite) const {
+    return _drawMode == SpriteDrawMode::Simple ? sprite.Bounds()
+                                               : Rect::FromSize(-sprite.Pivot() * _size, _size);
+}
+
+Affine SpriteRenderer::PictureToWorld() const {
+    const Affine& world = GetTransform().LocalToWorld();
+    return {_flipX ? -world.xAxis : world.xAxis, _flipY ? -world.yAxis : world.yAxis, world.origin};
+}
+
+Quad SpriteRenderer::Grown(Quad quad, float margin) const {
+    const Affine& world = GetTransform().LocalToWorld();
+    const Rect area{quad[0].position, quad[2].position};
+    const Rect uv{quad[0].uv, quad[2].uv};
+    const Vec2 sizeInWorld = area.Size() * Vec2(Length(world.xAxis), Length(world.yAxis));
+    const Vec2 growth = margin / glm::max(sizeInWorld, Vec2(margin * 0.01f));
+    return MakeQuad({area.PointAt(-growth), area.PointAt(1.0f + growth)},
+                    {uv.PointAt(-growth), uv.PointAt(1.0f + growth)}, _color);
+}
+
+}  // namespace engine

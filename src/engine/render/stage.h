@@ -1,0 +1,65 @@
+#pragma once
+
+#include <compare>
+#include <vector>
+
+#include "engine/object/log.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Light2D;
+class SpriteMask;
+
+/// The service that knows what there is to draw. Components are on it while they are enabled.
+class Stage {
+public:
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    /// Brings the renderers into drawing order.
+    void Sort();
+
+    /// Lets the renderers that pass `isDrawn` add themselves to the list, as last sorted.
+    template <class Filter>
+    void Draw(DrawList& list, Filter isDrawn) {
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (Renderer* renderer = _entries[i].renderer; renderer && isDrawn(*renderer)) {
+                list.SetMasking(renderer->GetMasking());
+                Guarded(renderer, [&] { renderer->Draw(list); });
+            }
+        }
+    }
+
+    /// Fills `sorted` with the cameras in the order they draw.
+    void ListCameras(std::vector<Ref<Camera>>& sorted) const;
+
+    std::vector<Camera*> cameras;
+    std::vector<Light2D*> lights;
+    std::vector<SpriteMask*> masks;
+
+private:
+    struct Place {
+        SortingLayer layer;
+        int order;
+        float nearness;
+        InstanceId age;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    /// A renderer that has left is a hole until the next sort.
+    struct Entry {
+        Renderer* renderer;
+        Place place;
+    };
+
+    static Place PlaceOf(const Renderer& renderer);
+    void CloseHoles();
+    void Renumber();
+
+    std::vector<Entry> _entries;
+    std::size_t _holes = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/texture.h"
+
+#include "engine/assets/resource_store.h"
+#include "engine/object/log.h"
+#include "engine/object/types/codecs.h"
+
+namespace engine {
+
+namespace {
+
+bool IsTextureSize(Vec2i size) {
+    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Image::kLongestSide;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(ResourceFile& file) {
+    const std::optional<Vec2i> size = Image::SizeOfPng(file.bytes);
+    if (!size) {
+        file.reader.Report(0, fmt::format("not a PNG picture of at most {0} x {0} pixels",
+                                          Image::kLongestSide));
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(*size));
+    texture->_name = file.reader.File();
+    texture->_png = std::move(file.bytes);
+    return texture;
+}
+
+Texture::Texture(Vec2i size) : _size(size) {
+    if (!IsTextureSize(size)) {
+        throw std::invalid_argument(fmt::format("a texture cannot be {} x {}", size.x, size.y));
+    }
+}
+
+Texture::Texture(Vec2i size, PixelFormat format) : Texture(size) {
+    _format = format;
+    _pixels.resize(static_cast<std::size_t>(size.x) * size.y * BytesPerPixel());
+}
+
+Texture::Texture(const Image& image) : Texture(image.Size(), PixelFormat::Rgba) {
+    Write({{}, _size}, image.Bytes());
+}
+
+void Texture::Write(PixelRect region, std::span<const std::uint8_t> pixels) {
+    if (region.IsEmpty()) {
+        return;
+    }
+    const std::size_t depth = BytesPerPixel();
+    const std::size_t stride = depth * region.size.x;
+    if (_pixels.empty() || region.Intersection({{}, _size}) != region ||
+        pixels.size() < stride * region.size.y) {
+        throw std::invalid_argument("the pixels do not fit the texture");
+    }
+    for (int y = 0; y < region.size.y; ++y) {
+        const std::span row = std::span(_pixels).subspan(
+            depth * ((region.origin.y + y) * _size.x + region.origin.x), stride);
+        std::ranges::copy(pixels.subspan(stride * y, stride), row.begin());
+        if (_format == PixelFormat::Rgba) {
+            Premultiply(row);
+        }
+    }
+    const bool wasStale = _firstStaleRow < _endStaleRow;
+    _firstStaleRow = wasStale ? std::min(_firstStaleRow, region.origin.y) : region.origin.y;
+    _endStaleRow = wasStale ? std::max(_endStaleRow, region.End().y) : region.End().y;
+}
+
+float Texture::AlphaAt(Vec2 uv) const {
+    const int x = Clamp(FloorToInt(uv.x * _size.x), 0, _size.x - 1);
+    const int y = Clamp(FloorToInt(uv.y * _size.y), 0, _size.y - 1);
+    const std::size_t index = y * _size.x + x;
+    if (!_pixels.empty()) {
+        return _pixels[(index + 1) * BytesPerPixel() - 1] / 255.0f;
+    }
+    if (_png.empty()) {
+        return 1.0f;
+    }
+    if (_alpha.empty()) {
+        const Image image = Decode();
+        _alpha.resize(image.Bytes().size() / Image::kChannels);
+        for (std::size_t i = 0; i < _alpha.size(); ++i) {
+            _alpha[i] = image.Bytes()[(i + 1) * Image::kChannels - 1];
+        }
+    }
+    return _alpha[index] / 255.0f;
+}
+
+Image Texture::Decode() const {
+    std::optional<Image> image = Image::FromPng(_png);
+    if (!image) {
+        LogError("{}: the picture is damaged", _name);
+        return Image(_size);
+    }
+    return std::move(*image);
+}
+
+std::shared_ptr<RenderTarget> RenderTarget::Load(ResourceFile& file) {
+    const Node root = file.ParseYaml();
+    Vec2i size;
+    if (!file.reader.ExpectMap(root, {"size"}) || !file.reader.ReadRequired(root, "size", size)) {
+        return nullptr;
+    }
+    if (!IsTextureSize(size)) {
+        file.reader.Error(*root.Find("size"), "each side must be 1 to {}", Image::kLongestSide);
+        return nullptr;
+    }
+    return std::make_shared<RenderTarget>(size);
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/image_effect.h"
+#include "engine/render/renderer.h"
+#include "support/offscreen_context.h"
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+struct Sketch : Renderer {
+    void Draw(DrawList& list) override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+struct Filter : Component, ImageEffect {
+    void OnRenderImage(const Texture& source, const RenderTarget& destination) override {
+        if (!material) {
+            throw std::runtime_error("no material");
+        }
+        Service<Graphics>().Blit(source, destination, &*material, pass);
+    }
+
+    std::optional<Material> material;
+    int pass = 0;
+};
+
+class CameraTest : public RenderTest {
+protected:
+    Sketch& Fill(Rect area, Color color, Paint paint = {}) {
+        auto& sketch = CreateObject("Sketch").AddComponent<Sketch>();
+        sketch.draw = [=](DrawList& list) {
+            list.AddQuads(paint, MakeQuad(area, kWholeTexture, color));
+        };
+        return sketch;
+    }
+
+    /// Pass 0 turns red into green and green into blue; pass 1 removes green.
+    Filter& AddFilter(int pass) {
+        auto& filter = camera.Owner().AddComponent<Filter>();
+        filter.material.emplace(std::make_shared<Shader>("Filter", R"(void main() {
+            vec4 color = texture(mainTexture, uv);
+            result = PASS == 0 ? color.brga : color * vec4(1, 0, 1, 1);
+        })"));
+        filter.pass = pass;
+        return filter;
+    }
+
+    Camera& camera = AddCamera();
+    Graphics& graphics = Service<Graphics>();
+    const Rect middle{Vec2(-2.0f), Vec2(2.0f)};
+};
+
+TEST_F(CameraTest, ConvertsPointsAsItDraws) {
+    camera.GetTransform().SetPosition(Vec2(100, 50));
+    camera.GetTransform().SetAngle(90);
+    EXPECT_LT(Distance(camera.WorldToScreen({100, 55}), {210, 90}), 0.01f);
+    EXPECT_LT(Distance(camera.ScreenToWorld({0, 0}), {109, 34}), 0.01f);
+    EXPECT_LT(Distance(camera.VisibleBounds().Size(), {18, 32}), 0.01f);
+    Fill(Rect::FromCenter({100, 55}, {1, 1}), kRed);
+    EXPECT_THAT(Capture().Pixel({210, 90}), IsColor(kRed));
+}
+
+TEST_F(CameraTest, CamerasStackByDepthAndSeeTheirLayers) {
+    Camera& above = AddCamera();
+    above.SetClearMode(ClearMode::Nothing);
+    above.SetDepth(1);
+    above.SetMask(1 << 5);
+    camera.SetMask(1);
+    Sketch& red = Fill(middle, kRed);
+    red.Owner().SetLayer(5);
+    Sketch& blue = Fill({{-4, -4}, {4, 4}}, kBlue);
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({3, 3}), IsColor(kBlue));
+
+    above.SetDepth(-1);
+    blue.SetOnlyCamera(above);
+    EXPECT_THAT(ColorAt({}), IsColor(kBlack));
+    above.SetDepth(1);
+    EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+}
+
+TEST_F(CameraTest, ATargetIsReadyForTheCamerasThatShowIt) {
+    WriteResource("Small.target.yaml", "size: [8, 8]");
+    const auto inner = Spawn("components: [Camera: {target: Small, depth: 5, halfHeight: 1, "
+                             "clearColor: '#0000'}]")
+                           .GetComponent<Camera>();
+    Fill({{-1, 0}, {1, 1}}, kRed.WithAlpha(0.5f)).SetOnlyCamera(inner);
+    Fill({{-8, -8}, {8, 8}}, kWhite, {inner->Target().get()});
+    camera.SetClearColor(kBlue);
+
+    EXPECT_THAT(ColorAt({0, 4}), IsColor({0.5f, 0, 0.5f}));
+    EXPECT_THAT(ColorAt({0, -4}), IsColor(kBlue));
+    EXPECT_THAT(graphics.Read(*inner->Target()).Pixel({4, 6}), IsColor(kRed.WithAlpha(0.5f)));
+}
+
+TEST_F(CameraTest, EffectsChainInOrderBelowTheOverlays) {
+    Fill(middle, kRed);
+    Fill({{0, 0}, {10, 10}}, kRed).SetOverlay(true);
+    AddFilter(1);
+    Filter& shift = AddFilter(0);
+    EXPECT_THAT(ColorAt({}), IsColor(kGreen));
+    EXPECT_THAT(Capture().Pixel({9, 9}), IsColor(kRed));
+
+    AddFilter(0).material.reset();
+    AddFilter(0);
+    const RenderTarget thumbnail({34, 19});
+    camera.RenderInto(thumbnail);
+    EXPECT_THAT(graphics.Read(thumbnail).Pixel({17, 9}), IsColor(kBlue));
+    EXPECT_THAT(graphics.Read(thumbnail).Pixel({1, 1}), IsColor(kBlack));
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("no material")));
+
+    shift.SetEnabled(false);
+    EXPECT_THAT(ColorAt({}), IsColor(kGreen));
+    TakeComplaints();
+}
+
+TEST_F(CameraTest, TheWindowIsLetterboxedAtAnyScreenSize) {
+    camera.SetClearColor(kBlue);
+    Fill({{0, 0}, {100, 100}}, kRed, {.clip = Rect{{-100, -100}, {8, 100}}});
+    for (const Vec2i& size : {Screen::LargestWithin(kOffscreenWindowSize), Vec2i(800, 450)}) {
+        Screen::SetSize(size);
+        graphics.DrawFrame(kOffscreenWindowSize);
+        const Image window = ReadOffscreenWindow();
+        EXPECT_THAT(window.Pixel({250, 36}), IsColor(kBlack));
+        EXPECT_THAT(window.Pixel({250, 37}), IsColor(kBlue));
+        EXPECT_THAT(window.Pixel({299, 261}), IsColor(kRed));
+        EXPECT_THAT(window.Pixel({300, 261}), IsColor(kBlue));
+        EXPECT_THAT(window.Pixel({299, 262}), IsColor(kBlack));
+        EXPECT_EQ(Screen::FromWindow({400, 262}, kOffscreenWindowSize), Vec2(size));
+        EXPECT_EQ(Screen::ToWindow({}, kOffscreenWindowSize), Vec2(0, 37));
+    }
+}
+
+TEST_F(CameraTest, ARendererThatThrowsOrRemovesOthersSparesTheRest) {
+    Sketch& vandal = Fill({}, kWhite);
+    Sketch& victim = Fill(middle, kRed);
+    Fill({{4, 4}, {6, 6}}, kGreen);
+    vandal.draw = [&](DrawList& list) {
+        victim.SetEnabled(false);
+        list.AddTriangles({}, MakeQuad(middle), std::array<VertexIndex, 3>{0, 1, 4});
+    };
+    const Image screen = Capture();
+    EXPECT_THAT(screen.Pixel({160, 90}), IsColor(kBlack));
+    EXPECT_THAT(screen.Pixel({210, 140}), IsColor(kGreen));
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("not triangles")));
+}
+
+TEST_F(CameraTest, BatchesMergeOnlyWhereOrderCannotShow) {
+    const auto red = std::make_shared<Texture>(Image({1, 1}, kRed));
+    Batches batches;
+    for (float x = -15; x < 15; x += 3) {
+        batches.AddQuads({}, MakeQuad({{x, 0}, {x + 2, 2}}));
+        batches.AddQuads({red.get()}, MakeQuad({{x, 0}, {x + 1, 1}}));
+    }
+    EXPECT_EQ(batches.Count(), 2);
+    batches.AddQuads({}, MakeQuad({{0, 0}, {1, 1}}, kWholeTexture, kBlue));
+    Fill({}, kWhite).draw = [&](DrawList& list) { list.Add(batches, {.origin = {0, 4}}); };
+
+    EXPECT_THAT(ColorAt({3.5f, 4.5f}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({0.5f, 4.5f}), IsColor(kBlue));
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
+TEST_F(CameraTest, TexturesFollowWritesAndOutliveTheDevice) {
+    auto texture = std::make_shared<Texture>(Vec2i(3, 3), PixelFormat::Alpha);
+    Sketch& sketch = Fill({{-3, -3}, {3, 3}}, kGreen, {texture.get()});
+    const std::array<std::uint8_t, 1> opaque{255};
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kBlack));
+    texture->Write({{2, 2}, {1, 1}}, opaque);
+    texture->Write({{0, 0}, {1, 1}}, opaque);
+    EXPECT_THROW(texture->Write({{3, 0}, {1, 1}}, opaque), std::invalid_argument);
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kGreen));
+
+    graphics.Detach();
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kBlack));
+    graphics.Attach();
+    EXPECT_THAT(ColorAt({-2.5f, -2.5f}), IsColor(kGreen));
+
+    const int before = graphics.Stats().textures;
+    sketch.SetEnabled(false);
+    texture = std::make_shared<Texture>(Vec2i(3, 3), PixelFormat::Alpha);
+    Capture();
+    EXPECT_EQ(graphics.Stats().textures, before - 1);
+
+    Fill(middle, kGreen, {texture.get()});
+    Capture();
+    Restart();
+    texture.reset();
+}
+
+}  // namespace
+}  // namespace engine

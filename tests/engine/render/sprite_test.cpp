@@ -1,0 +1,180 @@
+#include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class SpriteTest : public RenderTest {
+protected:
+    SpriteTest() {
+        AddCamera();
+        WriteSprite("Square", Image({4, 4}, kWhite), 1.0f);
+
+        // Four units a side: red, green above it, blue beside it, and a transparent top right.
+        Image corners({40, 40});
+        corners.Paste(Image({20, 20}, kRed), {0, 0});
+        corners.Paste(Image({20, 20}, kGreen), {0, 20});
+        corners.Paste(Image({20, 20}, kBlue), {20, 0});
+        WriteSprite("Corners", corners, 10.0f);
+    }
+
+    SpriteRenderer& Show(std::string_view fields, std::string_view object = "") {
+        return *Spawn(fmt::format("{{components: [SpriteRenderer: {{{}}}], {}}}", fields, object))
+                    .GetComponent<SpriteRenderer>();
+    }
+};
+
+TEST_F(SpriteTest, FollowsItsTransformAndFlips) {
+    const struct {
+        std::string_view fields, object;
+        Vec2 red, green;
+    } cases[] = {
+        {"", "", {-1, -1}, {-1, 1}},
+        {"flipX: true", "", {1, -1}, {1, 1}},
+        {"flipY: true", "", {-1, 1}, {-1, -1}},
+        {"", "rotation: 90", {1, -1}, {-1, -1}},
+        {"", "position: [5, 2], scale: [-3, 1]", {10, 1}, {10, 3}},
+    };
+    for (const auto& [fields, object, red, green] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", fields, object));
+        SpriteRenderer& sprite = Show(fmt::format("sprite: Corners, {}", fields), object);
+        EXPECT_THAT(ColorAt(red), IsColor(kRed));
+        EXPECT_THAT(ColorAt(green), IsColor(kGreen));
+        EXPECT_TRUE(sprite.Bounds().Contains(red));
+        Destroy(sprite.Owner());
+        EXPECT_THAT(ColorAt(red), IsColor(kBlack));
+    }
+}
+
+TEST_F(SpriteTest, BlendsWithoutDarkFringes) {
+    Camera::Main()->SetClearColor(kWhite);
+    Image dot({2, 1});
+    dot.SetPixel({0, 0}, kRed);
+    WriteSprite("Dot", dot, 0.1f);
+    SpriteRenderer& sprite = Show("sprite: Dot");
+    EXPECT_THAT(ColorAt({0, 0}), IsColor({1, 0.5f, 0.5f}));
+    sprite.SetAlpha(0.5f);
+    EXPECT_THAT(ColorAt({-8, 0}), IsColor({1, 0.5f, 0.5f}));
+}
+
+TEST_F(SpriteTest, SortsByLayerThenOrderThenDepthThenAge) {
+    SpriteRenderer& red = Show("sprite: Square, color: '#F00'");
+    SpriteRenderer& blue = Show("sprite: Square, color: '#00F'");
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+    blue.GetTransform().SetPosition(Vec3(0, 0, 1));
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    blue.SetSortingOrder(1);
+    EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+    red.SetSortingLayer(SortingLayer::Front);
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    red.SetEnabled(false);
+    EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+}
+
+TEST_F(SpriteTest, SharesDrawCallsAndLeavesOutWhatIsOutOfSight) {
+    for (int i = 0; i < 20; ++i) {
+        Show("sprite: Square", fmt::format("position: [{}, 0]", i - 10));
+        Show("sprite: Corners", "position: [18.1, 0]");
+    }
+    Capture();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(Service<Graphics>().Stats().triangles, 40);
+}
+
+TEST_F(SpriteTest, SlicesAndTiles) {
+    Image frame({30, 30}, kRed);
+    frame.Paste(Image({10, 10}, kGreen), {10, 10});
+    WriteSprite("Frame", frame, 10.0f, {10, 10, 10, 10});
+    SpriteRenderer& sprite = Show("sprite: Frame, drawMode: Sliced, size: [20, 10]");
+    EXPECT_THAT(ColorAt({9.3f, 0}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({0, -4.3f}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({7.9f, 3.4f}), IsColor(kGreen));
+
+    sprite.SetSize({1, 1});
+    EXPECT_THAT(ColorAt({0.3f, 0.3f}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({0.7f, 0}), IsColor(kBlack));
+
+    sprite.SetSprite(Asset<Sprite>("Corners"));
+    sprite.SetDrawMode(SpriteDrawMode::Tiled);
+    sprite.SetSize({10, 4});
+    EXPECT_THAT(ColorAt({-2, -1}), IsColor(kBlue));
+    EXPECT_THAT(ColorAt({0, -1}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({4.7f, -1}), IsColor(kRed)) << "the last tile is cut, not squeezed";
+    EXPECT_THAT(ColorAt({5.3f, -1}), IsColor(kBlack));
+}
+
+TEST_F(SpriteTest, MasksShowTheInsideOrTheOutside) {
+    SpriteRenderer& sprite = Show("sprite: Square, masking: Inside", "scale: 3");
+    EXPECT_THAT(ColorAt({-1, -1}), IsColor(kBlack));
+    Spawn("components: [SpriteMask: {sprite: Corners}]");
+    EXPECT_THAT(ColorAt({-1, -1}), IsColor(kWhite));
+    EXPECT_THAT(ColorAt({1, 1}), IsColor(kBlack));
+    sprite.SetMasking(Masking::Outside);
+    EXPECT_THAT(ColorAt({-1, -1}), IsColor(kBlack));
+    EXPECT_THAT(ColorAt({1, 1}), IsColor(kWhite));
+}
+
+TEST_F(SpriteTest, OwnMaterialsLeaveOtherRenderersAlone) {
+    WriteResource("Flat.shader", "uniform vec4 _Ink;\nvoid main() { result = _Ink; }");
+    WriteResource("Flat.material.yaml", "{shader: Flat, values: {_Ink: '#F00'}}");
+    SpriteRenderer& changed = Show("sprite: Square, material: Flat");
+    Show("sprite: Square, material: Flat", "position: [5, 0]");
+    changed.OwnMaterial().SetColor("_Ink", kGreen);
+    Instantiate(changed.Owner(), {10, 0, 0});
+    changed.OwnMaterial().SetColor("_Ink", kBlue);
+
+    EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+    EXPECT_THAT(ColorAt({5, 0}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({10, 0}), IsColor(kGreen));
+}
+
+TEST_F(SpriteTest, BlendModes) {
+    Camera::Main()->SetClearColor({0.5f, 0.5f, 0.5f});
+    SpriteRenderer& sprite = Show("sprite: Square, color: [1, 0.5, 0, 0.5]");
+    for (const auto& [blend, expected] : {std::pair(Blend::Alpha, Color{0.75f, 0.5f, 0.25f}),
+                                          {Blend::Additive, {1.0f, 0.75f, 0.5f}},
+                                          {Blend::Multiply, {0.5f, 0.375f, 0.25f}}}) {
+        sprite.OwnMaterial().SetBlend(blend);
+        EXPECT_THAT(ColorAt({}), IsColor(expected));
+    }
+}
+
+TEST_F(SpriteTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
+    WriteResource("Broken.shader", "void main() {\n    result = nonsense;\n}");
+    WriteResource("Broken.material.yaml", "shader: Broken");
+    Show("sprite: Square, material: Broken");
+    Capture();
+    EXPECT_THAT(ColorAt({}), IsColor(kWhite));
+    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::ContainsRegex(
+                                      "Broken.shader: .* 0:2\\(.*nonsense")));
+}
+
+TEST_F(SpriteTest, LightsReachOnlyLitMaterials) {
+    WriteResource("Lit.shader", "void main() { result = vec4(tint.rgb * Light(), 1.0); }");
+    WriteResource("Lit.material.yaml", "shader: Lit");
+    Show("sprite: Square, material: Lit, color: [0.5, 0.5, 0.5, 1]", "scale: 4");
+    Show("sprite: Square", "position: [12, 0]");
+    EXPECT_THAT(ColorAt({}), IsColor({0.5f, 0.5f, 0.5f}));
+
+    Service<AmbientLight>().intensity = 0.0f;
+    EXPECT_THAT(ColorAt({}), IsColor(kBlack));
+    EXPECT_THAT(ColorAt({12, 0}), IsColor(kWhite));
+
+    Spawn("components: [Light2D: {color: '#F00', intensity: 2, innerRadius: 1, outerRadius: 5}]");
+    Spawn("components: [Light2D: {shape: Global, color: '#0000FF80'}]");
+    Spawn("{position: [0, 6], components: [Light2D: {shape: Sprite, sprite: Corners, flipX: true}]}");
+    EXPECT_THAT(ColorAt({0.5f, 0}), IsColor({1, 0, 0.25f}));
+    EXPECT_THAT(ColorAt({3, 0}), IsColor({0.5f, 0, 0.25f}, 0.04f));
+    EXPECT_THAT(ColorAt({6, 0}), IsColor({0, 0, 0.25f}));
+    EXPECT_THAT(ColorAt({1, 7}), IsColor({0, 0.5f, 0.25f}));
+}
+
+}  // namespace
+}  // namespace engine
