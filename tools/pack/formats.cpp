@@ -3,6 +3,8 @@
 #include "engine/assets/template.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
 
 namespace pack {
@@ -23,6 +25,8 @@ std::vector<Format> Formats() {
         FormatOf<engine::Shader>(),
         FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),
+        FormatOf<engine::Font>(),
+        FormatOf<engine::SpriteSheet>(),
     };
 }
 
