@@ -40,7 +40,8 @@ void FirstText(benchmark::State& state) {
     for (auto _ : state) {
         engine::Application application;
         application.Provide<engine::ResourceStore>(store.Path());
-        const engine::TextLayout layout("<b>Sidelight</b> 新游戏 Continue 设置", {}, {{}, {900, 60}});
+        const engine::TextLayout layout("<b>Sidelight</b> 新游戏 Continue 设置", {},
+                                        {{}, {900, 60}});
         benchmark::DoNotOptimize(BuildTextGeometry(layout, 1.0f));
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/input/action_set.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
 
 namespace pack {
@@ -25,6 +27,8 @@ std::vector<Format> Formats() {
         FormatOf<engine::Shader>(),
         FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),
+        FormatOf<engine::Font>(),
+        FormatOf<engine::SpriteSheet>(),
     };
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/component.h"
+#include "engine/object/types/codecs.h"
 
 namespace engine {
 

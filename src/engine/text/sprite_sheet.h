@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/object/component.h"
+#include "engine/object/types/codecs.h"
 
 namespace engine {
 

@@ -224,7 +224,7 @@ TEST_F(TextTest, TextsShareAPageAndKeepTheirsWhenItFillsUp) {
     EXPECT_EQ(BuildTextGeometry(Lay("<b>灯"), 2.0f).textures, early.textures);
 
     std::string blocks;
-    for (int size = 400; size > 330; --size) {
+    for (int size = 400; size > 280; --size) {
         blocks += fmt::format("<size={}>■", size);
     }
     TextGeometry huge = BuildTextGeometry(Lay(blocks), 1.0f);

@@ -1,5 +1,7 @@
 #include "engine/text/faces/glyph_atlas.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/texture.h"
 #include "engine/math/rect.h"
+#include "engine/render/texture.h"
 #include "engine/text/faces/font_face.h"
 
 namespace engine {
