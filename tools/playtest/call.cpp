@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <lua.hpp>
 
@@ -60,7 +61,8 @@ void Call::Take(int& value) {
 
 void Call::Take(float& value) {
     const lua_Number number = luaL_checknumber(_lua, _next);
-    luaL_argcheck(_lua, std::abs(number) <= std::numeric_limits<float>::max(), _next, "out of range");
+    luaL_argcheck(_lua, std::abs(number) <= std::numeric_limits<float>::max(), _next,
+                  "out of range");
     value = static_cast<float>(number);
     ++_next;
 }

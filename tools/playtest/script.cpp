@@ -51,7 +51,8 @@ void Script::Run(const std::filesystem::path& file) {
     SetModuleFolder(lua, file.parent_path());
     lua_pushcfunction(lua, AddTraceback);
     const int handler = lua_gettop(lua);
-    if (luaL_loadfilex(lua, file.c_str(), "t") != LUA_OK || lua_pcall(lua, 0, 0, handler) != LUA_OK) {
+    if (luaL_loadfilex(lua, file.c_str(), "t") != LUA_OK ||
+        lua_pcall(lua, 0, 0, handler) != LUA_OK) {
         throw std::runtime_error(luaL_tolstring(lua, -1, nullptr));
     }
     if (_idleWork > kMostIdleWork) {

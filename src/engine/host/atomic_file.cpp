@@ -1,9 +1,8 @@
 #include "engine/host/atomic_file.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/assets/files.h"
 

@@ -20,7 +20,7 @@ bool FitsInto(Vec2i size, Vec2i space) {
 
 Monitor Monitor::OfSize(Vec2i size) {
     Monitor monitor{.size = size};
-    for (const Vec2i resolution : kUsualResolutions) {
+    for (const Vec2i& resolution : kUsualResolutions) {
         if (FitsInto(resolution, size) && resolution != size) {
             monitor.resolutions.push_back(resolution);
         }

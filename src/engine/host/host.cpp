@@ -63,8 +63,7 @@ void Host::EndRun() {
 
 void Host::EnterLevel(std::string_view name) {
     if (!LoadLevel(name)) {
-        throw std::runtime_error(
-            fmt::format("cannot start without the level '{}'", name));
+        throw std::runtime_error(fmt::format("cannot start without the level '{}'", name));
     }
     Service<Scene>().Settle();
 }
@@ -104,7 +103,8 @@ void Host::StartLog(const RunSettings& settings) {
 
 void Host::SetUpDisplay(const RunSettings& settings) {
     Display& display = Service<Display>();
-    display.SetMonitor(Monitor::OfSize(_headless ? settings.headlessDesktop : _window->DesktopSize()));
+    display.SetMonitor(
+        Monitor::OfSize(_headless ? settings.headlessDesktop : _window->DesktopSize()));
     display.SetResolution(_game.resolution, _game.windowMode);
     if (_headless) {
         return;

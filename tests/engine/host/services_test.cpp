@@ -30,8 +30,9 @@ ScopeExit WithVariable(const char* name, const char* value) {
 TEST_F(ServicesTest, FullScreenShowsAResolutionOnTheWholeDesktop) {
     Display& display = Service<Display>();
     display.SetMonitor(Monitor::OfSize({1920, 1200}));
-    EXPECT_THAT(display.Resolutions(), ElementsAre(Vec2i(960, 540), Vec2i(1280, 720), Vec2i(1600, 900),
-                                                   Vec2i(1920, 1080), Vec2i(1920, 1200)));
+    EXPECT_THAT(display.Resolutions(),
+                ElementsAre(Vec2i(960, 540), Vec2i(1280, 720), Vec2i(1600, 900), Vec2i(1920, 1080),
+                            Vec2i(1920, 1200)));
     const struct {
         Vec2i resolution;
         WindowMode mode;
@@ -51,7 +52,8 @@ TEST_F(ServicesTest, FullScreenShowsAResolutionOnTheWholeDesktop) {
 
 TEST_F(ServicesTest, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> shown;
-    Platform platform({.browser = [&](const std::string& url) { return shown.push_back(url), true; }});
+    Platform platform(
+        {.browser = [&](const std::string& url) { return shown.push_back(url), true; }});
     EXPECT_TRUE(platform.OpenUrl("https://example.org/privacy?a=1&b=$(c)"));
     for (const char* url : {"", "file:///etc/passwd", "--help", "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(platform.OpenUrl(url)) << url;
@@ -85,10 +87,13 @@ TEST_F(ServicesTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
 
 TEST_F(ServicesTest, TheRealMachineFollowsTheEnvironment) {
     const TemporaryFolder home;
-    WriteWholeFile(home.Path() / ".config/user-dirs.dirs", "# Folders\nXDG_DESKTOP_DIR=\"$HOME/桌面\"\n");
+    WriteWholeFile(home.Path() / ".config/user-dirs.dirs",
+                   "# Folders\nXDG_DESKTOP_DIR=\"$HOME/桌面\"\n");
     const ScopeExit variables[] = {
-        WithVariable("HOME", home.Path().c_str()), WithVariable("XDG_CONFIG_HOME", nullptr),
-        WithVariable("XDG_DATA_HOME", "relative"), WithVariable("LANGUAGE", "zh_TW:en"),
+        WithVariable("HOME", home.Path().c_str()),
+        WithVariable("XDG_CONFIG_HOME", nullptr),
+        WithVariable("XDG_DATA_HOME", "relative"),
+        WithVariable("LANGUAGE", "zh_TW:en"),
     };
     const Machine machine = Machine::Real("game");
     EXPECT_EQ(machine.dataFolder, home.Path() / ".local/share/game");
@@ -99,10 +104,14 @@ TEST_F(ServicesTest, TheRealMachineFollowsTheEnvironment) {
 TEST(SystemLanguageTest, ReadsLocales) {
     using enum SystemLanguage;
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"zh_CN.UTF-8", ChineseSimplified}, {"zh-Hans-HK", ChineseSimplified},
-        {"zh_HK", ChineseTraditional},      {"zh.EUC-TW", Chinese},
-        {"ja_JP.UTF-8", Japanese},          {"de@euro", German},
-        {"C.UTF-8", English},               {"zha", Unknown},
+        {"zh_CN.UTF-8", ChineseSimplified},
+        {"zh-Hans-HK", ChineseSimplified},
+        {"zh_HK", ChineseTraditional},
+        {"zh.EUC-TW", Chinese},
+        {"ja_JP.UTF-8", Japanese},
+        {"de@euro", German},
+        {"C.UTF-8", English},
+        {"zha", Unknown},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(LanguageOfLocale(locale), language) << locale;

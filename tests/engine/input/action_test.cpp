@@ -89,7 +89,8 @@ TEST_F(ActionTest, AVectorIsPerformedAtEachChange) {
 
 TEST_F(ActionTest, AStickHasADeadZoneOnEachAxisAndMovesAsOne) {
     const auto push = [&](float x, float y) {
-        return Frame({PadAxisMoved{kXbox, PadAxis::LeftX, x}, PadAxisMoved{kXbox, PadAxis::LeftY, y}});
+        return Frame(
+            {PadAxisMoved{kXbox, PadAxis::LeftX, x}, PadAxisMoved{kXbox, PadAxis::LeftY, y}});
     };
     EXPECT_THAT(push(0.4f, -0.4f), IsEmpty());
     EXPECT_THAT(push(1.0f, -1.0f), ElementsAre("+Move 0.71 -0.71", "=Move 0.71 -0.71"));
@@ -99,14 +100,16 @@ TEST_F(ActionTest, AStickHasADeadZoneOnEachAxisAndMovesAsOne) {
 
 TEST_F(ActionTest, EachFrameOfTheWheelIsANewPress) {
     EXPECT_THAT(Frame({WheelTurned{{0, -1}}}), ElementsAre("+Page -1 0", "=Page -1 0"));
-    EXPECT_THAT(Frame({WheelTurned{{0, -1}}}), ElementsAre("-Page 0 0", "+Page -1 0", "=Page -1 0"));
+    EXPECT_THAT(Frame({WheelTurned{{0, -1}}}),
+                ElementsAre("-Page 0 0", "+Page -1 0", "=Page -1 0"));
     EXPECT_THAT(Frame(), ElementsAre("-Page 0 0"));
 }
 
 TEST_F(ActionTest, DisablingCancelsAndAHeldButtonDoesNotFireAgain) {
     Frame({KeyChanged{Key::R, true}});
     actions->FindAction("Use")->started.Connect([&](auto&) { actions->SetEnabled(false); });
-    EXPECT_THAT(Frame({KeyChanged{Key::E, true}}), ElementsAre("+Use 1 0", "-Use 0 0", "-Page 0 0"));
+    EXPECT_THAT(Frame({KeyChanged{Key::E, true}}),
+                ElementsAre("+Use 1 0", "-Use 0 0", "-Page 0 0"));
     actions->SetEnabled(true);
     EXPECT_THAT(Frame({KeyChanged{Key::E, false}}), ElementsAre("+Page 1 0", "=Page 1 0"));
 }

@@ -26,10 +26,11 @@ TEST_F(InputTest, ATapShorterThanAFrameIsNotLost) {
            MouseButtonChanged{MouseButton::Left, false}});
     EXPECT_TRUE(input.Keys().WentDown(Key::E) && input.Keys().WentUp(Key::E));
     EXPECT_FALSE(input.Keys().IsHeld(Key::E));
-    EXPECT_THAT(input.PointerEvents(), ElementsAre(FieldsAre(Moved, kMousePointer, Vec2(5, 5), _, _),
-                                                   FieldsAre(Pressed, _, Vec2(5, 5), _, _),
-                                                   FieldsAre(Moved, _, Vec2(9, 5), _, _),
-                                                   FieldsAre(Released, _, Vec2(9, 5), _, _)));
+    EXPECT_THAT(
+        input.PointerEvents(),
+        ElementsAre(FieldsAre(Moved, kMousePointer, Vec2(5, 5), _, _),
+                    FieldsAre(Pressed, _, Vec2(5, 5), _, _), FieldsAre(Moved, _, Vec2(9, 5), _, _),
+                    FieldsAre(Released, _, Vec2(9, 5), _, _)));
     Frame();
     EXPECT_FALSE(input.Keys().WentDown(Key::E) || input.AnyWentDown());
     EXPECT_THAT(input.PointerEvents(), IsEmpty());

@@ -174,7 +174,8 @@ TEST_F(PlaytestTest, RunsShareTheDataFolderAndPlaysOnlyWhenToldTo) {
 
 TEST_F(PlaytestTest, TheSeedDecidesEverything) {
     const auto outcome = [&](const char* seed) {
-        return Play("window(320, 180) error(position('Guest') .. ' ' .. math.random())", {"--seed", seed});
+        return Play("window(320, 180) error(position('Guest') .. ' ' .. math.random())",
+                    {"--seed", seed});
     };
     EXPECT_EQ(outcome("7"), outcome("7"));
     EXPECT_NE(outcome("7"), outcome("8"));

@@ -1,5 +1,6 @@
-#include "engine/input/input_actions.h"
 #include "engine/object/scene.h"
+
+#include "engine/input/input_actions.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphics/text.h"
 #include "playtest/locate.h"

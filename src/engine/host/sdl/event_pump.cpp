@@ -49,7 +49,8 @@ void EventPump::Translate(const SDL_Event& event) {
             return TranslateWindow(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return input.Post(KeyChanged{ToKey(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+            return input.Post(
+                KeyChanged{ToKey(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
         case SDL_TEXTINPUT:
             return input.Post(TextTyped{event.text.text});
         case SDL_MOUSEMOTION:
@@ -106,7 +107,8 @@ void EventPump::TranslatePadButton(const SDL_ControllerButtonEvent& event) {
 
 void EventPump::TranslatePadAxis(const SDL_ControllerAxisEvent& event) {
     if (const std::optional<PadAxis> axis = ToPadAxis(event.axis)) {
-        const float value = std::max(static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f);
+        const float value =
+            std::max(static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX, -1.0f);
         Devices().Post(PadAxisMoved{event.which, *axis, value * AxisDirection(*axis)});
     }
 }

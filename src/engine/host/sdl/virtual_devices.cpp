@@ -119,7 +119,8 @@ void VirtualDevices::SetMouseButton(MouseButton button, bool down) {
 }
 
 void VirtualDevices::TurnWheel(int notches) {
-    Push({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
+    Push(
+        {.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
 }
 
 void VirtualDevices::SetTouch(FingerId finger, TouchPhase phase, Vec2 position) {
@@ -143,7 +144,8 @@ void VirtualDevices::PlugPad(Scheme scheme) {
     if (scheme == Scheme::Pc) {
         throw std::invalid_argument("a pad is 'Xbox' or 'PS'");
     }
-    _pads.push_back(std::make_unique<VirtualPad>(scheme == Scheme::PS ? kPlayStationPad : kXboxPad));
+    _pads.push_back(
+        std::make_unique<VirtualPad>(scheme == Scheme::PS ? kPlayStationPad : kXboxPad));
 }
 
 void VirtualDevices::UnplugPad() {
