@@ -208,7 +208,7 @@ void Canvas::FillView() {
         if (outer.x != 0.0f && outer.y != 0.0f) {
             transform.SetLocalScale(Length(pose.yAxis) / outer);
         }
-        transform.SetAngle(SignedAngle({1.0f, 0.0f}, pose.xAxis / Length(pose.xAxis)));
+        transform.SetAngle(std::atan2(pose.xAxis.y, pose.xAxis.x) * kRadiansToDegrees);
         transform.SetPosition(pose.origin);
     }
     NoteResolution(scale);
