@@ -1,6 +1,7 @@
 #include "pack/formats.h"
 
 #include "engine/assets/template.h"
+#include "engine/input/action_set.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
@@ -20,6 +21,7 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
+        FormatOf<engine::ActionSet>(),
         FormatOf<engine::Material>(),
         FormatOf<engine::RenderTarget>(),
         FormatOf<engine::Shader>(),

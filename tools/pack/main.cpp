@@ -1,8 +1,9 @@
 #include <cstdio>
 
 #include "engine/assets/resource_store.h"
+#include "engine/host/types.h"
 #include "engine/object/types/type.h"
-#include "engine/render/types.h"
+#include "game/types.h"
 #include "pack/packer.h"
 
 namespace {
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
 
     pack::PackResult result = pack::BuildStore(source, store);
     engine::Application application;
+    engine::RegisterEngineTypes(engine::Service<engine::TypeRegistry>());
+    game::RegisterGameTypes(engine::Service<engine::TypeRegistry>());
     application.Provide<engine::ResourceStore>(store);
-    engine::RegisterRenderTypes(engine::Service<engine::TypeRegistry>());
     pack::CheckStore(result.problems);
 
     for (const std::string& line : result.problems.Lines()) {

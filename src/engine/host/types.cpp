@@ -1,0 +1,15 @@
+#include "engine/host/types.h"
+
+#include "engine/input/types.h"
+#include "engine/render/types.h"
+#include "engine/ui/types.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterInputTypes(types);
+    RegisterRenderTypes(types);
+    RegisterUiTypes(types);
+}
+
+}  // namespace engine

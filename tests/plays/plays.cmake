@@ -1,0 +1,26 @@
+# Every script in plays/ is a test on the game's content, and every one in plays/engine/ a test on
+# that of fixtures/. Their screenshots go to plays/<script>/ in the build folder.
+
+# sidelight_plays(<folder> <store>)
+function(sidelight_plays folder store)
+    file(GLOB scripts CONFIGURE_DEPENDS "${folder}/*.lua")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+    foreach(script IN LISTS scripts)
+        cmake_path(GET script STEM name)
+        file(READ "${script}" beginning LIMIT 16)
+        set(options --content "${store}")
+        if(beginning MATCHES "^-- phone[:\n]")
+            list(APPEND options --phone)
+        endif()
+        set(pictures "${PROJECT_BINARY_DIR}/${folder}/${name}")
+        file(MAKE_DIRECTORY "${pictures}")
+        add_test(NAME "${folder}/${name}" COMMAND sidelight-playtest ${options} "${script}"
+                 WORKING_DIRECTORY "${pictures}")
+    endforeach()
+endfunction()
+
+set(fixture_store "${CMAKE_CURRENT_BINARY_DIR}/store")
+sidelight_store(fixture_store "${CMAKE_CURRENT_SOURCE_DIR}/fixtures" "${fixture_store}")
+
+sidelight_plays(plays "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store")
+sidelight_plays(plays/engine "${fixture_store}")
