@@ -45,7 +45,7 @@ void GlyphAtlas::StartPage(int side) {
     _pictures.clear();
     _shelves.clear();
     const std::vector<std::uint8_t> solid(kSolidSide * kSolidSide, 0xFF);
-    _page->Write({*Reserve(Vec2i(kSolidSide)), Vec2i(kSolidSide)}, solid);
+    _page->Write({*Reserve(Vec2i(kSolidSide + kMargin)), Vec2i(kSolidSide)}, solid);
 }
 
 std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
