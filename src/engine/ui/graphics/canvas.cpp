@@ -114,9 +114,14 @@ std::optional<PointerHit> Canvas::Raycast(Vec2 screen) {
         if (!state.takesPointer || !graphic->TakesPointer() || !graphic->IsHitAt(world)) {
             continue;
         }
-        if (const std::optional<Rect> clip = ClipBounds(state.clip); !clip || clip->Contains(world)) {
-            return PointerHit{graphic->Owner(), camera, GetSortingLayer(), SortingOrder(),
-                              GetTransform().Position().z, GetInstanceId()};
+        if (const std::optional<Rect> clip = ClipBounds(state.clip);
+            !clip || clip->Contains(world)) {
+            return PointerHit{graphic->Owner(),
+                              camera,
+                              GetSortingLayer(),
+                              SortingOrder(),
+                              GetTransform().Position().z,
+                              GetInstanceId()};
         }
     }
     return std::nullopt;
