@@ -21,16 +21,16 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
-<<<<<<< HEAD
-        FormatOf<engine::Template>(),    FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(),    FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),      FormatOf<engine::Sprite>(),
-        FormatOf<engine::Texture>(),     FormatOf<engine::Font>(),
-        FormatOf<engine::SpriteSheet>(),
-=======
         FormatOf<engine::Template>(),
+        FormatOf<engine::ActionSet>(),
         FormatOf<engine::AnimatorController>(),
->>>>>>> main
+        FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),
+        FormatOf<engine::Font>(),
+        FormatOf<engine::SpriteSheet>(),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/types.h"
 #include "engine/render/types.h"
+#include "engine/text/types.h"
 #include "engine/ui/types.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
     RegisterUiTypes(types);
 }
 
