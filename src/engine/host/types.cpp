@@ -1,5 +1,6 @@
 #include "engine/host/types.h"
 
+#include "engine/animation/types.h"
 #include "engine/input/types.h"
 #include "engine/render/types.h"
 #include "engine/text/types.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
