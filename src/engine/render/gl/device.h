@@ -74,6 +74,7 @@ private:
     void SetUniforms(const Program& program, const Material& material);
 
     Shader _plainShader;
+    Shader _untintedShader;  ///< The same for white vertices; cheaper on software rasterisers.
     Texture _white;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
