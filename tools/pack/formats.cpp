@@ -1,5 +1,6 @@
 #include "pack/formats.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
 #include "engine/input/action_set.h"
 #include "engine/render/material.h"
@@ -19,12 +20,13 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
-        FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(),
-        FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),
-        FormatOf<engine::Sprite>(),
-        FormatOf<engine::Texture>(),
+<<<<<<< HEAD
+        FormatOf<engine::ActionSet>(),    FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(), FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),       FormatOf<engine::Texture>(),
+=======
+        FormatOf<engine::AnimatorController>(),
+>>>>>>> main
     };
 }
 

@@ -76,8 +76,8 @@ void Stage::ListCameras(std::vector<Ref<Camera>>& sorted) const {
 
 Stage::Place Stage::PlaceOf(const Renderer& renderer) {
     const float z = renderer.GetTransform().Position().z;
-    return {renderer._overlay, renderer._sortingLayer, renderer._sortingOrder, std::isnan(z) ? 0.0f : -z,
-            renderer.GetInstanceId()};
+    return {renderer._overlay, renderer._sortingLayer, renderer._sortingOrder,
+            std::isnan(z) ? 0.0f : -z, renderer.GetInstanceId()};
 }
 
 void Stage::CloseHoles() {
