@@ -19,14 +19,10 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
-        FormatOf<engine::Template>(),
-<<<<<<< HEAD
+        FormatOf<engine::Template>(),     FormatOf<engine::AnimatorController>(),
         FormatOf<engine::ActionSet>(),    FormatOf<engine::Material>(),
         FormatOf<engine::RenderTarget>(), FormatOf<engine::Shader>(),
         FormatOf<engine::Sprite>(),       FormatOf<engine::Texture>(),
-=======
-        FormatOf<engine::AnimatorController>(),
->>>>>>> main
     };
 }
 

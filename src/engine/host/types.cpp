@@ -1,5 +1,6 @@
 #include "engine/host/types.h"
 
+#include "engine/animation/types.h"
 #include "engine/input/types.h"
 #include "engine/render/types.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
+    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
 }
 
