@@ -135,7 +135,7 @@ Image Device::Read(const RenderTarget& target) {
 }
 
 void Device::BeginFrame() {
-    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+    FreeAbandoned();
     _frame = {};
 }
 
@@ -148,7 +148,12 @@ GraphicsStats Device::Stats() const {
     return stats;
 }
 
+void Device::FreeAbandoned() {
+    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+}
+
 Resident& Device::Admit(Slot& slot) {
+    FreeAbandoned();  // Without a window there may be no frame to do it.
     slot._resident = _residents.emplace_back(std::make_shared<Resident>());
     return *_residents.back();
 }

@@ -61,6 +61,7 @@ public:
     GraphicsStats Stats() const;
 
 private:
+    void FreeAbandoned();
     Resident& Admit(Slot& slot);
     Resident& Upload(const Texture& texture);
     Resident& Allocate(const Texture& texture);
