@@ -7,8 +7,8 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    RegisterInputTypes(types);
     RegisterAnimationTypes(types);
+    RegisterInputTypes(types);
     RegisterRenderTypes(types);
 }
 
