@@ -1,14 +1,18 @@
 #include "engine/host/types.h"
 
 #include "engine/input/types.h"
+#include "engine/physics/types.h"
 #include "engine/render/types.h"
+#include "engine/text/types.h"
 #include "engine/ui/types.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
     RegisterUiTypes(types);
 }
 
