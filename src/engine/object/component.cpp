@@ -72,7 +72,7 @@ void Component::Reconcile() {
         Service<Scene>().Enlist(*this);
         Guarded(this, [this] { OnEnable(); });
     } else {
-        Service<Scene>().Delist(*this);
+        Service<Scene>()._hasLingerers |= _listed;
         Guarded(this, [this] { OnDisable(); });
     }
 }

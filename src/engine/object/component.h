@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "engine/object/ref.h"
@@ -123,12 +122,12 @@ private:
     bool _waking : 1 = false;   ///< Inside `Awake`.
     bool _running : 1 = false;  ///< Between `OnEnable` and `OnDisable`.
     bool _started : 1 = false;
+    bool _listed : 1 = false;  ///< In the lists of its phases, where it lingers once disabled.
     bool _doomed : 1 = false;
     bool _finished : 1 = false;  ///< `OnDestroy` is no longer due.
     bool _hasHostedRoutines : 1 = false;
     Transform* _transform = nullptr;
     SceneObject* _owner = nullptr;
-    std::array<std::int32_t, kPhaseHooks> _phaseSlots{-1, -1, -1};
 };
 
 }  // namespace engine

@@ -43,6 +43,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     InstanceId GetInstanceId() const { return _handle.id; }
     const TypeInfo& GetType() const { return *_type; }
 

@@ -135,21 +135,26 @@ void Scene::Enlist(Component& component) {
         _unstarted.emplace_back(component);
         return;
     }
+    if (component._listed) {
+        return;
+    }
     for (int phase = 0; phase < Component::kPhaseHooks; ++phase) {
-        std::int32_t& slot = component._phaseSlots[phase];
-        if (component.Uses(Component::Hook(phase)) && slot < 0) {
-            slot = static_cast<std::int32_t>(_phases[phase].components.size());
-            _phases[phase].components.push_back(&component);
+        if (component.Uses(Component::Hook(phase))) {
+            _phases[phase].push_back(&component);
+            component._listed = true;
         }
     }
 }
 
-void Scene::Delist(Component& component) {
-    for (int phase = 0; phase < Component::kPhaseHooks; ++phase) {
-        if (const std::int32_t slot = std::exchange(component._phaseSlots[phase], -1); slot >= 0) {
-            _phases[phase].components[slot] = nullptr;
-            _phases[phase].hasHoles = true;
-        }
+void Scene::DropLingerers() {
+    if (!std::exchange(_hasLingerers, false)) {
+        return;
+    }
+    for (std::vector<Component*>& components : _phases) {
+        std::erase_if(components, [](Component* component) {
+            component->_listed = component->_running;
+            return !component->_running;
+        });
     }
 }
 
@@ -170,30 +175,18 @@ void Scene::RunPhase(Component::Hook phase) {
                                                 &Component::LateUpdate};
     const auto hook = kHooks[phase];
     RunStarts();
-    CloseHoles(phase);
 
-    constexpr std::size_t kAhead = 16;
     // Whoever joins during the walk waits for the next one.
-    const std::vector<Component*>& components = _phases[phase].components;
+    const std::vector<Component*>& components = _phases[phase];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        // A large scene does not fit the cache: fetch ahead what a hook is likely to touch.
+        constexpr std::size_t kAhead = 32;
         if (i + 2 * kAhead < count) {
             __builtin_prefetch(components[i + 2 * kAhead]);
-            if (const Component* soon = components[i + kAhead]) {
-                __builtin_prefetch(&soon->_transform->_position);
-            }
+            __builtin_prefetch(&components[i + kAhead]->_transform->_position);
         }
-        if (Component* component = components[i]) {
+        if (Component* component = components[i]; component->_running) {
             Guarded(component, [=] { (component->*hook)(); });
-        }
-    }
-}
-
-void Scene::CloseHoles(Component::Hook phase) {
-    PhaseList& list = _phases[phase];
-    if (std::exchange(list.hasHoles, false)) {
-        std::erase(list.components, nullptr);
-        for (std::size_t i = 0; i < list.components.size(); ++i) {
-            list.components[i]->_phaseSlots[phase] = static_cast<std::int32_t>(i);
         }
     }
 }
@@ -238,6 +231,7 @@ void Scene::DestroyDoomed() {
             Finish(*component);
         }
     }
+    DropLingerers();
     if (_doomed.empty()) {
         return;
     }

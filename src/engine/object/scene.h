@@ -83,20 +83,13 @@ private:
     friend class SceneObject;
     friend void Destroy(Ref<Object> target);
 
-    /// The running components of one phase. One that leaves is a hole until the next walk.
-    struct PhaseList {
-        std::vector<Component*> components;
-        bool hasHoles = false;
-    };
-
     void Enlist(Component& component);
-    void Delist(Component& component);
+    void DropLingerers();
     void RunStarts();
     void RunPhase(Component::Hook phase);
     void RunFixedUpdate() { RunPhase(Component::kFixedUpdate); }
     void RunUpdate() { RunPhase(Component::kUpdate); }
     void RunLateUpdate() { RunPhase(Component::kLateUpdate); }
-    void CloseHoles(Component::Hook phase);
     void SendFocus(bool focused);
 
     void Doom(SceneObject& object);
@@ -114,7 +107,8 @@ private:
     static void Retire(Component& component, Graveyard& graveyard);
 
     std::vector<Pin<SceneObject>> _roots;
-    std::array<PhaseList, Component::kPhaseHooks> _phases;
+    std::array<std::vector<Component*>, Component::kPhaseHooks> _phases;
+    bool _hasLingerers = false;  ///< A phase lists a component that has stopped running.
     std::vector<Ref<Component>> _unstarted;
     std::vector<Ref<Object>> _doomed;
     std::function<void()> _pendingSwap;

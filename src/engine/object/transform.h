@@ -77,14 +77,16 @@ private:
     /// Under a new parent, gives the object the world pose that it had under the old one.
     void SetWorldPose(Vec3 position, float angle, Vec3 scale);
 
-    mutable bool _stale = true;
+    const Transform* _parent = nullptr;
+    mutable float _worldZ = 0.0f;
     bool _observed = false;  ///< A component of the object overrides `OnTransformChanged`.
+
+    // From here on it fills its second cache line, the only one that a move touches.
     Vec3 _position;
     Vec3 _angles;
     Vec3 _scale{1.0f};
     mutable Affine _world;
-    mutable float _worldZ = 0.0f;
-    const Transform* _parent = nullptr;
+    mutable bool _stale = true;
 };
 
 }  // namespace engine
