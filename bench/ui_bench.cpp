@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/files.h"
+#include "engine/input/input.h"
 #include "engine/object/describe.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/layout_groups.h"
 #include "engine/ui/ui_updater.h"
-#include "engine/input/input.h"
-#include "engine/render/screen.h"
 
 namespace {
 

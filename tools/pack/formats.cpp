@@ -21,14 +21,10 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
-        FormatOf<engine::Template>(),
-        FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(),
-        FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),
-        FormatOf<engine::Sprite>(),
-        FormatOf<engine::Texture>(),
-        FormatOf<engine::Font>(),
+        FormatOf<engine::Template>(),    FormatOf<engine::ActionSet>(),
+        FormatOf<engine::Material>(),    FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),      FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),     FormatOf<engine::Font>(),
         FormatOf<engine::SpriteSheet>(),
         FormatOf<engine::PhysicsSettings>(),
     };

@@ -12,7 +12,8 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask, SpriteRenderer>();
+    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask,
+              SpriteRenderer>();
 }
 
 }  // namespace engine

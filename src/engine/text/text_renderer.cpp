@@ -16,35 +16,13 @@ float StepAbove(float pixelsPerUnit) {
 
 }  // namespace
 
-template <auto Member>
-void TextRenderer::DescribeStyle(Type<TextRenderer>& type, std::string name) {
-    type.Property(
-        std::move(name), [](const TextRenderer& self) { return self._style.*Member; },
-        [](TextRenderer& self, const auto& value) {
-            self._style.*Member = value;
-            self.Invalidate();
-        });
-}
-
 void TextRenderer::Describe(Type<TextRenderer>& type) {
     type.Base<Renderer>()
         .Field("text", &TextRenderer::_text, &TextRenderer::Invalidate)
         .Field("boxSize", &TextRenderer::_boxSize, &TextRenderer::Invalidate)
+        .Property("color", &TextRenderer::GetColor, &TextRenderer::SetColor)
         .Method("SetText", &TextRenderer::SetText);
-    DescribeStyle<&TextStyle::font>(type, "font");
-    DescribeStyle<&TextStyle::sprites>(type, "sprites");
-    DescribeStyle<&TextStyle::size>(type, "size");
-    DescribeStyle<&TextStyle::color>(type, "color");
-    DescribeStyle<&TextStyle::bold>(type, "bold");
-    DescribeStyle<&TextStyle::italic>(type, "italic");
-    DescribeStyle<&TextStyle::alignment>(type, "alignment");
-    DescribeStyle<&TextStyle::verticalAlignment>(type, "verticalAlignment");
-    DescribeStyle<&TextStyle::wrap>(type, "wrap");
-    DescribeStyle<&TextStyle::richText>(type, "richText");
-    DescribeStyle<&TextStyle::lineSpacing>(type, "lineSpacing");
-    DescribeStyle<&TextStyle::characterSpacing>(type, "characterSpacing");
-    DescribeStyle<&TextStyle::shrinkToFit>(type, "shrinkToFit");
-    DescribeStyle<&TextStyle::minSize>(type, "minSize");
+    DescribeTextStyle(type, &TextRenderer::_style, &TextRenderer::Invalidate);
 }
 
 void TextRenderer::SetText(std::string text) {

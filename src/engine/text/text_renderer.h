@@ -32,9 +32,6 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    template <auto Member>
-    static void DescribeStyle(Type<TextRenderer>& type, std::string name);
-
     void Invalidate();
 
     std::string _text;

@@ -37,4 +37,30 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+/// Describes all of a component's style but its colour, as keys of the component itself.
+template <class T>
+void DescribeTextStyle(Type<T>& type, TextStyle T::* style, void (T::*changed)()) {
+    const auto describe = [&]<class V>(std::string name, V TextStyle::* member) {
+        type.Property(
+            std::move(name), [=](const T& self) { return self.*style.*member; },
+            [=](T& self, const V& value) {
+                self.*style.*member = value;
+                (self.*changed)();
+            });
+    };
+    describe("font", &TextStyle::font);
+    describe("sprites", &TextStyle::sprites);
+    describe("size", &TextStyle::size);
+    describe("bold", &TextStyle::bold);
+    describe("italic", &TextStyle::italic);
+    describe("alignment", &TextStyle::alignment);
+    describe("verticalAlignment", &TextStyle::verticalAlignment);
+    describe("wrap", &TextStyle::wrap);
+    describe("richText", &TextStyle::richText);
+    describe("lineSpacing", &TextStyle::lineSpacing);
+    describe("characterSpacing", &TextStyle::characterSpacing);
+    describe("shrinkToFit", &TextStyle::shrinkToFit);
+    describe("minSize", &TextStyle::minSize);
+}
+
 }  // namespace engine

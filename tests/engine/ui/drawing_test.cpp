@@ -129,7 +129,8 @@ TEST_F(DrawingTest, ARawImageShowsItsTextureThroughAVertexModifier) {
 }
 
 TEST_F(DrawingTest, AStillPanelCostsNoWorkAndFewDrawCalls) {
-    std::string yaml = "components: [GridLayout: {cellSize: [150, 50]}]\nchildren:\n";
+    std::string yaml =
+        "components: [GridLayout: {cellSize: [150, 50], spacing: [20, 20]}]\nchildren:\n";
     for (int i = 0; i < 100; ++i) {
         yaml += "  - {components: [UiImage], children: [components: [Text: {text: Ab灯}]]}\n";
     }

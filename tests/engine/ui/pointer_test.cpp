@@ -182,7 +182,8 @@ TEST_F(PointerTest, TransparentPartsLetThePointerThroughWhenAsked) {
     Image ring({90, 90}, kWhite);
     ring.Paste(Image({30, 30}, kWhite.WithAlpha(0.1f)), {30, 30});
     WriteSprite("Ring", ring, 100.0f, {30, 30, 30, 30});
-    Show("components: [RectTransform: {size: [900, 900]}, UiImage: {sprite: Ring}]").SetName("Ring");
+    Show("components: [RectTransform: {size: [900, 900]}, UiImage: {sprite: Ring}]")
+        .SetName("Ring");
     EXPECT_EQ(NameAt({}), "Ring");
     Get<UiImage>().SetAlphaHitThreshold(0.2f);
     EXPECT_EQ(NameAt({}), "");

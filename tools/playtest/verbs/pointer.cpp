@@ -108,7 +108,8 @@ void DefinePointerVerbs(Script& script, Play& play) {
         Release(play, at, button);
     });
     script.Define("drag", [&](const Target& from, const Target& to, std::optional<int> frames) {
-        Drag(play, AimPress(play, from), Aim(play, to), std::max(frames.value_or(kDefaultDragFrames), 1));
+        Drag(play, AimPress(play, from), Aim(play, to),
+             std::max(frames.value_or(kDefaultDragFrames), 1));
     });
     script.Define("pointer", [&] {
         play.Start();

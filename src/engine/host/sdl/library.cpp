@@ -7,17 +7,15 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/object/scope_exit.h"
-
-#ifdef __has_feature
-#if __has_feature(address_sanitizer)
-/// SDL and Mesa unload libraries as they end, and what those keep in their globals would then look
-/// leaked. Keeping them loaded needs no suppressions, which could hide a leak of ours.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
+// Only the leak checker calls these. Where there is a desktop, SDL's connection to its message bus
+// loses one buffer.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
 }
-#endif
-#endif
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 namespace engine::sdl {
 
@@ -65,7 +63,6 @@ Library::Library(bool headless) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const ScopeExit cleanUp(SDL_Quit);
         ThrowError("no display");
     }
     // The game can be played without pads.

@@ -60,8 +60,10 @@ void ScrollView::SetPosition(Axis axis, float position) {
     const Vec2 wanted = Viewport().LocalRect().min - Overflow() * Clamp01(position);
     Vec2 offset;
     offset[axis] = wanted[axis] - ContentBounds().min[axis];
-    _velocity = {};
-    MoveContent(offset);
+    if (std::abs(offset[axis]) > kNegligible) {
+        _velocity = {};
+        MoveContent(offset);
+    }
 }
 
 void ScrollView::OnEnable() {

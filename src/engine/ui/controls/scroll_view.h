@@ -41,7 +41,9 @@ private:
     void OnScroll(UiPointerEvent& event) override;
 
     const RectTransform& Viewport() const { return _viewport ? *_viewport : GetRectTransform(); }
-    Ref<Scrollbar> Bar(Axis axis) const { return axis == kVertical ? _verticalBar : _horizontalBar; }
+    Ref<Scrollbar> Bar(Axis axis) const {
+        return axis == kVertical ? _verticalBar : _horizontalBar;
+    }
     bool Scrolls(Axis axis) const { return axis == kVertical ? _vertical : _horizontal; }
 
     // These measure in the viewport's space.

@@ -84,7 +84,8 @@ float TrackWidget::FractionAt(Vec2 world) const {
     if (travel <= 0.0f) {
         return 0.0f;
     }
-    const Vec2 offset = track.GetTransform().InverseTransformPoint(world) - track.LocalRect().Center();
+    const Vec2 offset =
+        track.GetTransform().InverseTransformPoint(world) - track.LocalRect().Center();
     return 0.5f + (IsReversed() ? -offset[axis] : offset[axis]) / travel;
 }
 

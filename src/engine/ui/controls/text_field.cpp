@@ -156,8 +156,8 @@ void TextField::SlideToCaret() {
     const float caret = layout.Caret(_caret).min.x;
     const float end = layout.Caret(layout.CharacterCount()).min.x;
     const float farthest = std::max(end + kCaretWidth - room.max.x, 0.0f);
-    const float slide = Clamp(std::min(_slide, farthest), caret + kCaretWidth - room.max.x,
-                              caret - room.min.x);
+    const float slide =
+        Clamp(std::min(_slide, farthest), caret + kCaretWidth - room.max.x, caret - room.min.x);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(_slide - slide, 0.0f));
     _slide = slide;
 }
@@ -171,7 +171,8 @@ void TextField::ShowCaret() {
     if (!_caretMark || !_label) {
         return;
     }
-    const bool isLit = std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) < kBlinkPeriod / 2;
+    const bool isLit =
+        std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) < kBlinkPeriod / 2;
     _caretMark->SetColor(_focused && isLit ? _label->GetColor() : kClear);
 
     const Rect place = _label->Layout().Caret(_caret);

@@ -66,7 +66,7 @@ private:
     WidgetLook _look = WidgetLook::Tint;
     Ref<Graphic> _target;  ///< None for the one on its own object.
     ByWidgetState<Color> _tints{kWhite, Color::FromRgba(0xEBEBEBFF), Color::FromRgba(0xC0C0C0FF),
-                                 Color::FromRgba(0xC0C0C080)};
+                                Color::FromRgba(0xC0C0C080)};
     ByWidgetState<Asset<Sprite>> _sprites;
 
     bool _hovered = false;

@@ -114,9 +114,14 @@ std::optional<PointerHit> Canvas::Raycast(Vec2 screen) {
         if (!state.takesPointer || !graphic->TakesPointer() || !graphic->IsHitAt(world)) {
             continue;
         }
-        if (const std::optional<Rect> clip = ClipBounds(state.clip); !clip || clip->Contains(world)) {
-            return PointerHit{graphic->Owner(), camera, GetSortingLayer(), SortingOrder(),
-                              GetTransform().Position().z, GetInstanceId()};
+        if (const std::optional<Rect> clip = ClipBounds(state.clip);
+            !clip || clip->Contains(world)) {
+            return PointerHit{graphic->Owner(),
+                              camera,
+                              GetSortingLayer(),
+                              SortingOrder(),
+                              GetTransform().Position().z,
+                              GetInstanceId()};
         }
     }
     return std::nullopt;
@@ -208,7 +213,7 @@ void Canvas::FillView() {
         if (outer.x != 0.0f && outer.y != 0.0f) {
             transform.SetLocalScale(Length(pose.yAxis) / outer);
         }
-        transform.SetAngle(SignedAngle({1.0f, 0.0f}, pose.xAxis / Length(pose.xAxis)));
+        transform.SetAngle(std::atan2(pose.xAxis.y, pose.xAxis.x) * kRadiansToDegrees);
         transform.SetPosition(pose.origin);
     }
     NoteResolution(scale);

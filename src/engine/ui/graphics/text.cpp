@@ -15,31 +15,11 @@ bool IsSameScale(float a, float b) {
 }  // namespace
 
 void Text::Describe(Type<Text>& type) {
-    const auto styleField = [&type]<class V>(std::string name, V TextStyle::* member) {
-        type.Property(
-            std::move(name), [member](const Text& text) { return text._style.*member; },
-            [member](Text& text, const V& value) {
-                text._style.*member = value;
-                text.InvalidateContent();
-            });
-    };
     type.Base<Graphic>()
         .Property("text", &Text::GetText, &Text::SetText)
         .Property("visibleCharacters", &Text::VisibleCharacters, &Text::SetVisibleCharacters)
         .Method("SetText", &Text::SetText);
-    styleField("font", &TextStyle::font);
-    styleField("sprites", &TextStyle::sprites);
-    styleField("size", &TextStyle::size);
-    styleField("bold", &TextStyle::bold);
-    styleField("italic", &TextStyle::italic);
-    styleField("alignment", &TextStyle::alignment);
-    styleField("verticalAlignment", &TextStyle::verticalAlignment);
-    styleField("wrap", &TextStyle::wrap);
-    styleField("richText", &TextStyle::richText);
-    styleField("lineSpacing", &TextStyle::lineSpacing);
-    styleField("characterSpacing", &TextStyle::characterSpacing);
-    styleField("shrinkToFit", &TextStyle::shrinkToFit);
-    styleField("minSize", &TextStyle::minSize);
+    DescribeTextStyle(type, &Text::_style, &Text::InvalidateContent);
 }
 
 void Text::SetText(std::string text) {

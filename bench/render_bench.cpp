@@ -1,0 +1,219 @@
+// One iteration of each of these is one frame presented in a 1280 x 720 window, without vsync.
+// They need a display: `xvfb-run -s "-screen 0 1920x1080x24" sidelight-bench`.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "allocations.h"
+#include "engine/assets/files.h"
+#include "engine/host/host.h"
+#include "engine/math/random_generator.h"
+#include "engine/object/describe.h"
+#include "engine/object/scope_exit.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace bench {
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Vec2i kWindow{1280, 720};
+constexpr int kCrowd = 5'000;
+constexpr int kSpriteSide = 16;
+constexpr engine::Color kSpriteColor{1.0f, 0.7f, 0.3f, 0.5f};
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 30;
+
+/// Crosses the window, in pixels, and turns back at its edges.
+struct Walk {
+    Vec2 position;
+    Vec2 velocity;
+
+    void Step(float seconds) {
+        position += velocity * seconds;
+        for (const int axis : {0, 1}) {
+            if (position[axis] < 0.0f || position[axis] > kWindow[axis]) {
+                velocity[axis] = -velocity[axis];
+            }
+        }
+    }
+};
+
+std::vector<Walk> CrowdWalks() {
+    engine::RandomGenerator random;
+    std::vector<Walk> walks(kCrowd);
+    for (Walk& walk : walks) {
+        walk = {Vec2(kWindow) * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)},
+                random.InsideUnitCircle() * 100.0f};
+    }
+    return walks;
+}
+
+struct Walker : engine::Component {
+    void Update() override {
+        walk.Step(engine::Time::Delta());
+        GetTransform().SetLocalPosition(walk.position);
+    }
+
+    Walk walk;
+};
+
+void RunInWindow(benchmark::State& state, void (*setUp)(engine::Host&)) {
+    const engine::TemporaryFolder data;
+    std::optional<engine::Host> host;
+    try {
+        host.emplace(
+            engine::GameInfo{.title = "Benchmark", .fileName = "bench", .resolution = kWindow},
+            engine::Presentation::UnsyncedWindow);
+        host->BeginRun({.machine = {.dataFolder = data.Path()}});
+        setUp(*host);
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        host->RunFrame(kFrame);
+    }
+    const std::int64_t allocationsBefore = AllocationCount();
+    for ([[maybe_unused]] auto iteration : state) {
+        host->RunFrame(kFrame);
+    }
+    const std::int64_t allocations = AllocationCount() - allocationsBefore;
+    const engine::GraphicsStats stats = engine::Service<engine::Graphics>().Stats();
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["texture_MiB"] = static_cast<double>(stats.textureBytes) / (1 << 20);
+}
+
+void Crowd(benchmark::State& state) {
+    RunInWindow(state, [](engine::Host&) {
+        auto& camera = engine::CreateObject("Camera").AddComponent<engine::Camera>();
+        camera.SetHalfHeight(kWindow.y * 0.5f);
+        camera.GetTransform().SetPosition(Vec2(kWindow) * 0.5f);
+
+        const engine::Image image(engine::Vec2i(kSpriteSide), kSpriteColor);
+        const auto sprite = std::make_shared<engine::Sprite>(
+            std::make_shared<engine::Texture>(image), std::nullopt, Vec2(0.5f), 1.0f);
+        for (const Walk& walk : CrowdWalks()) {
+            engine::SceneObject& object = engine::CreateObject("Walker");
+            object.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
+            object.AddComponent<Walker>().walk = walk;
+        }
+    });
+}
+BENCHMARK(Crowd)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void Harbour(benchmark::State& state) {
+    RunInWindow(state, [](engine::Host& host) { host.EnterLevel("Harbour"); });
+}
+BENCHMARK(Harbour)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same crowd without the engine: what the driver alone costs.
+
+void UseBareProgram() {
+    constexpr const char* kVertex = R"(#version 310 es
+        layout(location = 0) in vec4 corner;
+        out vec2 uv;
+        void main() {
+            gl_Position = vec4(corner.xy / vec2(640.0, 360.0) - 1.0, 0.0, 1.0);
+            uv = corner.zw;
+        })";
+    constexpr const char* kFragment = R"(#version 310 es
+        precision highp float;
+        uniform highp sampler2D picture;
+        in vec2 uv;
+        out vec4 result;
+        void main() { result = texture(picture, uv); })";
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertex), {GL_FRAGMENT_SHADER, kFragment}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
+}
+
+void UseBareTexture() {
+    engine::Image image(engine::Vec2i(kSpriteSide), kSpriteColor);
+    engine::Premultiply(image.Bytes());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSpriteSide, kSpriteSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Bytes().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UseBareBuffers() {
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < kCrowd; ++quad) {
+        for (const int corner : {0, 1, 2, 2, 3, 0}) {
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
+        }
+    }
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+}
+
+void BareCrowd(benchmark::State& state) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const engine::ScopeExit quit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        SDL_CreateWindow("Benchmark", 0, 0, kWindow.x, kWindow.y, SDL_WINDOW_OPENGL),
+        SDL_DestroyWindow);
+    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(
+        SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext);
+    if (!context) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_GL_SetSwapInterval(0);
+    UseBareProgram();
+    UseBareTexture();
+    UseBareBuffers();
+
+    std::vector<Walk> walks = CrowdWalks();
+    std::vector<engine::Vec4> corners;
+    const auto runFrame = [&] {
+        SDL_PumpEvents();
+        corners.clear();
+        for (Walk& walk : walks) {
+            walk.Step(kFrame);
+            for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                corners.emplace_back(walk.position + (uv - 0.5f) * Vec2(kSpriteSide), uv);
+            }
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, 6 * kCrowd, GL_UNSIGNED_SHORT, nullptr);
+        SDL_GL_SwapWindow(window.get());
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        runFrame();
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        runFrame();
+    }
+}
+BENCHMARK(BareCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
