@@ -1,5 +1,6 @@
 #include "pack/formats.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
 #include "engine/input/action_set.h"
 #include "engine/physics/physics_settings.h"
@@ -21,12 +22,17 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
+<<<<<<< HEAD
         FormatOf<engine::Template>(),    FormatOf<engine::ActionSet>(),
         FormatOf<engine::Material>(),    FormatOf<engine::RenderTarget>(),
         FormatOf<engine::Shader>(),      FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),     FormatOf<engine::Font>(),
         FormatOf<engine::SpriteSheet>(),
         FormatOf<engine::PhysicsSettings>(),
+=======
+        FormatOf<engine::Template>(),
+        FormatOf<engine::AnimatorController>(),
+>>>>>>> main
     };
 }
 

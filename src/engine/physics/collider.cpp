@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 
 #include "engine/object/describe.h"
-#include "engine/physics/world/sanity.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world/physics_world.h"
+#include "engine/physics/world/sanity.h"
 
 namespace engine {
 

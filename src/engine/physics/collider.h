@@ -94,7 +94,7 @@ private:
 
     mutable std::vector<Convex> _pieces;
     mutable std::optional<Affine> _piecesSpace;  ///< What `_pieces` was made for.
-    ColliderRecord* _record = nullptr; ///< The world's, while it is in the world.
+    ColliderRecord* _record = nullptr;           ///< The world's, while it is in the world.
 };
 
 }  // namespace engine

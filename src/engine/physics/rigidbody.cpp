@@ -170,8 +170,8 @@ void Rigidbody::Show(float progress) {
                     Lerp(_previousPose.angle, _pose.angle, progress)};
     // A body above this one may just have been shown. It carries all but a dynamic one along.
     const Pose carried = _bodyType == BodyType::Dynamic ? TransformPose() : _shownTransform;
-    const bool moves = pose.position != _shownPose.position ||
-                       carried.position != _shownTransform.position;
+    const bool moves =
+        pose.position != _shownPose.position || carried.position != _shownTransform.position;
     const bool turns = pose.angle != _shownPose.angle || carried.angle != _shownTransform.angle;
     if (moves) {
         GetTransform().SetPosition(pose.position);

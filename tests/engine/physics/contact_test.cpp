@@ -11,7 +11,9 @@ protected:
     SceneObject& PutZone(std::string_view name = "Zone") {
         return Put(name, {}, "BoxCollider: {trigger: true}");
     }
-    SceneObject& PutGhost() { return Put("Ghost", {}, "Rigidbody: {type: Kinematic}, BoxCollider"); }
+    SceneObject& PutGhost() {
+        return Put("Ghost", {}, "Rigidbody: {type: Kinematic}, BoxCollider");
+    }
 };
 
 TEST_F(ContactTest, APairHasOneEnterAStayOnEveryStepAndOneExit) {

@@ -54,15 +54,17 @@ protected:
     /// `components` is the inside of a YAML list. The object gets a witness too.
     SceneObject& Put(std::string_view name, Vec2 at, std::string_view components,
                      Ref<SceneObject> parent = nullptr) {
-        SceneObject& object = Spawn(
-            fmt::format("{{position: [{}, {}], components: [{}, Witness]}}", at.x, at.y, components),
-            parent);
+        SceneObject& object = Spawn(fmt::format("{{position: [{}, {}], components: [{}, Witness]}}",
+                                                at.x, at.y, components),
+                                    parent);
         object.SetName(std::string(name));
         return object;
     }
 
     /// Its top is at y = 0.
-    SceneObject& PutGround() { return Put("Ground", {0.0f, -0.5f}, "BoxCollider: {size: [20, 1]}"); }
+    SceneObject& PutGround() {
+        return Put("Ground", {0.0f, -0.5f}, "BoxCollider: {size: [20, 1]}");
+    }
 
     /// Half a unit tall, with its origin at its feet.
     SceneObject& PutWalker(Vec2 at) {

@@ -83,9 +83,10 @@ TEST_F(QueryTest, ABallPutAgainstAWallLeavesItButCannotEnterIt) {
 
 TEST_F(QueryTest, PointTestsAreExactAtTheScaleOfTheUiAndMirrored) {
     constexpr float kPixel = 1.0f / 540.0f;
-    SceneObject& comb = Put("Comb", {},
-                            "PolygonCollider: {offset: [1, 0], points: [[0, 0], [0, 4], [1, 4], "
-                            "[1, 1], [2, 1], [2, 4], [3, 4], [3, 1], [4, 1], [4, 4], [5, 4], [5, 0]]}");
+    SceneObject& comb =
+        Put("Comb", {},
+            "PolygonCollider: {offset: [1, 0], points: [[0, 0], [0, 4], [1, 4], "
+            "[1, 1], [2, 1], [2, 4], [3, 4], [3, 1], [4, 1], [4, 4], [5, 4], [5, 0]]}");
     comb.GetTransform().SetLocalScale(Vec2(-kPixel, kPixel));
     for (int x = -1; x < 6; ++x) {
         for (int y = -1; y < 5; ++y) {

@@ -22,10 +22,15 @@ public:
 
     std::function<void(void*)> ReadAssignment(Reader& reader, const Node& node) const final {
         V value{};
-        if (!reader.Read(node, value)) {
-            return nullptr;
-        }
-        return [this, value](void* self) { this->Set(self, value); };
+        return reader.Read(node, value) ? Assignment(std::move(value)) : nullptr;
+    }
+    std::function<void(void*)> Remember(const void* self) const final {
+        return Assignment(this->Get(self));
+    }
+
+private:
+    std::function<void(void*)> Assignment(V value) const {
+        return [this, value = std::move(value)](void* self) { this->Set(self, value); };
     }
 };
 

@@ -44,6 +44,9 @@ public:
     virtual std::function<void(void* self)> ReadAssignment(Reader& reader,
                                                            const Node& node) const = 0;
 
+    /// An assignment of the value that the field has now.
+    virtual std::function<void(void* self)> Remember(const void* self) const = 0;
+
     /// Access by value, or null if the field is not exactly a `V`.
     template <class V>
     const TypedField<V>* As() const {

@@ -1,8 +1,7 @@
 #include "engine/physics/geometry/convex.h"
 
-#include <utility>
-
 #include <limits>
+#include <utility>
 
 namespace engine {
 

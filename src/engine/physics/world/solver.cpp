@@ -141,11 +141,11 @@ void Solver::CopyIn(const Rigidbody& body, b2Body& twin) {
     }
 
     const bool travels = body._destination.has_value();
-    const Vec2 velocity = travels
-                              ? (*body._destination - body._pose.position) / Time::kFixedDelta
-                              : body._velocity + body._force / body._mass * Time::kFixedDelta;
+    const Vec2 velocity = travels ? (*body._destination - body._pose.position) / Time::kFixedDelta
+                                  : body._velocity + body._force / body._mass * Time::kFixedDelta;
     twin.SetLinearVelocity(ToMetres(velocity));
-    twin.SetAngularVelocity(body._freezeRotation ? 0.0f : body._angularVelocity * kDegreesToRadians);
+    twin.SetAngularVelocity(body._freezeRotation ? 0.0f
+                                                 : body._angularVelocity * kDegreesToRadians);
     twin.SetGravityScale(travels ? 0.0f : body._gravityScale);
     twin.SetLinearDamping(travels ? 0.0f : body._drag);
     twin.SetAngularDamping(body._angularDrag);
