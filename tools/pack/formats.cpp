@@ -22,17 +22,17 @@ Format FormatOf() {
 
 std::vector<Format> Formats() {
     return {
-<<<<<<< HEAD
-        FormatOf<engine::Template>(),    FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(),    FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),      FormatOf<engine::Sprite>(),
-        FormatOf<engine::Texture>(),     FormatOf<engine::Font>(),
+        FormatOf<engine::Template>(),
+        FormatOf<engine::ActionSet>(),
+        FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),
+        FormatOf<engine::Texture>(),
+        FormatOf<engine::Font>(),
         FormatOf<engine::SpriteSheet>(),
         FormatOf<engine::PhysicsSettings>(),
-=======
-        FormatOf<engine::Template>(),
         FormatOf<engine::AnimatorController>(),
->>>>>>> main
     };
 }
 

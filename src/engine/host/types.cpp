@@ -1,5 +1,6 @@
 #include "engine/host/types.h"
 
+#include "engine/animation/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterInputTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
