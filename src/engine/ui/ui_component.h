@@ -17,7 +17,8 @@ public:
     }
 
 protected:
-    void Awake() override { GetRectTransform(); }
+    /// An override must call it.
+    void OnFieldsSet() override { GetRectTransform(); }
 
     /// The size or the pivot has changed. Like the scene's notices, this comes at any time.
     virtual void OnRectChanged() {}

@@ -46,6 +46,11 @@ children:
     EXPECT_EQ(Place("Card/Face"), Place("Card"));
 }
 
+TEST_F(LayoutTest, ObjectsWithoutARectangleFillTheirParentBeforeTheyWake) {
+    Show("{active: false, components: [UiImage], children: [{name: Label, components: [Text]}]}");
+    EXPECT_EQ(Place("Label"), (Box{-960, -540, 1920, 1080}));
+}
+
 TEST_F(LayoutTest, MistakesAreReported) {
     EXPECT_THAT([&] { Show("components: [RectTransform: {anchors: TopLef, margins: [1, 2, 3]}]"); },
                 testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(

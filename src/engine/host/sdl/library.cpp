@@ -7,8 +7,16 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-// Only the leak checker calls these. Where there is a desktop, SDL's connection to its message bus
-// loses one buffer.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+
+/// SDL unloads the graphics driver as it ends, and what that keeps in its globals would then look
+/// leaked. Keeping it loaded needs no suppression, which could hide a leak of ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// Where there is a desktop, SDL's connection to its message bus does lose one buffer.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
@@ -16,6 +24,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+#endif
+#endif
 
 namespace engine::sdl {
 

@@ -152,6 +152,10 @@ void Canvas::InvalidateAllBelow(const SceneObject& object) {
     }
 }
 
+void Canvas::OnFieldsSet() {
+    RectTransform::Of(Owner());
+}
+
 void Canvas::OnEnable() {
     Renderer::OnEnable();
     Service<UiUpdater>().Add(*this);
@@ -184,8 +188,9 @@ void Canvas::FollowView() {
     SetOnlyCamera(camera);
     SetOverlay(!camera && root._mode != CanvasMode::World);
     if (&root != this) {
-        RectTransform::Of(Owner());
-    } else if (_mode == CanvasMode::World) {
+        return;
+    }
+    if (_mode == CanvasMode::World) {
         const float unit = Length(GetTransform().LocalToWorld().yAxis);
         NoteResolution(Coarsened(unit / Length(PixelsToWorld().yAxis)));
     } else {

@@ -88,6 +88,7 @@ private:
         int outer = kNoClip;
     };
 
+    void OnFieldsSet() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { Invalidate(); }

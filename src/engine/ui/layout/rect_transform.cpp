@@ -21,7 +21,8 @@ RectTransform& RectTransform::Of(SceneObject& object) {
         return *existing;
     }
     RectTransform& added = object.AddComponent<RectTransform>();
-    added.SetAnchors(Anchors::Stretch());
+    added._anchors = Anchors::Stretch();
+    added.Refit();
     return added;
 }
 
