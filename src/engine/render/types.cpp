@@ -6,6 +6,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rigs/camera_brain.h"
+#include "engine/render/rigs/camera_confiner.h"
+#include "engine/render/rigs/camera_framing.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -14,6 +17,7 @@ namespace engine {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask,
               SpriteRenderer>();
+    types.Add<CameraBrain, CameraConfiner, CameraFraming, CameraOffset, CameraRig>();
 }
 
 }  // namespace engine
