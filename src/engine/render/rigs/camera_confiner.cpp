@@ -7,7 +7,7 @@ namespace {
 
 Rect BoundsOf(std::span<const Vec2> points) {
     Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         bounds = bounds.Union({point, point});
     }
     return bounds;
@@ -49,7 +49,7 @@ Vec2 CameraConfiner::Confine(Vec2 centre, Vec2 viewSize) const {
     constexpr int kRounds = 4;
     centre = withinBounds(centre);
     for (int round = 0; round < kRounds; ++round) {
-        for (const Vec2 corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+        for (const Vec2& corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
             centre = withinBounds(centre + WayInto(_bound, centre + corner));
         }
     }
