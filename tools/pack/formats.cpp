@@ -3,6 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
 #include "engine/input/action_set.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
@@ -31,6 +32,7 @@ std::vector<Format> Formats() {
         FormatOf<engine::Texture>(),
         FormatOf<engine::Font>(),
         FormatOf<engine::SpriteSheet>(),
+        FormatOf<engine::PhysicsSettings>(),
     };
 }
 

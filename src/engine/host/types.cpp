@@ -2,6 +2,7 @@
 
 #include "engine/animation/types.h"
 #include "engine/input/types.h"
+#include "engine/physics/types.h"
 #include "engine/render/types.h"
 #include "engine/text/types.h"
 #include "engine/ui/types.h"
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterInputTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
     RegisterUiTypes(types);
