@@ -65,8 +65,9 @@ void RunInWindow(benchmark::State& state, void (*setUp)(engine::Host&)) {
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
     try {
-        host.emplace(engine::GameInfo{.title = "Benchmark", .fileName = "bench", .resolution = kWindow},
-                     engine::Presentation::UnsyncedWindow);
+        host.emplace(
+            engine::GameInfo{.title = "Benchmark", .fileName = "bench", .resolution = kWindow},
+            engine::Presentation::UnsyncedWindow);
         host->BeginRun({.machine = {.dataFolder = data.Path()}});
         setUp(*host);
     } catch (const std::runtime_error& error) {

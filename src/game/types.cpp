@@ -1,7 +1,11 @@
 #include "game/types.h"
 
+#include "game/core/types.h"
+
 namespace game {
 
-void RegisterGameTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterCoreTypes(types);
+}
 
 }  // namespace game

@@ -50,7 +50,7 @@ void EngineTest::StartApplication() {
     _application.emplace();
     _application->Provide<ResourceStore>(_store.Path());
     Service<Logger>().written.Connect([this](const LogEntry& entry) {
-        if (entry.level != LogLevel::Info) {
+        if (entry.level != LogLevel::Info || (_isComplaint && _isComplaint(entry.message))) {
             _complaints.push_back(entry.ToString());
         }
     });

@@ -42,11 +42,15 @@ protected:
     /// The warnings, errors and exceptions logged since the last call.
     std::vector<std::string> TakeComplaints();
 
+    /// Makes complaints of the information lines that match, too.
+    void TreatAsComplaint(bool (*matches)(std::string_view line)) { _isComplaint = matches; }
+
 private:
     void StartApplication();
 
     TemporaryFolder _store;
     std::vector<std::string> _complaints;
+    bool (*_isComplaint)(std::string_view) = nullptr;
     int _spawned = 0;
     std::optional<Application> _application;
 };

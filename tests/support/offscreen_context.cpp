@@ -11,8 +11,13 @@ namespace {
 /// memory would look leaked once it is unloaded.
 struct OffscreenContext {
     OffscreenContext() {
-        constexpr EGLint kConfig[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                                      EGL_OPENGL_ES3_BIT, EGL_RED_SIZE, 8, EGL_NONE};
+        constexpr EGLint kConfig[] = {EGL_SURFACE_TYPE,
+                                      EGL_PBUFFER_BIT,
+                                      EGL_RENDERABLE_TYPE,
+                                      EGL_OPENGL_ES3_BIT,
+                                      EGL_RED_SIZE,
+                                      8,
+                                      EGL_NONE};
         constexpr EGLint kSurface[] = {EGL_WIDTH, kOffscreenWindowSize.x, EGL_HEIGHT,
                                        kOffscreenWindowSize.y, EGL_NONE};
         constexpr EGLint kContext[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 1,

@@ -5,6 +5,8 @@
 #include "engine/input/action_set.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
 
 namespace pack {
@@ -20,10 +22,15 @@ Format FormatOf() {
 std::vector<Format> Formats() {
     return {
         FormatOf<engine::Template>(),
-FormatOf<engine::AnimatorController>(), FormatOf<engine::ActionSet>(),
-        FormatOf<engine::Material>(), FormatOf<engine::RenderTarget>(),
-        FormatOf<engine::Shader>(),   FormatOf<engine::Sprite>(),
+        FormatOf<engine::ActionSet>(),
+        FormatOf<engine::AnimatorController>(),
+        FormatOf<engine::Material>(),
+        FormatOf<engine::RenderTarget>(),
+        FormatOf<engine::Shader>(),
+        FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),
+        FormatOf<engine::Font>(),
+        FormatOf<engine::SpriteSheet>(),
     };
 }
 

@@ -3,6 +3,8 @@
 #include "engine/animation/types.h"
 #include "engine/input/types.h"
 #include "engine/render/types.h"
+#include "engine/text/types.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
@@ -10,6 +12,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -271,10 +271,15 @@ void Scene::UnloadLevel() {
     for (const Ref<SceneObject>& object : kept) {
         object->SetParent(nullptr);
     }
-    for (const Ref<SceneObject>& root : Roots()) {
-        if (!root->_keptAcrossLevels) {
-            Doom(*root);
+    // All are doomed before any is disabled, so that no hook takes another for a survivor.
+    const std::vector<Ref<SceneObject>> roots = Roots();
+    for (const Ref<SceneObject>& root : roots) {
+        if (!root->_keptAcrossLevels && !std::exchange(root->_doomed, true)) {
+            _doomed.emplace_back(root);
         }
+    }
+    for (const Ref<SceneObject>& root : roots) {
+        root->RefreshActivity();
     }
     DestroyDoomed();
 }

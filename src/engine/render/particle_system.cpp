@@ -100,7 +100,8 @@ void ParticleSystem::Draw(DrawList& list) {
             const Color color =
                 particle.color.WithAlpha(particle.color.a * Clamp01(_alphaOverLife.Evaluate(life)));
             list.AddQuads(
-                paint, sprite ? sprite->Stretched(area, color) : MakeQuad(area, kWholeTexture, color),
+                paint,
+                sprite ? sprite->Stretched(area, color) : MakeQuad(area, kWholeTexture, color),
                 place);
         }
     }

@@ -41,7 +41,8 @@ public:
     void SetOnlyCamera(Ref<Camera> camera) { _onlyCamera = camera; }
     Ref<Camera> OnlyCamera() const { return _onlyCamera; }
 
-    /// An overlay is drawn by no camera but over all of them, with the screen's pixels as its world.
+    /// An overlay is drawn by no camera but over all of them, with the screen's pixels as its
+    /// world.
     void SetOverlay(bool overlay) { _overlay = overlay; }
     bool IsOverlay() const { return _overlay; }
 

@@ -17,8 +17,8 @@ bool IsTextureSize(Vec2i size) {
 std::shared_ptr<Texture> Texture::Load(ResourceFile& file) {
     const std::optional<Vec2i> size = Image::SizeOfPng(file.bytes);
     if (!size) {
-        file.reader.Report(0, fmt::format("not a PNG picture of at most {0} x {0} pixels",
-                                          Image::kLongestSide));
+        file.reader.Report(
+            0, fmt::format("not a PNG picture of at most {0} x {0} pixels", Image::kLongestSide));
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture(*size));

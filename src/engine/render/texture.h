@@ -47,8 +47,8 @@ private:
     std::string _name;
     Vec2i _size;
     PixelFormat _format = PixelFormat::Rgba;
-    std::string _png;                   ///< One from the store stays compressed in memory.
-    std::vector<std::uint8_t> _pixels;  ///< One made at run time; premultiplied.
+    std::string _png;                          ///< One from the store stays compressed in memory.
+    std::vector<std::uint8_t> _pixels;         ///< One made at run time; premultiplied.
     mutable std::vector<std::uint8_t> _alpha;  ///< Of `_png`, once `AlphaAt` has needed it.
     mutable int _firstStaleRow = 0;
     mutable int _endStaleRow = 0;

@@ -15,7 +15,8 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask, SpriteRenderer>();
+    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask,
+              SpriteRenderer>();
     types.Add<CameraBrain, CameraConfiner, CameraFraming, CameraOffset, CameraRig>();
 }
 

@@ -88,8 +88,9 @@ TEST_F(CameraTest, CamerasStackByDepthAndSeeTheirLayers) {
 
 TEST_F(CameraTest, ATargetIsReadyForTheCamerasThatShowIt) {
     WriteResource("Small.target.yaml", "size: [8, 8]");
-    const auto inner = Spawn("components: [Camera: {target: Small, depth: 5, halfHeight: 1, "
-                             "clearColor: '#0000'}]")
+    const auto inner = Spawn(
+                           "components: [Camera: {target: Small, depth: 5, halfHeight: 1, "
+                           "clearColor: '#0000'}]")
                            .GetComponent<Camera>();
     Fill({{-1, 0}, {1, 1}}, kRed.WithAlpha(0.5f)).SetOnlyCamera(inner);
     Fill({{-8, -8}, {8, 8}}, kWhite, {inner->Target().get()});

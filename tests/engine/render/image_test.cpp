@@ -32,10 +32,10 @@ TEST_F(ImageTest, BrokenResourcesAreNullAndNamed) {
     EXPECT_FALSE(Resources().Load<RenderTarget>("Bad"));
     EXPECT_FALSE(Resources().Load<Material>("Bad"));
     using testing::HasSubstr;
-    EXPECT_THAT(TakeComplaints(),
-                testing::ElementsAre(HasSubstr("Bad.png"), HasSubstr("Bad.sprite:1"),
-                                     HasSubstr("Bad.target.yaml:2"),
-                                     HasSubstr("Bad.material.yaml:2")));
+    EXPECT_THAT(
+        TakeComplaints(),
+        testing::ElementsAre(HasSubstr("Bad.png"), HasSubstr("Bad.sprite:1"),
+                             HasSubstr("Bad.target.yaml:2"), HasSubstr("Bad.material.yaml:2")));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST_F(ShapeTest, ALineKeepsItsWidthRoundCornersAndRepeatedPoints) {
 position: [0, -5]
 components:
   - LineRenderer: {points: [[-8, 0], [0, 0], [0, 0], [0, 8]], startWidth: 2, endWidth: 2}
-)").GetComponent<LineRenderer>();
+)")
+                          .GetComponent<LineRenderer>();
     for (const Vec2& inside : {Vec2(-4, 0.8f), Vec2(0.8f, -0.8f), Vec2(-0.8f, 7)}) {
         EXPECT_THAT(ColorAt(inside), IsColor(kWhite));
     }
@@ -32,7 +33,8 @@ TEST_F(ShapeTest, ASegmentHasRoundEndsAndOneOrTwoColours) {
     const auto segment = Spawn(R"(
 components:
   - LineSegment: {start: [-5, 0], end: [5, 0], thickness: 4, color: '#F00', endColor: '#00F'}
-)").GetComponent<LineSegment>();
+)")
+                             .GetComponent<LineSegment>();
     EXPECT_THAT(ColorAt({6.5f, 0}), IsColor({1, 0, 0}));
     EXPECT_THAT(ColorAt({6.8f, 1.8f}), IsColor(kBlack));
     segment->SetColorMode(LineColorMode::Double);

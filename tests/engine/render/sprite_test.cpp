@@ -152,8 +152,8 @@ TEST_F(SpriteTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
     Show("sprite: Square, material: Broken");
     Capture();
     EXPECT_THAT(ColorAt({}), IsColor(kWhite));
-    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::ContainsRegex(
-                                      "Broken.shader: .* 0:2\\(.*nonsense")));
+    EXPECT_THAT(TakeComplaints(),
+                testing::ElementsAre(testing::ContainsRegex("Broken.shader: .* 0:2\\(.*nonsense")));
 }
 
 TEST_F(SpriteTest, LightsReachOnlyLitMaterials) {
@@ -169,7 +169,8 @@ TEST_F(SpriteTest, LightsReachOnlyLitMaterials) {
 
     Spawn("components: [Light2D: {color: '#F00', intensity: 2, innerRadius: 1, outerRadius: 5}]");
     Spawn("components: [Light2D: {shape: Global, color: '#0000FF80'}]");
-    Spawn("{position: [0, 6], components: [Light2D: {shape: Sprite, sprite: Corners, flipX: true}]}");
+    Spawn(
+        "{position: [0, 6], components: [Light2D: {shape: Sprite, sprite: Corners, flipX: true}]}");
     EXPECT_THAT(ColorAt({0.5f, 0}), IsColor({1, 0, 0.25f}));
     EXPECT_THAT(ColorAt({3, 0}), IsColor({0.5f, 0, 0.25f}, 0.04f));
     EXPECT_THAT(ColorAt({6, 0}), IsColor({0, 0, 0.25f}));

@@ -16,8 +16,8 @@ using engine::Reader;
 using engine::Vec2;
 using engine::Vec2i;
 
-constexpr std::array<std::string_view, 5> kSettings{
-    "data-pivot", "data-pixels-per-unit", "data-border", "data-resolution", "data-atlas"};
+constexpr std::array<std::string_view, 5> kSettings{"data-pivot", "data-pixels-per-unit",
+                                                    "data-border", "data-resolution", "data-atlas"};
 
 int LineAt(std::string_view text, std::size_t offset) {
     return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
@@ -183,8 +183,8 @@ void ReadSvg(Reader& reader, std::string_view text, Drawing& drawing) {
 void ReadPng(JobContext& context, Reader& reader, std::string_view bytes, Drawing& drawing) {
     std::optional<Image> image = Image::FromPng(bytes);
     if (!image || std::max(image->Size().x, image->Size().y) > kLongestDrawing) {
-        reader.Report(0, fmt::format("not a PNG picture of at most {0} x {0} pixels",
-                                     kLongestDrawing));
+        reader.Report(
+            0, fmt::format("not a PNG picture of at most {0} x {0} pixels", kLongestDrawing));
         return;
     }
     Reader attributes(reader.File() + std::string(kAttributesSuffix), context.Problems());

@@ -30,6 +30,11 @@ void DefineMachineVerbs(Script& script, Play& play) {
     script.Define("begin", [&](const std::string& level) { play.SetFirstLevel(level); });
     script.Define("system_language", [&](SystemLanguage language) { play.SetLanguage(language); });
     script.Define("window", [&](int width, int height) { SetDesktopSize(play, {width, height}); });
+    script.Define("resize_window", [&](int width, int height) {
+        play.Start();
+        Service<Display>().SetWindowSize({width, height});
+        play.Step();
+    });
     script.Define("restart", [&] {
         play.Start();
         play.EndRun();

@@ -17,6 +17,11 @@ Vec2 Aim(Play& play, const Target& target) {
     return AimAt(target);
 }
 
+Vec2 AimPress(Play& play, const Target& target) {
+    play.Start();
+    return AimPressAt(target);
+}
+
 void MoveMouse(Play& play, Vec2 to) {
     play.Perform([&](VirtualDevices& devices) { devices.MoveMouse(to); });
 }
@@ -79,14 +84,14 @@ void DefineMouseVerbs(Script& script, Play& play) {
 
 void DefineTouchVerbs(Script& script, Play& play) {
     script.Define("touch_down", [&](const Target& at, OptionalFinger finger) {
-        SetTouch(play, TouchPhase::Began, Aim(play, at), finger);
+        SetTouch(play, TouchPhase::Began, AimPress(play, at), finger);
     });
     script.Define("touch_move", [&](const Target& to, OptionalFinger finger) {
         SetTouch(play, TouchPhase::Moved, Aim(play, to), finger);
     });
     script.Define("touch_up", [&](OptionalFinger finger) { LiftFinger(play, finger); });
     script.Define("touch", [&](const Target& target, OptionalFinger finger) {
-        const Vec2 at = Aim(play, target);
+        const Vec2 at = AimPress(play, target);
         SetTouch(play, TouchPhase::Began, at, finger);
         SetTouch(play, TouchPhase::Ended, at, finger);
     });
@@ -98,12 +103,12 @@ void DefinePointerVerbs(Script& script, Play& play) {
     DefineMouseVerbs(script, play);
     DefineTouchVerbs(script, play);
     script.Define("click", [&](const Target& target, OptionalButton button) {
-        const Vec2 at = Aim(play, target);
+        const Vec2 at = AimPress(play, target);
         Press(play, at, button);
         Release(play, at, button);
     });
     script.Define("drag", [&](const Target& from, const Target& to, std::optional<int> frames) {
-        Drag(play, Aim(play, from), Aim(play, to),
+        Drag(play, AimPress(play, from), Aim(play, to),
              std::max(frames.value_or(kDefaultDragFrames), 1));
     });
     script.Define("pointer", [&] {

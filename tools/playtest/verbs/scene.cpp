@@ -1,6 +1,8 @@
 #include "engine/object/scene.h"
 
 #include "engine/input/input_actions.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/graphics/text.h"
 #include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
@@ -17,6 +19,19 @@ const InputAction& RequireAction(std::string_view name) {
         }
     }
     throw std::runtime_error(fmt::format("there is no input action '{}'", name));
+}
+
+/// What the first text at or below the object reads, without its tags.
+std::string ReadText(const SceneObject& object) {
+    const Ref<Text> text = object.GetComponentInChildren<Text>();
+    if (!text) {
+        throw std::runtime_error(fmt::format("'{}' shows no text", object.Path()));
+    }
+    std::string plain;
+    for (const TextCharacter& character : text->Layout().Characters()) {
+        utf8::Append(plain, character.code);
+    }
+    return plain;
 }
 
 }  // namespace
@@ -38,6 +53,10 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("screen_position", [&](const std::string& path) {
         play.Start();
         return ScreenPointOf(RequireObject(path));
+    });
+    script.Define("text", [&](const std::string& path) {
+        play.Start();
+        return ReadText(RequireObject(path));
     });
     script.Define("action", [&](const std::string& name) {
         play.Start();

@@ -265,12 +265,22 @@ void Device::SetUniforms(const Program& program, const Material& material) {
     for (const Program::Uniform& uniform : program.MaterialUniforms()) {
         const Vec4 value = material.GetVector(uniform.name);
         switch (uniform.type) {
-            case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
-            case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &value.x); break;
-            case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &value.x); break;
-            case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT:
+                glUniform1f(uniform.location, value.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2fv(uniform.location, 1, &value.x);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3fv(uniform.location, 1, &value.x);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4fv(uniform.location, 1, &value.x);
+                break;
             case GL_INT:
-            case GL_BOOL: glUniform1i(uniform.location, RoundToInt(value.x)); break;
+            case GL_BOOL:
+                glUniform1i(uniform.location, RoundToInt(value.x));
+                break;
             case GL_SAMPLER_2D:
                 glUniform1i(uniform.location, uniform.unit);
                 Bind(uniform.unit, material.GetTexture(uniform.name).get(), uniform.repeats);

@@ -164,7 +164,8 @@ Painter::Target Painter::DrawFiltered(Camera& camera, Target picture, bool onScr
 
 void Painter::DrawCamera(Camera& camera, const Surface& surface, bool onScreen) {
     if (camera.GetClearMode() == ClearMode::Color) {
-        _device.Clear(surface, onScreen ? camera.ClearColor().WithAlpha(1.0f) : camera.ClearColor());
+        _device.Clear(surface,
+                      onScreen ? camera.ClearColor().WithAlpha(1.0f) : camera.ClearColor());
     }
     if (!(camera.HalfHeight() > 0.0f)) {
         return;

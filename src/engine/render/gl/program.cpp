@@ -56,9 +56,9 @@ void main() {
 }
 )";
 
-constexpr std::array<std::string_view, 9> kGivenNames{
-    "toView",    "time",   "pixelsPerUnit", "texelSize", "region",
-    "maskOutside", "mainTexture", "lightMap",  "maskMap"};
+constexpr std::array<std::string_view, 9> kGivenNames{"toView",      "time",     "pixelsPerUnit",
+                                                      "texelSize",   "region",   "maskOutside",
+                                                      "mainTexture", "lightMap", "maskMap"};
 
 /// Gives the compiler's complaints.
 std::string Attach(GLuint program, GLenum stage, std::string_view source) {

@@ -22,7 +22,8 @@ Vec2 WayInto(std::span<const Vec2> polygon, Vec2 point) {
         const Vec2 to = polygon[(i + 1) % polygon.size()] - point;
         const Vec2 edge = to - from;
         isInside ^= (from.y > 0.0f) != (to.y > 0.0f) && Cross(from, to) * edge.y > 0.0f;
-        const Vec2 way = Lerp(from, to, InverseLerp(0.0f, LengthSquared(edge), -glm::dot(from, edge)));
+        const Vec2 way =
+            Lerp(from, to, InverseLerp(0.0f, LengthSquared(edge), -glm::dot(from, edge)));
         shortest = LengthSquared(way) < LengthSquared(shortest) ? way : shortest;
     }
     return isInside ? Vec2() : shortest;

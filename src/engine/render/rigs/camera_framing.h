@@ -18,7 +18,7 @@ public:
     Vec3 trackedOffset;  ///< From the target to the tracked point, in the world's axes.
     Vec2 deadZone;
     Vec2 softZone{0.8f};
-    Vec2 damping{1.0f};       ///< The seconds that it takes to catch up; 0 is at once.
+    Vec2 damping{1.0f};      ///< The seconds that it takes to catch up; 0 is at once.
     float distance = 10.0f;  ///< The rig stands at minus this z.
 };
 

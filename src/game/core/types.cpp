@@ -1,0 +1,12 @@
+#include "game/core/types.h"
+
+#include "engine/object/describe.h"
+#include "game/core/main_context.h"
+
+namespace game {
+
+void RegisterCoreTypes(engine::TypeRegistry& types) {
+    types.Add<MainContext>();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "engine/text/text_renderer.h"
+
+#include "engine/text/types.h"
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+class TextRendererTest : public RenderTest {
+protected:
+    TextRendererTest() { RegisterTextTypes(Types()); }
+};
+
+TEST_F(TextRendererTest, SignsAreDrawnInOneCallAndFollowTheirText) {
+    AddCamera();
+    const auto sign = Spawn(R"(
+position: [-5, 2]
+components: [TextRenderer: {text: ■, size: 4, color: "#FF0000"}])")
+                          .GetComponent<TextRenderer>();
+    Spawn("{position: [5, 0], components: [TextRenderer: {text: <b>■, size: 2}]}");
+    EXPECT_THAT(ColorAt({-5.0f, 2.0f}), IsColor({1.0f, 0.0f, 0.0f}));
+    EXPECT_THAT(ColorAt({5.0f, 0.0f}), IsColor(kWhite));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    sign->SetText("□");
+    EXPECT_THAT(ColorAt({-5.0f, 2.0f}), IsColor(kBlack));
+}
+
+TEST_F(TextRendererTest, ShowsEveryKindOfMarkupAt720pAnd4K) {
+    AddCamera(540.0f).SetClearColor(Color::FromRgba(0x14283CFF));
+    WriteSprite("Key", Image({24, 16}, Color::FromRgba(0xFFB347FF)));
+    WriteResource("Fonts/Default.sprites.yaml", "sprites: [Key]");
+    WriteResource("Serif.font.yaml", "{family: Noto Serif CJK SC, lineHeight: 1.3}");
+    Spawn(R"(
+children:
+  - position: [-470, 0]
+    components:
+      - TextRenderer:
+          size: 36
+          boxSize: [800, 1000]
+          alignment: Justified
+          text: "<size=72><b>Sidelight</b></size>\n“The lighthouse won’t light,” said
+            <color=#FFB347>Velmor</color> — and <i>nobody</i> knew why… Press <sprite=0> to read
+            the <u>keeper's log</u>, or <s>give up</s> go on to the office.\n<size=20>Small print:
+            AVAST, WAVY Type 0123456789 <oops> ■</size>\n\n他说：“灯塔已经熄灭了三个晚上，渔船都不肯出港……”\
+            <b>别上去</b>——<i>楼梯</i>断了！按<sprite=0>查看<u>守塔人的日志</u>（第 3 页），Brask 也在。"
+  - position: [470, 0]
+    components:
+      - TextRenderer:
+          font: Serif
+          size: 44
+          boxSize: [800, 1000]
+          text: "<size=400>灯</size>\n<b>The Harbour’s Light</b>\n“港口的灯”，第一章"
+)");
+    for (const int height : {720, 2160}) {
+        Screen::SetSize({height * 16 / 9, height});
+        SaveScreenshot(fmt::format("text-{}", height));
+        Capture();
+        EXPECT_LE(DrawCalls(), 4);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "game_support/game_test.h"
+
+#include "engine/host/host.h"
+#include "engine/host/types.h"
+#include "engine/object/logger.h"
+#include "game/core/log.h"
+#include "game/types.h"
+
+namespace game {
+
+GameTest::GameTest() {
+    UseShipped("DefaultAssets");
+    SetUpGame();
+}
+
+void GameTest::Restart() {
+    EngineTest::Restart();
+    SetUpGame();
+}
+
+void GameTest::UseShipped(std::string_view path) {
+    using std::filesystem::copy_options;
+    const std::filesystem::path copy = StoreFolder() / path;
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy(engine::StoreBesideProgram() / path, copy,
+                          copy_options::recursive | copy_options::overwrite_existing);
+}
+
+bool GameTest::WasLogged(std::string_view text) const {
+    return std::ranges::any_of(
+        *_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void GameTest::SetUpGame() {
+    App().Provide<engine::Platform>(engine::Machine{.dataFolder = DataFolder()});
+    engine::RegisterEngineTypes(Types());
+    RegisterGameTypes(Types());
+
+    Log::Settings() = {.EnabledInfo = true, .EnabledWaring = true, .EnabledError = true};
+    _lines = std::make_shared<std::vector<std::string>>();
+    engine::Service<engine::Logger>().written.Connect(
+        [lines = _lines](const engine::LogEntry& entry) { lines->push_back(entry.message); });
+    TreatAsComplaint([](std::string_view line) {
+        return Log::HasTag(line, Log::kWaringTag) || Log::HasTag(line, Log::kErrorTag);
+    });
+}
+
+}  // namespace game
