@@ -2,12 +2,14 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
+#include "engine/audio/sound_event.h"
 #include "engine/input/action_set.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
+#include "pack/sound/sounds.h"
 
 namespace pack {
 namespace {
@@ -24,6 +26,9 @@ std::vector<Format> Formats() {
         FormatOf<engine::Template>(),
         FormatOf<engine::ActionSet>(),
         FormatOf<engine::AnimatorController>(),
+        FormatOf<engine::BusTree>(),
+        FormatOf<engine::SoundBank>(),
+        FormatOf<engine::SoundClip>(),
         FormatOf<engine::Material>(),
         FormatOf<engine::RenderTarget>(),
         FormatOf<engine::Shader>(),
@@ -37,6 +42,7 @@ std::vector<Format> Formats() {
 std::vector<Builder> Builders() {
     return {
         PlanAtlases,
+        PlanSounds,
     };
 }
 

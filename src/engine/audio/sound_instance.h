@@ -30,6 +30,7 @@ public:
 
     /// From `Start` until it has ended or faded out.
     bool IsPlaying() const;
+    bool IsLooping() const;
 
     /// From the beginning, also when it is playing.
     void Start() const;
