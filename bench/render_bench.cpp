@@ -1,5 +1,5 @@
 // One iteration of each of these is one frame presented in a 1280 x 720 window, without vsync.
-// They need a display: `xvfb-run -s "-screen 0 1920x1080x24" sidelight-bench`.
+// They need a display: `xvfb-run -s "-noreset -screen 0 1920x1080x24" sidelight-bench`.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

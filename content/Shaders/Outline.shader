@@ -8,6 +8,11 @@ uniform vec4 _OutLineColor;
 const int kTaps = 12;
 const float kGrowthSeconds = 0.15;
 
+// A drawing's soft shadow is no part of its shape.
+float Solidity(float alpha) {
+    return clamp((alpha - 0.2) / 0.8, 0.0, 1.0);
+}
+
 void main() {
     vec4 picture = Sample(uv);
     mat2 uvPerUnit = mat2(dFdx(uv), dFdy(uv)) * pixelsPerUnit;
@@ -19,8 +24,7 @@ void main() {
             float angle = radians(360.0) * float(i) / float(kTaps);
             nearby = max(nearby, Sample(uv + uvPerUnit * vec2(cos(angle), sin(angle)) * width).a);
         }
-        // A drawing's soft shadow is no part of its shape.
-        float rim = smoothstep(0.4, 0.9, nearby) * (1.0 - smoothstep(0.4, 1.0, picture.a));
+        float rim = Solidity(nearby) * (1.0 - Solidity(picture.a));
         float breath = 0.85 + 0.15 * cos(age * 4.0);
         picture = mix(picture, vec4(_OutLineColor.rgb, 1.0), rim * _OutLineColor.a * breath);
     }

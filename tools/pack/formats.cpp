@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/sound_event.h"
 #include "engine/input/action_set.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
@@ -36,6 +37,7 @@ std::vector<Format> Formats() {
         FormatOf<engine::Texture>(),
         FormatOf<engine::Font>(),
         FormatOf<engine::SpriteSheet>(),
+        FormatOf<engine::PhysicsSettings>(),
     };
 }
 

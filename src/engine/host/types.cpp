@@ -3,6 +3,7 @@
 #include "engine/animation/types.h"
 #include "engine/audio/types.h"
 #include "engine/input/types.h"
+#include "engine/physics/types.h"
 #include "engine/render/types.h"
 #include "engine/text/types.h"
 #include "engine/ui/types.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
     RegisterUiTypes(types);

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/material.h"
 
 namespace engine {
@@ -7,20 +9,28 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kQuadCorners = std::tuple_size_v<Quad>;
+constexpr std::array<VertexIndex, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
 
-void AppendQuadIndices(std::vector<VertexIndex>& indices, std::size_t firstVertex,
-                       std::size_t vertexCount) {
-    for (std::size_t done = 0; done + kQuadCorners <= vertexCount; done += kQuadCorners) {
-        const auto first = static_cast<VertexIndex>(firstVertex + done);
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+std::size_t IndexCountOf(std::span<const Vertex> quads) {
+    return quads.size() / kQuadCorners * kQuadIndices.size();
+}
+
+void WriteIndices(std::span<VertexIndex> room, std::size_t firstVertex,
+                  std::span<const VertexIndex> indices) {
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        room[i] = static_cast<VertexIndex>(firstVertex + indices[i]);
     }
 }
 
-void AppendIndices(std::vector<VertexIndex>& indices, std::size_t firstVertex,
-                   std::span<const VertexIndex> added) {
-    for (const VertexIndex index : added) {
-        indices.push_back(static_cast<VertexIndex>(firstVertex + index));
+void WriteQuadIndices(std::span<VertexIndex> room, std::size_t firstVertex) {
+    for (; !room.empty(); room = room.subspan(kQuadIndices.size()), firstVertex += kQuadCorners) {
+        WriteIndices(room, firstVertex, kQuadIndices);
     }
+}
+
+std::span<VertexIndex> MakeRoom(std::vector<VertexIndex>& indices, std::size_t count) {
+    indices.resize(indices.size() + count);
+    return std::span(indices).last(count);
 }
 
 void ExpectTriangles(std::span<const Vertex> vertices, std::span<const VertexIndex> indices) {
@@ -28,6 +38,15 @@ void ExpectTriangles(std::span<const Vertex> vertices, std::span<const VertexInd
         std::ranges::any_of(indices, [&](VertexIndex it) { return it >= vertices.size(); })) {
         throw std::invalid_argument("the indices are not triangles of those vertices");
     }
+}
+
+Paint WithClipInWorld(Paint paint, const Affine& toWorld) {
+    paint.clip = paint.clip->IsEmpty() ? Rect() : toWorld.TransformBounds(*paint.clip);
+    return paint;
+}
+
+bool IsWhite(const Vertex& vertex) {
+    return std::memcmp(&vertex.color, &kWhite, sizeof(Color)) == 0;
 }
 
 Rect BoundsOf(std::span<const Vertex> vertices) {
@@ -42,7 +61,7 @@ Rect BoundsOf(std::span<const Vertex> vertices) {
 
 void Batches::AddQuads(const Paint& paint, std::span<const Vertex> quads) {
     if (Batch* batch = Place(paint, quads)) {
-        AppendQuadIndices(batch->indices, batch->vertices.size(), quads.size());
+        WriteQuadIndices(MakeRoom(batch->indices, IndexCountOf(quads)), batch->vertices.size());
         batch->vertices.insert(batch->vertices.end(), quads.begin(), quads.end());
     }
 }
@@ -51,7 +70,7 @@ void Batches::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                            std::span<const VertexIndex> indices) {
     ExpectTriangles(vertices, indices);
     if (Batch* batch = Place(paint, vertices)) {
-        AppendIndices(batch->indices, batch->vertices.size(), indices);
+        WriteIndices(MakeRoom(batch->indices, indices.size()), batch->vertices.size(), indices);
         batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     }
 }
@@ -96,25 +115,21 @@ void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
     _visible = visible;
     _pixelsPerUnit = pixelsPerUnit;
     _masking = Masking::None;
-    _vertices.clear();
-    _indices.clear();
+    _vertices.used = 0;
+    _indices.used = 0;
     _runs.clear();
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld) {
-    const std::size_t firstIndex = _indices.size();
-    AppendQuadIndices(_indices, _vertices.size(), quads.size());
-    AddVertices(quads, toWorld);
-    ExtendRun(paint, toWorld, firstIndex);
+    const std::size_t firstVertex = _vertices.used;
+    WriteQuadIndices(Extend(paint, quads, IndexCountOf(quads), toWorld), firstVertex);
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const VertexIndex> indices, const Affine& toWorld) {
     ExpectTriangles(vertices, indices);
-    const std::size_t firstIndex = _indices.size();
-    AppendIndices(_indices, _vertices.size(), indices);
-    AddVertices(vertices, toWorld);
-    ExtendRun(paint, toWorld, firstIndex);
+    const std::size_t firstVertex = _vertices.used;
+    WriteIndices(Extend(paint, vertices, indices.size(), toWorld), firstVertex, indices);
 }
 
 void DrawList::Add(const Batches& batches, const Affine& toWorld) {
@@ -125,24 +140,26 @@ void DrawList::Add(const Batches& batches, const Affine& toWorld) {
     }
 }
 
-void DrawList::AddVertices(std::span<const Vertex> vertices, const Affine& toWorld) {
-    for (const Vertex& vertex : vertices) {
-        _vertices.push_back({toWorld.TransformPoint(vertex.position), vertex.uv, vertex.color});
+std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vertex> vertices,
+                                        std::size_t indexCount, const Affine& toWorld) {
+    if (indexCount == 0) {
+        return {};
     }
+    Run& run = paint.clip ? RunFor(WithClipInWorld(paint, toWorld)) : RunFor(paint);
+    run.indexCount += indexCount;
+    run.tinted = run.tinted || !std::ranges::all_of(vertices, IsWhite);
+    std::ranges::transform(vertices, _vertices.Extend(vertices.size()).begin(),
+                           [toWorld](const Vertex& it) {
+                               return Vertex{toWorld.TransformPoint(it.position), it.uv, it.color};
+                           });
+    return _indices.Extend(indexCount);
 }
 
-void DrawList::ExtendRun(const Paint& paint, const Affine& toWorld, std::size_t firstIndex) {
-    if (firstIndex == _indices.size()) {
-        return;
+DrawList::Run& DrawList::RunFor(const Paint& paint) {
+    if (_runs.empty() || _runs.back().paint != paint || _runs.back().masking != _masking) {
+        _runs.push_back({paint, _masking, _indices.used});
     }
-    Paint inWorld = paint;
-    if (paint.clip) {
-        inWorld.clip = paint.clip->IsEmpty() ? Rect() : toWorld.TransformBounds(*paint.clip);
-    }
-    if (_runs.empty() || _runs.back().paint != inWorld || _runs.back().masking != _masking) {
-        _runs.push_back({inWorld, _masking, firstIndex});
-    }
-    _runs.back().indexCount += _indices.size() - firstIndex;
+    return _runs.back();
 }
 
 }  // namespace engine

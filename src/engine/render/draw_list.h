@@ -73,6 +73,7 @@ public:
         Masking masking = Masking::None;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        bool tinted = false;  ///< Some vertex is not white.
     };
 
     /// Empties the list, which keeps its memory.
@@ -92,19 +93,37 @@ public:
                       std::span<const VertexIndex> indices, const Affine& toWorld = {});
     void Add(const Batches& batches, const Affine& toWorld = {});
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const VertexIndex> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices() const { return _vertices.Used(); }
+    std::span<const VertexIndex> Indices() const { return _indices.Used(); }
     std::span<const Run> Runs() const { return _runs; }
 
 private:
-    void AddVertices(std::span<const Vertex> vertices, const Affine& toWorld);
-    void ExtendRun(const Paint& paint, const Affine& toWorld, std::size_t firstIndex);
+    /// Unlike a vector, it grows into last frame's items without initialising them again.
+    template <class T>
+    struct Buffer {
+        std::span<const T> Used() const { return {items.data(), used}; }
+        std::span<T> Extend(std::size_t count) {
+            used += count;
+            if (used > items.size()) {
+                items.resize(2 * used);
+            }
+            return {items.data() + used - count, count};
+        }
+
+        std::vector<T> items;
+        std::size_t used = 0;
+    };
+
+    /// Adds the vertices, and gives the room for their indices.
+    std::span<VertexIndex> Extend(const Paint& paint, std::span<const Vertex> vertices,
+                                  std::size_t indexCount, const Affine& toWorld);
+    Run& RunFor(const Paint& paint);
 
     Rect _visible;
     float _pixelsPerUnit = 1.0f;
     Masking _masking = Masking::None;
-    std::vector<Vertex> _vertices;
-    std::vector<VertexIndex> _indices;
+    Buffer<Vertex> _vertices;
+    Buffer<VertexIndex> _indices;
     std::vector<Run> _runs;
 };
 

@@ -1,8 +1,25 @@
 #include "engine/render/stage.h"
 
+#include "engine/object/log.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+namespace {
+
+bool Sees(const Camera& camera, const Renderer& renderer) {
+    if (const Camera* only = renderer.OnlyCamera().Get()) {
+        return only == &camera;
+    }
+    return renderer.Owner().IsInLayers(camera.Mask());
+}
+
+void Draw(Renderer& renderer, DrawList& list) {
+    list.SetMasking(renderer.GetMasking());
+    Guarded(&renderer, [&] { renderer.Draw(list); });
+}
+
+}  // namespace
 
 void Stage::Add(Renderer& renderer) {
     // Nothing sorts while nothing is drawn, and the holes must not pile up then.
@@ -33,6 +50,23 @@ void Stage::Sort() {
     }
 }
 
+void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Renderer* renderer = _entries[i].renderer;
+        if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
+            Draw(*renderer, list);
+        }
+    }
+}
+
+void Stage::DrawOverlays(DrawList& list) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].place.overlay && _entries[i].renderer) {
+            Draw(*_entries[i].renderer, list);
+        }
+    }
+}
+
 void Stage::ListCameras(std::vector<Ref<Camera>>& sorted) const {
     sorted.assign(cameras.begin(), cameras.end());
     std::ranges::sort(sorted, {}, [](const Ref<Camera>& camera) {
@@ -42,8 +76,8 @@ void Stage::ListCameras(std::vector<Ref<Camera>>& sorted) const {
 
 Stage::Place Stage::PlaceOf(const Renderer& renderer) {
     const float z = renderer.GetTransform().Position().z;
-    return {renderer._sortingLayer, renderer._sortingOrder, std::isnan(z) ? 0.0f : -z,
-            renderer.GetInstanceId()};
+    return {renderer._overlay, renderer._sortingLayer, renderer._sortingOrder,
+            std::isnan(z) ? 0.0f : -z, renderer.GetInstanceId()};
 }
 
 void Stage::CloseHoles() {

@@ -3,7 +3,6 @@
 #include <compare>
 #include <vector>
 
-#include "engine/object/log.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -17,19 +16,12 @@ public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
 
-    /// Brings the renderers into drawing order.
+    /// Brings the renderers into drawing order, the overlays last.
     void Sort();
 
-    /// Lets the renderers that pass `isDrawn` add themselves to the list, as last sorted.
-    template <class Filter>
-    void Draw(DrawList& list, Filter isDrawn) {
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (Renderer* renderer = _entries[i].renderer; renderer && isDrawn(*renderer)) {
-                list.SetMasking(renderer->GetMasking());
-                Guarded(renderer, [&] { renderer->Draw(list); });
-            }
-        }
-    }
+    // These let renderers add themselves to a list, in the order of the last sort.
+    void DrawSeenBy(const Camera& camera, DrawList& list);
+    void DrawOverlays(DrawList& list);
 
     /// Fills `sorted` with the cameras in the order they draw.
     void ListCameras(std::vector<Ref<Camera>>& sorted) const;
@@ -40,6 +32,7 @@ public:
 
 private:
     struct Place {
+        bool overlay;
         SortingLayer layer;
         int order;
         float nearness;

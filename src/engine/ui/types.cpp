@@ -5,6 +5,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/events/collider_raycaster.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
     types.Add<Canvas, CanvasGroup, RectMask, UiImage, RawImage, Text>();
     types.Add<Button, Toggle, Slider, Scrollbar, ScrollView, TextField>();
+    types.Add<ColliderRaycaster>();
 }
 
 }  // namespace engine

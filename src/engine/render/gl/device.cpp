@@ -7,6 +7,7 @@ namespace engine::gl {
 namespace {
 
 constexpr const char* kPlainSource = "void main() { result = texture(mainTexture, uv) * tint; }";
+constexpr const char* kUntintedSource = "void main() { result = texture(mainTexture, uv); }";
 
 void ExpectGoodContext() {
     constexpr int kLeastVersion = 31;
@@ -58,7 +59,10 @@ Resident::~Resident() {
     glDeleteTextures(1, &texture);
 }
 
-Device::Device() : _plainShader("the plain shader", kPlainSource), _white(Image({1, 1}, kWhite)) {
+Device::Device()
+    : _plainShader("the plain shader", kPlainSource),
+      _untintedShader("the untinted shader", kUntintedSource),
+      _white(Image({1, 1}, kWhite)) {
     ExpectGoodContext();
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -131,7 +135,7 @@ Image Device::Read(const RenderTarget& target) {
 }
 
 void Device::BeginFrame() {
-    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+    FreeAbandoned();
     _frame = {};
 }
 
@@ -144,7 +148,12 @@ GraphicsStats Device::Stats() const {
     return stats;
 }
 
+void Device::FreeAbandoned() {
+    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+}
+
 Resident& Device::Admit(Slot& slot) {
+    FreeAbandoned();  // Without a window there may be no frame to do it.
     slot._resident = _residents.emplace_back(std::make_shared<Resident>());
     return *_residents.back();
 }
@@ -239,8 +248,11 @@ void Device::Bind(int unit, const Texture* texture, bool repeats) {
 
 void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass) {
     const Material* material = run.paint.material;
-    const Program& program = ProgramFor(material ? material->GetShader().get() : nullptr,
-                                        pass.shaderPass, run.masking != Masking::None);
+    const Shader* shader = material ? material->GetShader().get() : nullptr;
+    if (!shader && !run.tinted) {
+        shader = &_untintedShader;
+    }
+    const Program& program = ProgramFor(shader, pass.shaderPass, run.masking != Masking::None);
     glUseProgram(program.Name());
     SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
     Bind(kMainUnit, run.paint.texture);

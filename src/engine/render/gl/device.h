@@ -61,6 +61,7 @@ public:
     GraphicsStats Stats() const;
 
 private:
+    void FreeAbandoned();
     Resident& Admit(Slot& slot);
     Resident& Upload(const Texture& texture);
     Resident& Allocate(const Texture& texture);
@@ -74,6 +75,7 @@ private:
     void SetUniforms(const Program& program, const Material& material);
 
     Shader _plainShader;
+    Shader _untintedShader;  ///< The same for white vertices; cheaper on software rasterisers.
     Texture _white;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/painter.h"
 
+#include "engine/object/log.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/screen.h"
@@ -22,13 +23,6 @@ bool HasEffects(const Camera& camera) {
 
 bool DrawsOnScreen(const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled() && !camera->Target();
-}
-
-bool Sees(const Camera& camera, const Renderer& renderer) {
-    if (const Camera* only = renderer.OnlyCamera().Get()) {
-        return only == &camera;
-    }
-    return renderer.Owner().IsInLayers(camera.Mask());
 }
 
 bool IsLit(const DrawList::Run& run) {
@@ -138,10 +132,10 @@ Painter::Target Painter::DrawScreenAside() {
 void Painter::DrawOverlays(const Surface& surface) {
     const Vec2 half = Vec2(surface.viewport.size) * 0.5f;
     _list.Begin({{}, half * 2.0f}, 1.0f);
-    if (!std::ranges::any_of(_cameras, DrawsOnScreen)) {
+    if (std::ranges::none_of(_cameras, DrawsOnScreen)) {  // A camera sorts as it draws.
         Service<Stage>().Sort();
     }
-    Service<Stage>().Draw(_list, [](const Renderer& it) { return it.IsOverlay(); });
+    Service<Stage>().DrawOverlays(_list);
     DrawListed(surface, {{half.x, 0.0f}, {0.0f, half.y}, half}, kAllLayers);
 }
 
@@ -167,15 +161,15 @@ void Painter::DrawCamera(Camera& camera, const Surface& surface, bool onScreen) 
         _device.Clear(surface,
                       onScreen ? camera.ClearColor().WithAlpha(1.0f) : camera.ClearColor());
     }
+    Stage& stage = Service<Stage>();
+    stage.Sort();
     if (!(camera.HalfHeight() > 0.0f)) {
         return;
     }
     const Vec2i size = surface.viewport.size;
     const Affine viewToWorld = camera.ViewToWorld(size);
     _list.Begin(viewToWorld.TransformBounds(kWholeView), size.y * 0.5f / camera.HalfHeight());
-    Stage& stage = Service<Stage>();
-    stage.Sort();
-    stage.Draw(_list, [&](const Renderer& it) { return !it.IsOverlay() && Sees(camera, it); });
+    stage.DrawSeenBy(camera, _list);
     DrawListed(surface, viewToWorld, camera.Mask());
 }
 

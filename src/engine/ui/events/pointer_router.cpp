@@ -15,6 +15,10 @@ auto DrawingRank(const PointerHit& hit) {
 
 }  // namespace
 
+bool PointerHit::IsInFrontOf(const PointerHit& other) const {
+    return DrawingRank(*this) > DrawingRank(other);
+}
+
 PointerRouter::PointerRouter() {
     Devices();
     Application::Current().AddSystem(Phase::Pointer, [this] { Step(); });
@@ -27,7 +31,7 @@ std::optional<PointerHit> PointerRouter::HitAt(Vec2 screen) const {
     }
     for (const Ref<Raycaster>& raycaster : _raycasters) {
         const std::optional<PointerHit> hit = raycaster ? raycaster->Raycast(screen) : std::nullopt;
-        if (hit && (!topmost || DrawingRank(*topmost) < DrawingRank(*hit))) {
+        if (hit && (!topmost || hit->IsInFrontOf(*topmost))) {
             topmost = hit;
         }
     }

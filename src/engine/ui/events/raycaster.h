@@ -14,6 +14,8 @@ struct PointerHit {
     int sortingOrder = 0;
     float z = 0.0f;
     InstanceId renderer = 0;  ///< Of two that are otherwise equal, the younger is on top.
+
+    bool IsInFrontOf(const PointerHit& other) const;
 };
 
 /// A component that finds what is under a pointer: a canvas, or one that searches the world.
