@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/saves/game_data.h"
+
+namespace game {
+
+/// Stands between the data objects and their files, with a cache of one record for each. It reads
+/// the files when it wakes; `Save` fills the cache and only `WriteToFile` changes the files.
+///
+/// Whatever returns a bool has logged its failure. Tell the player of success only on true.
+class GameDataManager final : public SingleScript<GameDataManager> {
+public:
+    /// Gives each player of the PC store a save folder of their own. The entry object of that
+    /// build calls it before the manager is first used.
+    static void UsePlayerFolders(std::function<std::uint64_t()> playerId);
+
+    /// Hands the cached record to its object, or creates the data if there is none.
+    void CreateOrLoad(GameDataType type);
+
+    // Without a type, each of these is for all data.
+
+    /// Unless forced, data that has a cached record stays as it is.
+    void Create(std::optional<GameDataType> type = {}, bool force = false);
+    void Load(std::optional<GameDataType> type = {});
+    bool Save(std::optional<GameDataType> type = {});
+    void Clear(std::optional<GameDataType> type = {});
+
+    /// Only the write of all data refreshes the backups.
+    bool WriteToFile(std::optional<GameDataType> type = {});
+
+    /// The backups stay.
+    bool DeleteDataFile();
+
+    bool ExistData(std::string_view name) const { return FindData(name) != nullptr; }
+    bool ExistData(GameDataType type) const { return ExistData(NameOf(type)); }
+    CommonDataPtr FindData(std::string_view name) const;
+    IGameData* FindDataInstance(std::string_view name) const;
+    /// An absent record changes nothing.
+    void UpdateDataCache(std::string_view name, CommonDataPtr data);
+    void Clear(std::string_view name);
+
+    const std::filesystem::path& DataPath() const;
+    /// The main file of that data.
+    std::filesystem::path GetDataPath(std::string_view name) const;
+
+private:
+    struct Registration {
+        GameDataType type;
+        IGameData* instance;
+        /// Throws if the class cannot load that record.
+        void (*tryOut)(const CommonDataPtr&);
+    };
+    struct CachedData {
+        std::string name;
+        CommonDataPtr record;
+    };
+
+    void Awake() override;
+    template <class T>
+    void Register();
+    std::vector<Registration> Registered(std::optional<GameDataType> type) const;
+
+    void LoadFileToCache();
+    void DeleteOldLog(std::string_view name) const;
+    bool LoadFile(const Registration& data, const std::filesystem::path& file);
+    void WriteFile(const CachedData& data, bool refreshBackup) const;
+    bool IsReadable(std::string_view name, std::string_view fileBytes) const;
+
+    std::vector<Registration> _dataInstances;
+    std::vector<CachedData> _dataCache;
+};
+
+}  // namespace game
