@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/pop_ui.h"
+#include "game/ui/panels/pop_ui.h"
 
 namespace game {
 

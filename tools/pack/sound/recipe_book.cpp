@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "engine/object/types/problems.h"
 #include "pack/sound/sox.h"

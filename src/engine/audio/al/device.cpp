@@ -1,7 +1,10 @@
 #include "engine/audio/al/device.h"
 
+#include <cstdlib>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/al/voice.h"
 
@@ -10,9 +13,26 @@ namespace {
 
 constexpr int kMostVoices = 128;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no sound card is no fault, but the libraries would fill the terminal with it. Whoever
+/// wants to read that sets the log level.
+void HushLibraries() {
+    constexpr char kLogLevel[] = "ALSOFT_LOGLEVEL";
+    if (std::getenv(kLogLevel)) {
+        return;
+    }
+    setenv(kLogLevel, "0", 0);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 }  // namespace
 
 std::future<std::unique_ptr<Device>> Device::OpenSpeakers() {
+    HushLibraries();
     return std::async(std::launch::async, [] { return Adopt(alcOpenDevice(nullptr), {}); });
 }
 

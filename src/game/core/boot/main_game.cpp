@@ -21,8 +21,8 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"
 #include "game/platform/pc_store.h"
-#include "game/ui/base_ui.h"
-#include "game/ui/game_ui.h"
+#include "game/ui/panels/base_ui.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
