@@ -9,6 +9,7 @@
 #include "engine/text/font.h"
 #include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
+#include "pack/tables/tables.h"
 
 namespace pack {
 namespace {
@@ -39,6 +40,7 @@ std::vector<Format> Formats() {
 std::vector<Builder> Builders() {
     return {
         PlanAtlases,
+        PlanTables,
     };
 }
 
