@@ -5,13 +5,13 @@
 namespace game {
 
 /// The base of every puzzle panel.
-// TODO: opening, pages, saved state and the rules for closing; no puzzle exists yet.
+// TODO: opening and closing, pages, hotspots, success and the saved state.
 class LittleGamePanel : public PopUI {
 public:
     static void Describe(engine::Type<LittleGamePanel>& type);
 
-    /// Whether the cursor is hidden while a pad or the keyboard steers it in this puzzle.
-    bool HidesCursorInHandle() const { return _hideCursorInHandle; }
+    /// No cursor is shown in it while a pad or the keyboard is in charge.
+    bool HideCursorInHandle() const { return _hideCursorInHandle; }
 
 private:
     bool _hideCursorInHandle = false;
