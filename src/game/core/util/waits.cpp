@@ -1,6 +1,10 @@
 #include <chrono>
 
 #include "engine/animation/animator.h"
+#include "engine/math/hash.h"
+#include "engine/math/scalar.h"
+#include "engine/object/application.h"
+#include "engine/object/clock.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
