@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
+#include "engine/audio/sound_event.h"
 #include "engine/input/action_set.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/render/material.h"
@@ -9,6 +10,7 @@
 #include "engine/text/font.h"
 #include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
+#include "pack/sound/sounds.h"
 #include "pack/tables/tables.h"
 
 namespace pack {
@@ -26,6 +28,9 @@ std::vector<Format> Formats() {
         FormatOf<engine::Template>(),
         FormatOf<engine::ActionSet>(),
         FormatOf<engine::AnimatorController>(),
+        FormatOf<engine::BusTree>(),
+        FormatOf<engine::SoundBank>(),
+        FormatOf<engine::SoundClip>(),
         FormatOf<engine::Material>(),
         FormatOf<engine::RenderTarget>(),
         FormatOf<engine::Shader>(),
@@ -41,6 +46,7 @@ std::vector<Builder> Builders() {
     return {
         PlanAtlases,
         PlanTables,
+        PlanSounds,
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/levels.h"
 #include "engine/assets/resource_store.h"
+#include "engine/audio/mixer.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/sdl/event_pump.h"
 #include "engine/host/sdl/library.h"
@@ -51,6 +52,9 @@ void Host::BeginRun(const RunSettings& settings) {
     }
     application.Provide<ResourceStore>(settings.store);
 
+    if (!_headless) {
+        Service<Mixer>().OpenSpeakers();
+    }
     SetUpDisplay(settings);
     _events->BeginRun();
     Service<Graphics>().Attach();

@@ -1,6 +1,7 @@
 #include "engine/host/types.h"
 
 #include "engine/animation/types.h"
+#include "engine/audio/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
     RegisterInputTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/input/input_action.h"
+#include "game/core/singles/single_mono.h"
+
+namespace game {
+
+class PlayerAchievements;
+
+/// The entry object: it boots the game, keeps the clock that a pause stops, and carries the
+/// switches of a build. It lasts for the run, so it also hosts routines that must not be cut short.
+class MainGame final : public SingleMono<MainGame> {
+public:
+    static void Describe(engine::Type<MainGame>& type);
+
+    /// The engine's deltas, but 0 while a pause token is held.
+    static float DeltaTime();
+    static float FixedDeltaTime();
+
+    bool EnableNewGameClearData() const { return _enableNewGameClearData; }
+    bool DebugMobile() const { return _debugMobile; }
+    bool InHX() const { return _hx; }
+    /// This is the PC store's build.
+    bool IsWeGame() const { return _isWeGame; }
+    bool OpenAllChapter() const { return _openAllChapter; }
+
+    /// Unloads the resources that nothing holds.
+    static void Clear();
+
+    // The PC store's achievements. Without a store these log that and do nothing.
+
+    void WeGame_AchievementInit();
+    /// 0 without a store or a player.
+    static std::uint64_t Wegame_GetPlayerID();
+    void Wegame_LocalUnlockAchievement(std::string_view name);
+    void Wegame_OnAsyncStoreAchievementClicked();
+    void Wegame_OnAsyncStoreAchievementProgress(std::string_view name, unsigned count);
+
+    int SDKType = 0;  ///< Which mobile store's login is used: 0 for none, 1 or 2.
+    engine::Vec2 InitScreen{1920.0f, 1080.0f};  ///< The desktop's size at wake-up.
+
+private:
+    void OnAwake() override;
+    void Update() override;
+
+    void ApplyLogSwitches() const;
+    engine::Routine Initialize();
+    void EnableConsoleKey();
+    void MakeFirstSettings() const;
+    engine::Routine ShowFirstPanels();
+
+    void WatchUnlockKey();
+    void RunDebugKeys();
+    bool HasAchievements() const;
+
+    bool _enableLog = true;
+    bool _enableEngineLog = true;
+    bool _enableLogInfo = true;
+    bool _enableLogWaring = true;
+    bool _enableLogError = true;
+    bool _enableLogCallback = true;
+    bool _enableLogToEngine = true;
+    bool _enabledConsole = true;
+    bool _enableNewGameClearData = false;
+    bool _enableSteam = false;
+    bool _debugMobile = false;
+    bool _hx = false;
+    bool _isWeGame = false;
+    bool _openAllChapter = false;
+    engine::InputAction _consoleKey;
+
+    float _duration = 0.0f;  ///< For how long F9 has been held, all told.
+    bool _editMode = false;  ///< The debug keys and the console are live.
+    std::shared_ptr<PlayerAchievements> _achievements;
+};
+
+}  // namespace game
