@@ -17,6 +17,8 @@
 namespace engine {
 class Animator;
 class CameraRig;
+template <class E>
+class Enum;
 class SceneObject;
 class SoundInstance;
 class Sprite;
