@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+
 #include "engine/input/input_actions.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
