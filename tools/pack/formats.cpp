@@ -45,8 +45,8 @@ std::vector<Format> Formats() {
 std::vector<Builder> Builders() {
     return {
         PlanAtlases,
-        PlanTables,
         PlanSounds,
+        PlanTables,
     };
 }
 

@@ -17,12 +17,12 @@
 namespace engine {
 class Animator;
 class CameraRig;
-template <class E>
-class Enum;
 class SceneObject;
 class SoundInstance;
 class Sprite;
 class Template;
+template <class E>
+class Enum;
 }  // namespace engine
 
 namespace game {
