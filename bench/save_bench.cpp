@@ -27,11 +27,22 @@ CommonDataPtr ComponentRecord(engine::RandomGenerator& random) {
     return record;
 }
 
-/// Levels of small records and no thumbnail, which is the most work outside zlib for its size.
-CommonDataPtr WorldRecord(std::size_t size) {
+/// As incompressible as a PNG file, and as large as that of a save.
+game::ByteArray Thumbnail(engine::RandomGenerator& random) {
+    const auto bytes = std::make_shared<std::string>(80 << 10, '\0');
+    std::ranges::generate(*bytes, [&] { return static_cast<char>(random.Range(0, 256)); });
+    return bytes;
+}
+
+/// The thumbnails, and levels of small records for the rest.
+CommonDataPtr WorldRecord(std::size_t size, int thumbnails) {
     engine::RandomGenerator random(1);
     const CommonDataPtr world = CommonData::Create();
+    for (int i = 0; i < thumbnails; ++i) {
+        world->SetValue(std::to_string(i), Thumbnail(random));
+    }
     std::string bytes;
+    world->WriteStreamData(bytes);
     for (int id = 0; bytes.size() < size; ++id) {
         const CommonDataPtr level = CommonData::Create();
         for (int component = 0; component < 50; ++component) {
@@ -51,7 +62,7 @@ void SaveFile(benchmark::State& state) {
     const engine::Application application;
     const engine::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "ProfileData";
-    const CommonDataPtr world = WorldRecord(1 << 20);
+    const CommonDataPtr world = WorldRecord(1 << 20, static_cast<int>(state.range(0)));
 
     std::clock_t inZlib = 0;
     const auto timed = [&](std::string (*zip)(std::string_view), std::string_view bytes) {
@@ -75,6 +86,12 @@ void SaveFile(benchmark::State& state) {
     }
     state.counters["outsideZlib"] = 1.0 - static_cast<double>(inZlib) / (std::clock() - start);
 }
-BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A full profile has six thumbnails. With none, the work outside zlib is at its most.
+BENCHMARK(SaveFile)
+    ->ArgName("thumbnails")
+    ->Arg(6)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
