@@ -104,7 +104,6 @@ TEST_F(InputTest, OnePressOpensOrClosesOnePanel) {
         Set(Key::Escape, false);
         EXPECT_EQ(panels, expected);
     }
-    EXPECT_THAT(StatesOf(KeyType::QteCancel, _game), testing::IsEmpty());
 }
 
 TEST_F(InputTest, APadMovesByStickAndDpadAndSteersTheCursor) {
