@@ -17,8 +17,6 @@
 namespace engine {
 class Animator;
 class CameraRig;
-template <class E>
-class Enum;
 class SceneObject;
 class SoundInstance;
 class Sprite;
