@@ -29,7 +29,9 @@ protected:
             return tips;
         };
         line.AddCommand({"teleport", "", +[] {}});
-        line.AddCommand({"teleport", "", Go,
+        line.AddCommand({"teleport",
+                         "",
+                         Go,
                          {{{.name = "level", .tips = levels},
                            {.name = "door", .tips = doors, .buildInRealTime = true}}}});
         line.AddCommand({"gain", "", Gain, {{{}, {.defaultWord = "1"}, {}}}});

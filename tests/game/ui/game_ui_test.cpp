@@ -16,7 +16,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Box : PopUI {
-    static void Describe(engine::Type<Box>& type) { type.Base<PopUI>().Field("layer", &Box::layer); }
+    static void Describe(engine::Type<Box>& type) {
+        type.Base<PopUI>().Field("layer", &Box::layer);
+    }
     int Layer() const override { return layer; }
     MaskClickOperationType MaskClickOperation() const override {
         return MaskClickOperationType::AnimationClose;
@@ -161,8 +163,8 @@ TEST_F(Panels, ATemplateThatIsMissingOrNoPanelLeavesNothingBehind) {
     WriteResource("UI/Plain.yaml", "tag: Plain");
     EXPECT_FALSE(GameUI::Show("Missing") || GameUI::InitUI("Plain"));
     EXPECT_FALSE(engine::FindObjectWithTag("Plain", engine::Inactive::Include));
-    EXPECT_THAT(TakeComplaints(),
-                ElementsAre(HasSubstr("创建资源失败:UI/Missing"), HasSubstr("创建资源失败:UI/Plain")));
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("创建资源失败:UI/Missing"),
+                                              HasSubstr("创建资源失败:UI/Plain")));
 }
 
 TEST_F(Panels, ATemplateHandedInKeepsNamingItsPanel) {
