@@ -11,6 +11,7 @@
 #include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
 #include "pack/sound/sounds.h"
+#include "pack/tables/tables.h"
 
 namespace pack {
 namespace {
@@ -45,6 +46,7 @@ std::vector<Builder> Builders() {
     return {
         PlanAtlases,
         PlanSounds,
+        PlanTables,
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/types/type.h"
 #include "game/types.h"
 #include "pack/packer.h"
+#include "pack/tables/tables.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     game::RegisterGameTypes(engine::Service<engine::TypeRegistry>());
     application.Provide<engine::ResourceStore>(store);
     pack::CheckStore(result.problems);
+    pack::CheckTableLinks(source, result.problems);
 
     for (const std::string& line : result.problems.Lines()) {
         fmt::print(stderr, "{}\n", (source / line).string());

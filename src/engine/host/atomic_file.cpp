@@ -4,35 +4,88 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "engine/assets/files.h"
+#include "engine/object/application.h"
 
 namespace engine {
-
 namespace {
 
-bool FlushToDisk(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
+std::error_code ErrorOf(std::ptrdiff_t result) {
+    return result < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
+}
+
+std::error_code WriteAll(Disk& disk, int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::ptrdiff_t written = disk.Write(descriptor, bytes);
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            return ErrorOf(written);
+        }
     }
-    const bool flushed = fsync(descriptor) == 0;
-    return close(descriptor) == 0 && flushed;
+    return {};
+}
+
+/// Opens a file or a folder, writes the bytes if there are any, and waits for the disk.
+std::error_code WriteThrough(Disk& disk, const std::filesystem::path& path, int flags,
+                             std::string_view bytes = {}) {
+    const int descriptor = disk.Open(path, flags);
+    if (descriptor < 0) {
+        return ErrorOf(descriptor);
+    }
+    std::error_code error = WriteAll(disk, descriptor, bytes);
+    if (!error) {
+        error = ErrorOf(disk.Sync(descriptor));
+    }
+    const std::error_code closeError = ErrorOf(disk.Close(descriptor));
+    return error ? error : closeError;
+}
+
+std::error_code SyncFolder(Disk& disk, const std::filesystem::path& folder) {
+    const std::error_code error = WriteThrough(disk, folder, O_RDONLY | O_DIRECTORY);
+    const bool isUnsupported = error == std::errc::invalid_argument;
+    return isUnsupported ? std::error_code() : error;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    Disk& disk = Service<Disk>();
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code ignored;  // Opening the draft fails in that case too.
+    std::filesystem::create_directories(folder, ignored);
+
     // Two copies of the game must not write into one draft.
     const std::filesystem::path draft = fmt::format("{}.{}.new", file.string(), getpid());
-    std::error_code error;
-    if (WriteWholeFile(draft, bytes) && FlushToDisk(draft)) {
-        std::filesystem::rename(draft, file, error);
-        if (!error) {
-            return true;
-        }
+    std::error_code error = WriteThrough(disk, draft, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+    if (!error) {
+        error = ErrorOf(disk.Rename(draft, file));
     }
-    std::filesystem::remove(draft, error);
-    return false;
+    if (error) {
+        std::filesystem::remove(draft, ignored);
+        return error;
+    }
+    return SyncFolder(disk, folder);
+}
+
+int Disk::Open(const std::filesystem::path& path, int flags) {
+    constexpr mode_t kReadAndWrite = 0666;
+    return open(path.c_str(), flags | O_CLOEXEC, kReadAndWrite);
+}
+
+std::ptrdiff_t Disk::Write(int descriptor, std::string_view bytes) {
+    return write(descriptor, bytes.data(), bytes.size());
+}
+
+int Disk::Sync(int descriptor) {
+    return fsync(descriptor);
+}
+
+int Disk::Close(int descriptor) {
+    return close(descriptor);
+}
+
+int Disk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str());
 }
 
 }  // namespace engine

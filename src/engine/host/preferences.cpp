@@ -56,8 +56,8 @@ void Preferences::Write() const {
     for (const auto& [key, value] : _values) {
         text += fmt::format("{}={}\n", key, value);
     }
-    if (!WriteFileAtomically(_file, text)) {
-        LogError("cannot write {}", _file.string());
+    if (const std::error_code error = WriteFileAtomically(_file, text)) {
+        LogError("cannot write {}: {}", _file.string(), error.message());
     }
 }
 

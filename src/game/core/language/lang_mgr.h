@@ -31,7 +31,8 @@ public:
     static std::string GetValue(int textId, std::span<const std::string> arguments);
 
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (!std::convertible_to<Args, std::span<const std::string>> && ...))
+        requires(sizeof...(Args) > 0 &&
+                 (!std::convertible_to<Args, std::span<const std::string>> && ...))
     static std::string GetValue(int textId, const Args&... arguments) {
         const std::string texts[] = {fmt::to_string(arguments)...};
         return GetValue(textId, std::span<const std::string>(texts));

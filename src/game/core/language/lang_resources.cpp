@@ -27,7 +27,7 @@ void LangComponent::OnDisable() {
 }
 
 void LangAnimator::Refresh() {
-    const engine::Ref<engine::Animator> animator = GetComponent<engine::Animator>();
+    const engine::Ref<engine::Animator> animator = Owner().GetComponent<engine::Animator>();
     const engine::AnimatorState playing = animator->CurrentState();
     animator->SetController(
         engine::Resources().Load<engine::AnimatorController>(LangMgr::GetValue(LangId())));

@@ -20,7 +20,8 @@ ConfigInfo ArchivesConfig::Describe() {
         .Field("desc_3", &ArchivesConfig::desc_3, links::kText)
         .Field("photo_id", &ArchivesConfig::photo_id, links::kRow<PhotoConfig>)
         .Field("photo_desc", &ArchivesConfig::photo_desc, links::kText)
-        .Field("image_config_ids", &ArchivesConfig::image_config_ids, links::kRow<ArchivesImageConfig>)
+        .Field("image_config_ids", &ArchivesConfig::image_config_ids,
+               links::kRow<ArchivesImageConfig>)
         .Field("note_desc", &ArchivesConfig::note_desc, links::kText)
         .Field("note_img", &ArchivesConfig::note_img, links::kLocalSprite)
         .Field("game_id", &ArchivesConfig::game_id)

@@ -10,11 +10,11 @@ struct ArchivesConfig : BaseConfig {
 
     std::string name;
     int group_type = 0;  ///< Its tab.
-    int type = 0;  ///< 1 role, 2 photo, 3 pictures, 4 note, 5 game, 6 treasure.
-    int priority = 0;  ///< Its order in the tab, ascending.
-    int title = 0;  ///< In lists.
-    int title2 = 0;  ///< Over the details.
-    int icon = 0;  ///< Text id of a sprite path.
+    int type = 0;        ///< 1 role, 2 photo, 3 pictures, 4 note, 5 game, 6 treasure.
+    int priority = 0;    ///< Its order in the tab, ascending.
+    int title = 0;       ///< In lists.
+    int title2 = 0;      ///< Over the details.
+    int icon = 0;        ///< Text id of a sprite path.
     std::vector<int> head_ids;
     int desc_1 = 0;
     std::vector<int> desc_2;  ///< Ids of `BiographyConfig`.
@@ -24,7 +24,7 @@ struct ArchivesConfig : BaseConfig {
     std::vector<int> image_config_ids;
     int note_desc = 0;
     int note_img = 0;  ///< Text id of a sprite path.
-    int game_id = 0;  ///< Any but 0 shows the detail button.
+    int game_id = 0;   ///< Any but 0 shows the detail button.
     int game_title = 0;
     int game_desc = 0;
 };
@@ -42,10 +42,10 @@ struct ArchivesHeadConfig : BaseConfig {
     static ConfigInfo Describe();
 
     std::string name;
-    int image = 0;  ///< Text id of a sprite path.
+    int image = 0;       ///< Text id of a sprite path.
     int archive_id = 0;  ///< Marked as new when the portrait is unlocked.
-    int title = 0;  ///< Text id of a sprite path.
-    int roleName = 0;  ///< Text id.
+    int title = 0;       ///< Text id of a sprite path.
+    int roleName = 0;    ///< Text id.
 };
 
 /// A page of a picture entry.
@@ -62,7 +62,7 @@ struct BiographyConfig : BaseConfig {
     static ConfigInfo Describe();
 
     std::string name;
-    int content = 0;  ///< Text id.
+    int content = 0;   ///< Text id.
     int roleName = 0;  ///< Text id.
 };
 
@@ -94,10 +94,10 @@ struct PhotoConfig : BaseConfig {
     float middle_value = 0.0f;
     float high_value = 0.0f;
     std::string game_photo;  ///< For the developing puzzle.
-    bool is_quest = false;  ///< Marked as a task until it has a result.
-    int dialog = 0;  ///< Played before the first result; 0 for none.
+    bool is_quest = false;   ///< Marked as a task until it has a result.
+    int dialog = 0;          ///< Played before the first result; 0 for none.
     int archive = 0;
-    int title = 0;  ///< Text id, once it has a result.
+    int title = 0;         ///< Text id, once it has a result.
     int title_unlock = 0;  ///< Text id, before that.
 };
 

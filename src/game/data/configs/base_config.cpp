@@ -20,7 +20,9 @@ std::string Show(const std::vector<int>& /*items*/) {
 void BaseConfig::Serialize(ByteReader& stream) {
     for (const ConfigField& field : Info().Fields()) {
         std::visit(
-            [&]<class T>(T BaseConfig::*member) { this->*member = SerializableUtil::Read<T>(stream); },
+            [&]<class T>(T BaseConfig::* member) {
+                this->*member = SerializableUtil::Read<T>(stream);
+            },
             field.member);
     }
 }

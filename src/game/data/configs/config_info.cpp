@@ -49,7 +49,16 @@ ConfigInfo& ConfigInfo::Add(const ConfigField& field) {
 }
 
 std::vector<const ConfigInfo*> AllConfigInfos() {
-    return InfosOf<ArchivesConfig, ArchivesHeadConfig, ArchivesImageConfig, ArchivesTabConfig, BiographyConfig, CGSceneConfig, CameraConfig, ChapterConfig, ChapterLoadingConfig, ChapterSeletionConfig, CursorSkinConfig, DialogLockConfig, DialogueChooseIconConfig, DialogueConfig, DialogueSkinConfig, DialogueSoundConfig, EffectConfig, EntityConfig, GameArchivesConfig, GlobalStateDefine, ItemConfig, LangFontConfig, LanguageConfig, LanguageTitleConfig, LittleGameCheckConfig, LittleGameConfig, LoadingConfig, PhotoConfig, PlantItemConfig, PlantRelationConfig, PlantTipsConfig, PlayerSkinConfig, PushBoxItemConfig, QuestConfig, RoleTipsConfig, SavePointConfig, SceneConfig, SceneEventDefineConfig, SceneGameConfig, SceneNameConfig, SceneTipsConfig, SnookerGameCnfig, SoundMaterialConfig>();
+    return InfosOf<
+        ArchivesConfig, ArchivesHeadConfig, ArchivesImageConfig, ArchivesTabConfig, BiographyConfig,
+        CGSceneConfig, CameraConfig, ChapterConfig, ChapterLoadingConfig, ChapterSeletionConfig,
+        CursorSkinConfig, DialogLockConfig, DialogueChooseIconConfig, DialogueConfig,
+        DialogueSkinConfig, DialogueSoundConfig, EffectConfig, EntityConfig, GameArchivesConfig,
+        GlobalStateDefine, ItemConfig, LangFontConfig, LanguageConfig, LanguageTitleConfig,
+        LittleGameCheckConfig, LittleGameConfig, LoadingConfig, PhotoConfig, PlantItemConfig,
+        PlantRelationConfig, PlantTipsConfig, PlayerSkinConfig, PushBoxItemConfig, QuestConfig,
+        RoleTipsConfig, SavePointConfig, SceneConfig, SceneEventDefineConfig, SceneGameConfig,
+        SceneNameConfig, SceneTipsConfig, SnookerGameCnfig, SoundMaterialConfig>();
 }
 
 }  // namespace game

@@ -43,11 +43,12 @@ public:
     /// Begins with the field "id". Names must be literals.
     template <class T>
     static ConfigInfo Of(std::string_view name) {
-        return ConfigInfo(name, []() -> std::shared_ptr<BaseConfig> { return std::make_shared<T>(); });
+        return ConfigInfo(name,
+                          []() -> std::shared_ptr<BaseConfig> { return std::make_shared<T>(); });
     }
 
     template <class T, class Value>
-    ConfigInfo& Field(std::string_view name, Value T::*member, ConfigLink link = {}) {
+    ConfigInfo& Field(std::string_view name, Value T::* member, ConfigLink link = {}) {
         return Add({name, static_cast<ConfigField::Member<Value>>(member), link});
     }
 

@@ -24,8 +24,8 @@ struct LanguageConfig : BaseConfig {
 struct LanguageTitleConfig : BaseConfig {
     static ConfigInfo Describe();
 
-    std::string lang_name;  ///< Its column of `LanguageConfig`.
-    std::string view_name;  ///< As the settings show it.
+    std::string lang_name;           ///< Its column of `LanguageConfig`.
+    std::string view_name;           ///< As the settings show it.
     float dialogue_inverval = 0.0f;  ///< Seconds for each typed character.
 };
 

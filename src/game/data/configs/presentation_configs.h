@@ -9,7 +9,7 @@ struct CameraConfig : BaseConfig {
     static ConfigInfo Describe();
 
     std::string name;
-    float size = 0.0f;  ///< Half the height of the view, in world units.
+    float size = 0.0f;             ///< Half the height of the view, in world units.
     float soft_zone_width = 0.0f;  ///< The zones are fractions of the screen.
     float soft_zone_height = 0.0f;
     float dead_zone_width = 0.0f;

@@ -17,10 +17,10 @@ struct LittleGameCheckConfig : BaseConfig {
     static ConfigInfo Describe();
 
     std::string name;
-    int title = 0;  ///< Text id; 0 hides the title.
-    int content = 0;  ///< Text id.
+    int title = 0;         ///< Text id; 0 hides the title.
+    int content = 0;       ///< Text id.
     int contentRight = 0;  ///< Text id of a second column, or 0.
-    int typeLeft = 0;  ///< 1 justified, 2 centred, 3 left.
+    int typeLeft = 0;      ///< 1 justified, 2 centred, 3 left.
     int typeRight = 0;
 };
 

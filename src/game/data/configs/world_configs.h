@@ -10,11 +10,11 @@ struct SceneConfig : BaseConfig {
 
     std::string path;
     std::string comment;
-    int title = 0;  ///< Text id.
+    int title = 0;           ///< Text id.
     std::string role_1_mat;  ///< The material of entity 101 (not 1) here, if any.
     std::string role_2_mat;  ///< That of entity 1.
-    int chapter = 0;  ///< 0 for none: entering it never changes the chapter.
-    std::string tabname;  ///< The sprite that names the level on the item panel.
+    int chapter = 0;         ///< 0 for none: entering it never changes the chapter.
+    std::string tabname;     ///< The sprite that names the level on the item panel.
 };
 
 /// How a new world of a chapter starts.
@@ -55,8 +55,8 @@ struct SavePointConfig : BaseConfig {
     bool is_obsolete = false;
     std::string remarks;
     bool can_overlay = false;  ///< It may save again after it has been used.
-    int title = 0;  ///< Text id.
-    int version = 0;  ///< A world saved here with a lower one is not loaded.
+    int title = 0;             ///< Text id.
+    int version = 0;           ///< A world saved here with a lower one is not loaded.
 };
 
 /// A global state of the world.
@@ -115,7 +115,7 @@ struct ItemConfig : BaseConfig {
 
     std::string name;
     std::string icon;
-    int title = 0;  ///< Text id.
+    int title = 0;    ///< Text id.
     int content = 0;  ///< Text id.
 };
 

@@ -155,7 +155,7 @@ public:
 
     /// A new record of the object, with its callbacks.
     static CommonDataPtr Save(ICustomSave& object);
-    static void Load(const CommonDataPtr& data, ICustomSave& object);
+    static void Load(CommonDataPtr data, ICustomSave& object);
 
     /// For an object that may or may not have `ICustomSave`. Without, these give and do nothing.
     template <class T>
@@ -207,6 +207,8 @@ private:
 
     CommonDataPtr CopyData(Path& path) const;
     std::string GetStr(int depth, std::string_view title, Path& path) const;
+    /// Visits each map with its bit of the flags word, in the order of the binary form.
+    static void ForEachMap(auto& record, const auto& visit);
     void Write(std::string& stream, int depth) const;
     void Read(ByteReader& stream, int depth);
 

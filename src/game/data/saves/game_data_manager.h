@@ -52,6 +52,8 @@ public:
 
 private:
     struct Registration {
+        std::string_view Name() const { return NameOf(type); }
+
         GameDataType type;
         IGameData* instance;
         /// Throws if the class cannot load that record.
@@ -66,6 +68,7 @@ private:
     template <class T>
     void Register();
     std::vector<Registration> Registered(std::optional<GameDataType> type) const;
+    const Registration* FindRegistration(std::string_view name) const;
 
     void LoadFileToCache();
     void DeleteOldLog(std::string_view name) const;

@@ -48,6 +48,7 @@ public:
 private:
     void OnCreateData() override { Rebuild(); }
     void OnDataLoadFinish() override;
+    int FirstId() const;
 
     std::vector<CommonDataPtr> _profiles;
     int _curId = 0;  ///< What the next profile gets.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Turns bytes into a gzip stream and back.
+class ZipHelper {
+public:
+    /// Far more than any save holds. A small file can claim a thousand times its size.
+    static constexpr std::size_t kMaxSize = 64 << 20;
+
+    /// Throws for more than `kMaxSize`, which could not be read back.
+    static std::string Compress(std::string_view bytes);
+
+    /// A damaged, incomplete or oversized stream is a `ReadFailure`.
+    static std::string Decompress(std::string_view stream);
+};
+
+}  // namespace game
