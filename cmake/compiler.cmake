@@ -22,6 +22,10 @@ if(SIDELIGHT_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(SIDELIGHT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

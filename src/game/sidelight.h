@@ -8,7 +8,7 @@ namespace game {
 constexpr engine::GameInfo kSidelight{
     .title = "Sidelight",
     .fileName = "sidelight",
-    .firstLevel = "Harbour",
+    .firstLevel = "Main",
     .registerTypes = RegisterGameTypes,
 };
 

@@ -1,11 +1,19 @@
 #include "game/types.h"
 
+#include "game/core/sound/types.h"
 #include "game/core/types.h"
+#include "game/dialogue/types.h"
+#include "game/entities/types.h"
+#include "game/world/types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterWorldTypes(types);
+    RegisterEntityTypes(types);
+    RegisterDialogueTypes(types);
+    RegisterSoundTypes(types);
 }
 
 }  // namespace game

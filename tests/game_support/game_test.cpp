@@ -4,7 +4,9 @@
 #include "engine/host/types.h"
 #include "engine/object/logger.h"
 #include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
 #include "game/types.h"
+#include "pack/tables/table_source.h"
 
 namespace game {
 
@@ -24,6 +26,18 @@ void GameTest::UseShipped(std::string_view path) {
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy(engine::StoreBesideProgram() / path, copy,
                           copy_options::recursive | copy_options::overwrite_existing);
+}
+
+void GameTest::WriteTable(std::string_view name, std::string_view csv) {
+    const std::vector<const ConfigInfo*> infos = AllConfigInfos();
+    const auto info = std::ranges::find(infos, name, &ConfigInfo::Name);
+    ASSERT_NE(info, infos.end()) << "there is no table " << name;
+
+    pack::TableSource table(**info);
+    engine::Problems problems;
+    table.AddFile(std::string(name), csv, problems);
+    ASSERT_THAT(problems.Lines(), testing::IsEmpty());
+    WriteResource((*info)->Path().append(ConfigTable::kExtension), table.ToBinary());
 }
 
 bool GameTest::WasLogged(std::string_view text) const {

@@ -20,6 +20,9 @@ protected:
     /// Copies a file or a folder of the shipped store, such as "Configs", into the test's.
     void UseShipped(std::string_view path);
 
+    /// Puts a table, given as CSV, into the store. Call it before the table's first lookup.
+    void WriteTable(std::string_view name, std::string_view csv);
+
     const std::filesystem::path& DataFolder() const { return _data.Path(); }
 
     /// Whether an information line of this run holds that text.

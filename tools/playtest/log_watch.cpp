@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/log.h"
+
 namespace playtest {
 
 namespace {
@@ -10,11 +12,18 @@ bool Holds(std::string_view line, std::string_view text) {
     return line.find(text) != line.npos;
 }
 
+/// The game's own warnings and errors are information to the engine.
+bool IsComplaint(const engine::LogEntry& entry) {
+    using game::Log;
+    return entry.level != engine::LogLevel::Info || Log::HasTag(entry.message, Log::kWaringTag) ||
+           Log::HasTag(entry.message, Log::kErrorTag);
+}
+
 }  // namespace
 
 void LogWatch::Add(const engine::LogEntry& entry) {
     const std::string& line = _lines.emplace_back(entry.ToString());
-    if (entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Exception) {
+    if (!IsComplaint(entry)) {
         return;
     }
     bool expected = false;

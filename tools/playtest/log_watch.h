@@ -9,7 +9,7 @@
 
 namespace playtest {
 
-/// Keeps the game's log, and compares its errors with those that the script expects.
+/// Keeps the game's log, and compares its warnings and errors with those that the script expects.
 class LogWatch {
 public:
     void Add(const engine::LogEntry& entry);
@@ -21,7 +21,7 @@ public:
     int Count(std::string_view text) const;
     std::vector<std::string> Tail() const;
 
-    /// From now on errors and exceptions that hold the text are allowed, and one must come.
+    /// From now on warnings, errors and exceptions that hold the text are allowed, and one must come.
     void Expect(std::string text) { _expected.push_back({std::move(text)}); }
 
     /// The first of each.

@@ -21,6 +21,8 @@ class SceneObject;
 class SoundInstance;
 class Sprite;
 class Template;
+template <class E>
+class Enum;
 }  // namespace engine
 
 namespace game {

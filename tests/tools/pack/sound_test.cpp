@@ -105,7 +105,8 @@ events:
             HasSubstr("B.bank.yaml:3: there is no resource 'Tock'"),
             "B.bank.yaml:4: the path 'Bare' must begin with 'event:/'",
             testing::AllOf(HasSubstr("B.bank.yaml:4: "), HasSubstr("'range' is two distances")),
-            testing::AllOf(HasSubstr("Clock.yaml:2: "), HasSubstr("no sound event 'event:/Tack'"))));
+            testing::AllOf(HasSubstr("Clock.yaml:2: "),
+                           HasSubstr("no sound event 'event:/Tack'"))));
 }
 
 }  // namespace

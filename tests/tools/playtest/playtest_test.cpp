@@ -12,6 +12,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/random.h"
 #include "engine/render/image.h"
+#include "game/core/log.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,11 @@ class Guest : public Component {
                 return Service<Display>().SetResolution({640, 480}, WindowMode::FullScreen);
             case Key::F9:
                 return Service<Display>().WarpPointer({12.0f, 34.0f});
+            case Key::F10:
+                return LogWarning("the oil is low");
+            case Key::F11:
+                game::Log::Settings().EnabledError = true;
+                return game::Log::Error("the lens is cracked");
             default:
                 return;
         }
@@ -138,6 +144,8 @@ TEST_F(PlaytestTest, WhatFailsAPlay) {
         {"type_text('a')", "nothing is taking"},
         {"unplug()", "no pad"},
         {"pcall(key, 'F1')", "the wick broke"},
+        {"key('F10')", "the oil is low"},
+        {"key('F11')", "the lens is cracked"},
         {"key('F3')", "a bad end"},
         {"expect_error('oil')", "'oil' never came"},
         {"key('F2')", "the game has quit"},

@@ -14,11 +14,11 @@ namespace pack {
 namespace {
 
 constexpr std::string_view kEffects[] = {
-    "allpass", "band",    "bandpass", "bandreject", "bass",      "bend",    "channels", "chorus",
-    "compand", "delay",   "echo",     "echos",      "equalizer", "fade",    "flanger",  "gain",
-    "highpass", "lowpass", "norm",    "overdrive",  "pad",       "phaser",  "pitch",    "remix",
-    "repeat",  "reverb",  "reverse",  "silence",    "sinc",      "speed",   "swap",     "synth",
-    "tempo",   "treble",  "tremolo",  "trim",       "vol",
+    "allpass",  "band",    "bandpass", "bandreject", "bass",      "bend",   "channels", "chorus",
+    "compand",  "delay",   "echo",     "echos",      "equalizer", "fade",   "flanger",  "gain",
+    "highpass", "lowpass", "norm",     "overdrive",  "pad",       "phaser", "pitch",    "remix",
+    "repeat",   "reverb",  "reverse",  "silence",    "sinc",      "speed",  "swap",     "synth",
+    "tempo",    "treble",  "tremolo",  "trim",       "vol",
 };
 
 /// What would make sox read or write files of the recipe's choosing.

@@ -51,6 +51,10 @@ void DefineMachineVerbs(Script& script, Play& play) {
         play.Start();
         return Service<Platform>().OpenedUrls();
     });
+    script.Define("saved", [&](const std::string& file) {
+        play.Start();
+        return std::filesystem::is_regular_file(Service<Platform>().DataFolder() / file);
+    });
     script.Define("screen_size", [&] {
         play.Start();
         return Vec2(Screen::Size());

@@ -10,6 +10,7 @@ void DefineVerbs(Script& script, Play& play) {
     DefinePointerVerbs(script, play);
     DefinePadVerbs(script, play);
     DefineSceneVerbs(script, play);
+    DefineGameVerbs(script, play);
     DefineSoundVerbs(script, play);
 }
 

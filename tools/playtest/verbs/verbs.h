@@ -18,6 +18,7 @@ void DefineKeyboardVerbs(Script& script, Play& play);
 void DefinePointerVerbs(Script& script, Play& play);
 void DefinePadVerbs(Script& script, Play& play);
 void DefineSceneVerbs(Script& script, Play& play);
+void DefineGameVerbs(Script& script, Play& play);
 void DefineSoundVerbs(Script& script, Play& play);
 
 }  // namespace playtest

@@ -55,7 +55,7 @@ private:
 
     void WatchUnlockKey();
     void RunDebugKeys();
-    bool HasAchievements() const;
+    bool CheckAchievements() const;
 
     bool _enableLog = true;
     bool _enableEngineLog = true;

@@ -16,6 +16,9 @@ namespace game {
 
 /// Turns the actions of the `InputActions` beside it into key events, repeats held keys and keeps
 /// a virtual cursor for pads and arrow keys. It minds no gate of `GameState`: its listeners do.
+///
+/// One control works several keys, as Escape both opens and closes the menu. Once a press has
+/// opened or closed a panel it is spent, and the keys that it has not started yet stay at rest.
 class GameInputManager final : public SingleMono<GameInputManager> {
 public:
     static void Describe(engine::Type<GameInputManager>& type);
@@ -61,8 +64,8 @@ private:
     void OnDisable() override { RemoveGlobalEvent(); }
     void OnApplicationFocus(bool focused) override;
 
-    void BindActions();
     void BindKey(KeyType key, engine::InputAction& action);
+    void BindCursorKeys();
     void FollowScheme(std::string_view scheme);
     void SteerByArrows(engine::Vec2 direction);
 
@@ -88,6 +91,7 @@ private:
     engine::Vec2 _moveMouseDir;
     float _moveMouseSpeed = 500.0f;  ///< Pixels in a second.
     std::map<KeyType, KeyDownData> _downKey;
+    bool _isPressSpent = false;
     engine::Ref<engine::InputActions> _input;
 };
 

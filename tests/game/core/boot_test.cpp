@@ -1,0 +1,92 @@
+#include "engine/assets/levels.h"
+#include "engine/input/input.h"
+#include "game/core/boot/dynamic_script_mgr.h"
+#include "game/core/boot/main_game.h"
+#include "game/core/boot/manager_controller.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/platform/pc_store.h"
+#include "game_support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::Each, testing::ElementsAre, testing::HasSubstr;
+
+class BootTest : public GameTest {
+protected:
+    /// Without the panels.
+    void Boot(std::string_view switches = "{}") {
+        for (const char* path : {"Levels", "Input", "Configs", "Cursors", "Art/Cursors", "Sound"}) {
+            UseShipped(path);
+        }
+        Spawn(fmt::format("{{template: Levels/Main, components: [MainGame: {}]}}", switches));
+        RunFrames(2);
+        EXPECT_THAT(TakeComplaints(), Each(HasSubstr("创建资源失败:UI/")));
+    }
+
+    void Hold(engine::Key key, float seconds) {
+        engine::Devices().Post(engine::KeyChanged{.key = key, .down = true});
+        RunSeconds(seconds);
+        engine::Devices().Post(engine::KeyChanged{.key = key, .down = false});
+        RunFrames();
+    }
+};
+
+TEST_F(BootTest, ManagersAreMadeByOrderAndThenAsListed) {
+    std::string made;
+    const auto manager = [&](std::string_view name, int order) {
+        return DynamicScript{name, RegisterManagerAttribute{order}, [&, name] { made += name; }};
+    };
+    DynamicScriptMgr::Instance().AllType = {
+        manager("a", 5), manager("b", -1), {"c", RegisterManagerAttribute()}, manager("d", 5)};
+    engine::CreateObject("Entry").AddComponent<ManagerController>();
+    EXPECT_EQ(made, "bad");
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("无效管理器")));
+}
+
+TEST_F(BootTest, TheDebugKeysWakeAfterTenSecondsOfF9AllTold) {
+    Boot();
+    EXPECT_EQ(engine::CurrentLevel(), "ChangeScene_1");
+    Hold(engine::Key::F9, 6.0f);
+    Hold(engine::Key::F8, 0.1f);
+    EXPECT_EQ(GameInputManager::Instance().InputMode(), InputModeEnum::KeyboardMouse);
+    Hold(engine::Key::F9, 4.1f);
+    Hold(engine::Key::F8, 0.1f);
+    EXPECT_EQ(GameInputManager::Instance().InputMode(), InputModeEnum::PS4);
+}
+
+struct FakeStore : PcStore {
+    struct Achievements : PlayerAchievements {
+        explicit Achievements(std::string& calls) : calls(calls) {}
+        void Request() override { calls += " request"; }
+        void MarkAchieved(std::string_view name) override { calls += fmt::format(" {}", name); }
+        void Store() override { calls += " store"; }
+        void ReportProgress(std::string_view, unsigned) override {}
+        std::string& calls;
+    };
+
+    std::optional<std::uint64_t> PlayerId() const override { return 77; }
+    std::unique_ptr<PlayerAchievements> AchievementsOf(std::uint64_t playerId) override {
+        calls += std::to_string(playerId);
+        return std::make_unique<Achievements>(calls);
+    }
+
+    std::string calls;
+};
+
+TEST_F(BootTest, OnlyTheStoresBuildTalksToTheStore) {
+    Boot();
+    MainGame::Instance().Wegame_LocalUnlockAchievement("1");
+    EXPECT_TRUE(WasLogged("wegame未正常初始化"));
+
+    Restart();
+    const FakeStore& store = App().Provide<PcStore, FakeStore>();
+    Boot("{_isWeGame: true}");
+    MainGame::Instance().Wegame_LocalUnlockAchievement("1");
+    MainGame::Instance().Wegame_OnAsyncStoreAchievementClicked();
+    EXPECT_EQ(store.calls, "77 request 1 store");
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "77/SettingData"));
+}
+
+}  // namespace
+}  // namespace game

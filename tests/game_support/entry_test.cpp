@@ -1,0 +1,12 @@
+#include "game_support/entry_test.h"
+
+namespace game {
+
+EntryTest::EntryTest() {
+    for (const char* path : {"Levels/Main.yaml", "Input", "Configs"}) {
+        UseShipped(path);
+    }
+    Spawn("{template: Levels/Main, components: [MainGame: {enabled: false}]}").KeepAcrossLevels();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game_support/game_test.h"
+
+namespace game {
+
+/// The shipped first level with its cameras, its UI root and its input, but without the start-up:
+/// the `MainGame` is disabled, so no manager has been made and no panel shown.
+class EntryTest : public GameTest {
+protected:
+    EntryTest();
+};
+
+}  // namespace game

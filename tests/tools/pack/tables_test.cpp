@@ -1,0 +1,83 @@
+#include "pack/tables/tables.h"
+
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/language_configs.h"
+#include "game/data/configs/world_configs.h"
+#include "pack/packer.h"
+#include "support/engine_test.h"
+
+namespace pack {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class TableBuilder : public engine::EngineTest {
+protected:
+    void WriteSource(std::string_view file, std::string_view text) {
+        engine::WriteWholeFile(_source.Path() / "Configs" / file, text);
+    }
+
+    std::vector<std::string> Pack() {
+        PackResult result = BuildStore(_source.Path(), StoreFolder());
+        CheckTableLinks(_source.Path(), result.problems);
+        return result.problems.Lines();
+    }
+
+private:
+    engine::TemporaryFolder _source;
+};
+
+TEST_F(TableBuilder, MergesFilesIntoWhatTheGameReads) {
+    WriteSource("LanguageConfig/B.csv", "en,id\n # A note\n\n  Ahoy%1 there\\n , 3");
+    WriteSource("LanguageConfig/A.csv", "\xEF\xBB\xBFid,cn,en\r\n9,灯,\" a, \"\"b\"\"\r\nc\"\r\n");
+    WriteSource("QuestConfig.csv", "id,sub_quest,content\n1,2 3,9\n2,,\n3,,");
+    WriteSource("SavePointConfig.csv", "id,can_overlay,version\n1,true,-2");
+    ASSERT_THAT(Pack(), IsEmpty());
+
+    game::ConfigMgr& configs = game::ConfigMgr::Instance();
+    const auto texts = configs.GetAllConfig<game::LanguageConfig>();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0]->cn, "灯");
+    EXPECT_EQ(texts[0]->en, " a, \"b\"\nc");
+    EXPECT_EQ(texts[1]->en, "Ahoy, there\n");
+    EXPECT_THAT(configs.GetConfig<game::QuestConfig>(1)->sub_quest, ElementsAre(2, 3));
+    EXPECT_EQ(
+        configs.GetConfig<game::SavePointConfig>(1)->ToString(),
+        "id:1\n name:\n is_obsolete:false\n remarks:\n can_overlay:true\n title:0\n version:-2");
+    EXPECT_EQ(engine::ReadWholeFile(StoreFolder() / "Configs/ItemConfig.table"),
+              std::string(4, '\0'));
+}
+
+TEST_F(TableBuilder, ReportsEveryMistakeWithItsLine) {
+    WriteSource("ItemConfg.csv", "id");
+    WriteSource("CameraConfig.csv", "name,size,size");
+    WriteSource("LanguageConfig/A.csv",
+                "id,en\n1,\"two\nlines\"\n2,a, b\n3,\"a\"b\n4,\xFF\n5,Art/Tip\n6,\"open");
+    WriteSource("LanguageConfig/B.csv", "id\n1\nx");
+    WriteSource("QuestConfig.csv", "id,contents,sub_quest\n1,,1 8");
+    WriteSource("LoadingConfig.csv", "id,title,image\n1,7,5");
+    WriteSource("EntityConfig.csv", "id,path\n1,Nobody");
+    EXPECT_THAT(
+        Pack(),
+        UnorderedElementsAre(
+            "Configs/ItemConfg.csv:1: there is no table 'ItemConfg'; did you mean 'ItemConfig'?",
+            HasSubstr("CameraConfig.csv:1: the column 'size' is repeated"),
+            HasSubstr("CameraConfig.csv:1: the header row has no column 'id'"),
+            HasSubstr("A.csv:4: the row has 3 cells, the header 2"),
+            HasSubstr("A.csv:5: a cell goes on after its closing quote"),
+            HasSubstr("A.csv:6: '\uFFFD' is not UTF-8"),
+            HasSubstr("A.csv:8: a quote is never closed"),
+            HasSubstr("B.csv:2: the id 1 is taken by Configs/LanguageConfig/A.csv:2"),
+            HasSubstr("B.csv:3: 'x' is not a whole number"),
+            HasSubstr("QuestConfig.csv:1: QuestConfig has no column 'contents'; did you mean"),
+            HasSubstr("QuestConfig.csv:2: sub_quest: QuestConfig has no row 8"),
+            HasSubstr("LoadingConfig.csv:2: title: LanguageConfig has no row 7"),
+            HasSubstr("LoadingConfig.csv:2: image: there is no resource 'Art/Tip' (.sprite)"),
+            HasSubstr("EntityConfig.csv:2: path: there is no resource 'Nobody' (.yaml)")));
+}
+
+}  // namespace
+}  // namespace pack

@@ -1,0 +1,29 @@
+#include "game/core/game_state.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/core/language/lang_mgr.h"
+#include "playtest/verbs/verbs.h"
+
+namespace playtest {
+
+using namespace game;
+
+void DefineGameVerbs(Script& script, Play& play) {
+    script.Define("input_enabled", [&] {
+        play.Start();
+        return GameState::IsEnabledInput();
+    });
+    script.Define("player_enabled", [&] {
+        play.Start();
+        return GameState::IsEnabledPlayer();
+    });
+    script.Define("language", [&] {
+        play.Start();
+        return LangMgr::CurConfig() ? LangMgr::CurConfig()->id : 0;
+    });
+    script.Define("input_mode", [&] {
+        play.Start();
+        return engine::EnumName(GameInputManager::Instance().InputMode());
+    });
+}
+
+}  // namespace playtest
