@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@ namespace {
 
 using game::CommonData;
 using game::CommonDataPtr;
-using Clock = std::chrono::steady_clock;
 
 /// Like what a level's component saves: a few values, and a nested record or two.
 CommonDataPtr ComponentRecord(engine::RandomGenerator& random) {
@@ -28,11 +27,22 @@ CommonDataPtr ComponentRecord(engine::RandomGenerator& random) {
     return record;
 }
 
-/// Levels of small records and no thumbnail, which is the most work outside zlib for its size.
-CommonDataPtr WorldRecord(std::size_t size) {
+/// As incompressible as a PNG file, and as large as that of a save.
+game::ByteArray Thumbnail(engine::RandomGenerator& random) {
+    const auto bytes = std::make_shared<std::string>(80 << 10, '\0');
+    std::ranges::generate(*bytes, [&] { return static_cast<char>(random.Range(0, 256)); });
+    return bytes;
+}
+
+/// The thumbnails, and levels of small records for the rest.
+CommonDataPtr WorldRecord(std::size_t size, int thumbnails) {
     engine::RandomGenerator random(1);
     const CommonDataPtr world = CommonData::Create();
+    for (int i = 0; i < thumbnails; ++i) {
+        world->SetValue(std::to_string(i), Thumbnail(random));
+    }
     std::string bytes;
+    world->WriteStreamData(bytes);
     for (int id = 0; bytes.size() < size; ++id) {
         const CommonDataPtr level = CommonData::Create();
         for (int component = 0; component < 50; ++component) {
@@ -46,23 +56,23 @@ CommonDataPtr WorldRecord(std::size_t size) {
     return world;
 }
 
-/// A record of 1 MB, to the disk and back. "outsideZlib" is a share of the whole time, the waits
-/// for the disk included.
+/// A record of 1 MB, to the disk and back. "outsideZlib" is a share of the processor's time; the
+/// rest of the real time is the wait for the disk.
 void SaveFile(benchmark::State& state) {
     const engine::Application application;
     const engine::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "ProfileData";
-    const CommonDataPtr world = WorldRecord(1 << 20);
+    const CommonDataPtr world = WorldRecord(1 << 20, static_cast<int>(state.range(0)));
 
-    Clock::duration inZlib{};
+    std::clock_t inZlib = 0;
     const auto timed = [&](std::string (*zip)(std::string_view), std::string_view bytes) {
-        const Clock::time_point before = Clock::now();
+        const std::clock_t before = std::clock();
         std::string result = zip(bytes);
-        inZlib += Clock::now() - before;
+        inZlib += std::clock() - before;
         return result;
     };
 
-    const Clock::time_point start = Clock::now();
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         std::string written;
         world->WriteStreamData(written);
@@ -74,9 +84,14 @@ void SaveFile(benchmark::State& state) {
         game::ByteReader stream(read);
         CommonData().ReadStreamData(stream);
     }
-    state.counters["outsideZlib"] =
-        1.0 - std::chrono::duration<double>(inZlib) / (Clock::now() - start);
+    state.counters["outsideZlib"] = 1.0 - static_cast<double>(inZlib) / (std::clock() - start);
 }
-BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A full profile has six thumbnails. With none, the work outside zlib is at its most.
+BENCHMARK(SaveFile)
+    ->ArgName("thumbnails")
+    ->Arg(6)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,19 +1,21 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/records/byte_reader.h"
 
-/// The input is read as a table of every class in turn.
+/// The first byte picks the record class; the rest is its table.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    static const std::vector<const game::ConfigInfo*> infos = game::AllConfigInfos();
+    if (size == 0) {
+        return 0;
+    }
     const engine::Application application;
-    for (const game::ConfigInfo* info : game::AllConfigInfos()) {
-        game::ConfigTable table;
-        try {
-            table.Read(*info, {data, size});
-        } catch (const game::ReadFailure&) {
-            // The records before the failure are served all the same.
-        }
-        for (const game::ConfigTable::Record& record : table.Records()) {
-            table.Find(record->id)->ToString();
-        }
+    game::ConfigTable table;
+    try {
+        table.Read(*infos[static_cast<unsigned char>(*data) % infos.size()], {data + 1, size - 1});
+    } catch (const game::ReadFailure&) {
+        // The records before the failure are served all the same.
+    }
+    for (const game::ConfigTable::Record& record : table.Records()) {
+        table.Find(record->id)->ToString();
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "game/data/saves/zip_helper.h"
 
 #define ZLIB_CONST
+#include <cstring>
+
 #include <zlib.h>
 
 #include "engine/object/scope_exit.h"
@@ -25,6 +27,16 @@ void SetOutput(z_stream& zip, std::span<char> output) {
 /// A gzip stream may be several in a row.
 bool IsAnotherMemberNext(const z_stream& zip) {
     return zip.avail_in >= 2 && zip.next_in[0] == 0x1F && zip.next_in[1] == 0x8B;
+}
+
+/// What the stream's last word says that it holds, as far as that is possible at all.
+std::size_t ExpectedSize(std::string_view stream) {
+    constexpr std::size_t kBestRatio = 1032;
+    std::uint32_t size = 0;
+    if (stream.size() >= sizeof size) {
+        std::memcpy(&size, &stream[stream.size() - sizeof size], sizeof size);
+    }
+    return std::min<std::size_t>({size, stream.size() * kBestRatio, ZipHelper::kMaxSize});
 }
 
 }  // namespace
@@ -57,6 +69,7 @@ std::string ZipHelper::Decompress(std::string_view stream) {
     const engine::ScopeExit end([&] { inflateEnd(&zip); });
 
     std::string bytes;
+    bytes.reserve(ExpectedSize(stream));
     std::array<char, 32 << 10> block;
     while (true) {
         SetOutput(zip, block);
