@@ -5,6 +5,7 @@
 #include "game/dialogue/types.h"
 #include "game/entities/types.h"
 #include "game/world/types.h"
+#include "game/ui/types.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);
     RegisterSoundTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace game
