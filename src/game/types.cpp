@@ -2,6 +2,7 @@
 
 #include "game/core/sound/types.h"
 #include "game/core/types.h"
+#include "game/devtools/types.h"
 #include "game/dialogue/types.h"
 #include "game/entities/types.h"
 #include "game/world/types.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterDevtoolsTypes(types);
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);

@@ -21,7 +21,8 @@ public:
     int Count(std::string_view text) const;
     std::vector<std::string> Tail() const;
 
-    /// From now on warnings, errors and exceptions that hold the text are allowed, and one must come.
+    /// From now on warnings, errors and exceptions that hold the text are allowed, and one must
+    /// come.
     void Expect(std::string text) { _expected.push_back({std::move(text)}); }
 
     /// The first of each.

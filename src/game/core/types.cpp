@@ -12,11 +12,11 @@
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/input/motor_haptics_mono.h"
+#include "game/core/language/lang_resources.h"
+#include "game/core/main_context.h"
 #include "game/core/timing/time_scale.h"
 #include "game/core/timing/timer.h"
 #include "game/core/util/animator_tools.h"
-#include "game/core/language/lang_resources.h"
-#include "game/core/main_context.h"
 
 namespace game {
 

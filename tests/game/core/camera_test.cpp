@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+
 #include "engine/render/rigs/camera_brain.h"
 #include "game/core/camera/camera_bound.h"
 #include "game/core/camera/camera_shake.h"

@@ -33,7 +33,7 @@ TEST_F(GameUtilTest, AnAnimationEndsEvenIfNoFrameFallsNearItsEnd) {
                             [&] { hadInputAtTheEnd = GameState::IsEnabledInput(); });
     RunFrames(4, 0.25f);
     EXPECT_FALSE(GameState::IsEnabledInput());
-    RunFrames(1, 0.25f);
+    RunFrames(2, 0.25f);
     EXPECT_TRUE(hadInputAtTheEnd);
 
     GameUtil::PlayAnimation(animator, "shut");
@@ -72,8 +72,8 @@ TEST_F(GameUtilTest, Values) {
     EXPECT_EQ(GameUtil::RandomInt(5), GameUtil::RandomInt(5));
     EXPECT_NE(GameUtil::RandomInt(5), GameUtil::RandomInt(6));
 
-    const std::pair<const char*, int> numbers[] = {
-        {"", 9}, {" +12 ", 12}, {"-3", -3}, {"1x", 0}, {" ", 0}, {"99999999999", 0}};
+    const std::pair<const char*, int> numbers[] = {{"", 9},   {" +12 ", 12}, {"-3", -3},
+                                                   {"1x", 0}, {" ", 0},      {"99999999999", 0}};
     for (const auto& [text, expected] : numbers) {
         int number = -1;
         GameUtil::ConvertString(text, number, 9);

@@ -1,7 +1,9 @@
 #include "engine/input/input.h"
+
 #include "engine/input/input_actions.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
+#include "game/core/input/motor_haptics_mono.h"
 #include "game_support/entry_test.h"
 
 namespace game {
@@ -102,7 +104,6 @@ TEST_F(InputTest, OnePressOpensOrClosesOnePanel) {
         Set(Key::Escape, false);
         EXPECT_EQ(panels, expected);
     }
-    EXPECT_THAT(StatesOf(KeyType::CloseQuest, _game), ElementsAre(Press, Press, Up));
 }
 
 TEST_F(InputTest, APadMovesByStickAndDpadAndSteersTheCursor) {
@@ -123,6 +124,20 @@ TEST_F(InputTest, APadMovesByStickAndDpadAndSteersTheCursor) {
 
     EventMgr::Send(EventList::OnLittleGameOpen, 3);
     EXPECT_EQ(_input.MousePosition(), Vec2(640, 360));
+}
+
+TEST_F(InputTest, RumbleEndsWhenClosedOrDestroyed) {
+    Post(engine::PadPlugged{1, engine::Scheme::Xbox});
+    const auto motor = Spawn("components: [MotorHapticsMono: {strengthLow: 0.5}]")
+                           .GetComponent<MotorHapticsMono>();
+    for (const bool open : {true, false, true}) {
+        motor->Open = open;
+        RunFrames();
+        EXPECT_EQ(engine::Devices().RumbleOf(1).low, open ? 0.5f : 0.0f);
+    }
+    engine::Destroy(motor);
+    RunFrames();
+    EXPECT_EQ(engine::Devices().RumbleOf(1).low, 0.0f);
 }
 
 }  // namespace

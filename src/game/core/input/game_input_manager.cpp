@@ -12,10 +12,11 @@ namespace game {
 namespace {
 
 KeyEventData EventOf(KeyType key, KeyState state, const engine::InputAction& action) {
-    return {.Value2 = action.Kind() == engine::ActionKind::Vector2 ? action.Vector() : engine::Vec2(),
-            .Value = action.Kind() == engine::ActionKind::Axis ? action.Value() : 0.0f,
-            .KeyState = state,
-            .KeyId = key};
+    return {
+        .Value2 = action.Kind() == engine::ActionKind::Vector2 ? action.Vector() : engine::Vec2(),
+        .Value = action.Kind() == engine::ActionKind::Axis ? action.Value() : 0.0f,
+        .KeyState = state,
+        .KeyId = key};
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ void GameInputManager::OnKeyPerformed(const KeyEventData& data) {
 }
 
 void GameInputManager::OnKeyCancelled(const KeyEventData& data) {
-    if (_downKey.erase(data.KeyId) == 0) {
+    if (_downKey.erase(data.KeyId) == 0 || engine::Application::Current().IsShuttingDown()) {
         return;
     }
     _isMoveMouse &= !SteersCursor(data.KeyId);

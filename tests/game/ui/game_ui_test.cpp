@@ -1,0 +1,178 @@
+#include "game/ui/panels/game_ui.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/canvas.h"
+#include "game/core/game_state.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/ui/panels/additive_ui.h"
+#include "game/ui/panels/pop_ui.h"
+#include "game/ui/panels/sub_view_ui.h"
+#include "game_support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Box : PopUI {
+    static void Describe(engine::Type<Box>& type) {
+        type.Base<PopUI>().Field("layer", &Box::layer);
+    }
+    int Layer() const override { return layer; }
+    MaskClickOperationType MaskClickOperation() const override {
+        return MaskClickOperationType::AnimationClose;
+    }
+    void OnEnable() override {
+        RegisterUIEvent([this](const KeyEventData&) { ++keys; });
+    }
+    int layer = 10;
+    int keys = 0;
+};
+
+struct Toast : AdditiveUI {
+    Toast() { AnimateWithStates(); }
+    int Layer() const override { return 20; }
+};
+
+struct Page : SubViewUI {
+    void OnHideOrClose() override { ++leavings; }
+    int leavings = 0;
+};
+
+class Panels : public GameTest {
+protected:
+    Panels() {
+        Types().Add<Box, Toast, Page>();
+        Spawn("components: [Canvas, MainContext: {UiRoot: .}]");
+        WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
+        WriteResource("UI/Second.yaml", "components: [Box]");
+        WriteResource("UI/High.yaml", "components: [Box: {layer: 150}]");
+        WriteResource("UI/Toast.yaml",
+                      "components: [Toast, Animator: {controller: Fade, unscaledTime: true}]");
+        WriteResource("Fade.anim.yaml", R"(
+clips: {open: {length: 0.5}, close: {length: 0.5}}
+start: still
+states: {still: ~, open: {next: still}, close: {next: still}}
+)");
+    }
+
+    engine::Ref<Box> Open(std::string_view name) {
+        const engine::Ref<Box> box = GameUI::Show(name).As<Box>();
+        RunSeconds(0.25f);
+        return box;
+    }
+    static bool IsUiMode() {
+        return GameInputManager::Instance().CurrentEventModelType() == KeyEventModelType::UI;
+    }
+    static void SendKey() { EventMgr::Send(EventList::UIKeyEvent, KeyEventData()); }
+
+    /// The name of the panel that the mask lies directly under.
+    static std::string Masked() {
+        const auto mask = engine::FindObject("Mask");
+        return mask ? mask->Parent()->Child(mask->SiblingIndex() + 1).Name() : "";
+    }
+};
+
+TEST_F(Panels, StackedPopUpsShareOneMaskAndHandTheFocusBack) {
+    const auto box = Open("Box");
+    const auto high = Open("High");
+    const auto second = Open("Second");
+    GameUI::Show<Toast>();
+    EXPECT_EQ(high->Owner().Parent()->Name(), "Layer-99");
+    EXPECT_EQ(Masked(), "High");
+    RunSeconds(1.0f);
+
+    engine::FindObject("Mask")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Masked(), "Second");
+    RunSeconds(0.25f);
+    SendKey();
+    EXPECT_FALSE(high);
+    EXPECT_EQ(std::pair(box->keys, second->keys), std::pair(0, 1));
+
+    GameUI::AutoClosePopUI(false);
+    EXPECT_TRUE(box->Focus() && IsUiMode());
+    box->Hide();
+    RunSeconds(0.25f);
+    EXPECT_EQ(Masked(), "");
+    EXPECT_FALSE(box->Focus() || IsUiMode() || GameUI::HasPopUI());
+}
+
+TEST_F(Panels, AnAnimatingPanelShutsInputAndDropsRequestsAtAnyTimeScale) {
+    engine::Time::SetScale(0.0f);
+    for (const auto [name, seconds] : {std::pair("Box", 0.2f), {"Toast", 0.55f}}) {
+        const GameUI::Panel panel = GameUI::Show(name);
+        RunSeconds(seconds - 0.05f);
+        GameUI::Hide(name);
+        EXPECT_TRUE(GameUI::IsShown(name) && !GameState::IsEnabledInput()) << name;
+        RunSeconds(0.15f);
+        EXPECT_TRUE(GameState::IsEnabledInput()) << name;
+
+        GameUI::Hide(name);
+        EXPECT_EQ(GameUI::Show(name), panel);
+        RunSeconds(1.0f);
+        EXPECT_FALSE(GameUI::IsShown(name) || panel->Owner().IsActiveSelf()) << name;
+        EXPECT_TRUE(GameState::IsEnabledInput()) << name;
+    }
+}
+
+TEST_F(Panels, AReusedPanelHearsAKeyOnceAndItsViewLeavesOnceForEachShow) {
+    const engine::Pin<Page> page = Open("Box")->Owner().GetComponent<Page>();
+    GameUI::Hide<Box>();
+    RunSeconds(0.25f);
+    const auto box = Open("Box");
+    SendKey();
+    EXPECT_EQ(box->keys, 1);
+    box->Close(true);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(page->leavings, 2);
+}
+
+TEST_F(Panels, APanelGivesBackExactlyWhatItHeld) {
+    Open("Box");
+    GameUI::Destroy(GameUI::InitUI("Second"));
+    RunFrames();
+    EXPECT_TRUE(IsUiMode()) << "one that was never shown held no UI mode";
+
+    GameUI::InitUI<Toast>();
+    GameUI::Show("Second");
+    GameUI::DestroyAll();
+    EXPECT_TRUE(GameState::IsEnabledInput());
+    RunFrames();
+    EXPECT_FALSE(IsUiMode() || GameUI::FindUI<Box>());
+    EXPECT_TRUE(GameUI::FindUI<Toast>());
+}
+
+TEST_F(Panels, AFocusChangeMayShowAndDestroyPanels) {
+    const auto box = Open("Box");
+    const auto listener = box->OnFocusChangedEvt.Connect([](bool focused) {
+        if (!focused) {
+            GameUI::Destroy("Second");
+            GameUI::Show("High");
+        }
+    });
+    const auto second = GameUI::Show("Second").As<Box>();
+    box->OnFocusChangedEvt.Disconnect(listener);
+    EXPECT_FALSE(box->Focus() || second->Focus());
+    EXPECT_TRUE(GameUI::FindUI("High").As<Box>()->Focus());
+    EXPECT_EQ(Masked(), "High");
+}
+
+TEST_F(Panels, ATemplateThatIsMissingOrNoPanelLeavesNothingBehind) {
+    WriteResource("UI/Plain.yaml", "tag: Plain");
+    EXPECT_FALSE(GameUI::Show("Missing") || GameUI::InitUI("Plain"));
+    EXPECT_FALSE(engine::FindObjectWithTag("Plain", engine::Inactive::Include));
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("创建资源失败:UI/Missing"),
+                                              HasSubstr("创建资源失败:UI/Plain")));
+}
+
+TEST_F(Panels, ATemplateHandedInKeepsNamingItsPanel) {
+    const auto load = [] { return engine::Resources().Load<engine::Template>("UI/Box"); };
+    const GameUI::Panel panel = GameUI::OnlyShow(load());
+    engine::Resources().UnloadUnused();
+    EXPECT_EQ(GameUI::Show(load()), panel);
+}
+
+}  // namespace
+}  // namespace game
