@@ -6,6 +6,7 @@
 #include "game/dialogue/types.h"
 #include "game/entities/types.h"
 #include "game/world/types.h"
+#include "game/ui/types.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);
     RegisterSoundTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace game

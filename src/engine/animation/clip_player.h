@@ -25,6 +25,9 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    /// Lets it run at any time scale.
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
+
     /// Moves on by `seconds` and shows the pose now, instead of later in the frame.
     void Evaluate(float seconds = 0.0f);
 

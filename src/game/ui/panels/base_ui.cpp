@@ -40,15 +40,21 @@ engine::Routine BaseUI::WaitAnimation(float addTime) {
 }
 
 void BaseUI::RegisterUIEvent(KeyHandler callback) {
-    int& listener =
-        _keyListeners.try_emplace(callback.target_type(), EventMgr::kNoListener).first->second;
+    RegisterUIEvent(*this, std::move(callback));
+}
+
+void BaseUI::RegisterUIEvent(const engine::Object& owner, KeyHandler callback) {
+    const auto handle = [this, owner = engine::Ref(owner), callback](const KeyEventData& key) {
+        if (owner && TakesKeys()) {
+            callback(key);
+        }
+    };
+    int& listener = _keyListeners
+                        .try_emplace({owner.GetInstanceId(), callback.target_type()},
+                                     EventMgr::kNoListener)
+                        .first->second;
     RemoveGlobalEvent(listener);
-    listener = AddGlobalEvent(EventList::UIKeyEvent,
-                              EventCallback::Of<KeyEventData>([this, callback](const auto& key) {
-                                  if (TakesKeys()) {
-                                      callback(key);
-                                  }
-                              }));
+    listener = AddGlobalEvent(EventList::UIKeyEvent, EventCallback::Of<KeyEventData>(handle));
 }
 
 void BaseUI::SetAnimations(std::shared_ptr<IUIAnimation> show, std::shared_ptr<IUIAnimation> hide) {

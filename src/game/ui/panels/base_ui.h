@@ -44,6 +44,8 @@ public:
     /// Hands `callback` the UI keys that the panel may take. Call it in `OnEnable`: registering
     /// the same lambda again replaces it.
     void RegisterUIEvent(KeyHandler callback);
+    /// For a part of the panel: each has handlers of its own, which end with it.
+    void RegisterUIEvent(const engine::Object& owner, KeyHandler callback);
 
 protected:
     /// For constructors. A panel has no animations until it says so.
@@ -79,7 +81,8 @@ private:
     std::shared_ptr<IUIAnimation> _hideAnime;
     std::shared_ptr<IUIAnimation> _currentAnimation;
     bool _isPlayingAnimation = false;
-    std::map<std::type_index, int> _keyListeners;  ///< By the type of their handlers.
+    /// By their owners and the types of their handlers.
+    std::map<std::pair<engine::InstanceId, std::type_index>, int> _keyListeners;
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#include "game/ui/types.h"
+
+#include "engine/object/describe.h"
+#include "game/ui/hud/move_layer.h"
+#include "game/ui/keys/input_mode_glyphs.h"
+#include "game/ui/keys/key_button.h"
+#include "game/ui/keys/key_sound.h"
+#include "game/ui/keys/mobile_key.h"
+#include "game/ui/localized/lang_text_setting.h"
+#include "game/ui/localized/lang_views.h"
+#include "game/ui/menus/confirm_panel.h"
+#include "game/ui/navigation/button_feedback.h"
+#include "game/ui/navigation/button_sound.h"
+#include "game/ui/navigation/nav_ani_button.h"
+#include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/navigation_links.h"
+#include "game/ui/navigation/scroll_slider.h"
+#include "game/ui/navigation/ui_cursor_control.h"
+#include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/navigation/ui_navigation_item.h"
+
+namespace game {
+
+void RegisterUiTypes(engine::TypeRegistry& types) {
+    types.Add<LangImage, LangSprite, LangTextMesh, LangTextSetting>();
+    types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
+    types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
+    types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
+    types.Add<MoveLayer>();
+    types.Add<ConfirmPanel>();
+}
+
+}  // namespace game
