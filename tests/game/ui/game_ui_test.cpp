@@ -7,7 +7,7 @@
 #include "game/ui/panels/additive_ui.h"
 #include "game/ui/panels/pop_ui.h"
 #include "game/ui/panels/sub_view_ui.h"
-#include "game_support/game_test.h"
+#include "game_support/entry_test.h"
 
 namespace game {
 namespace {
@@ -40,11 +40,10 @@ struct Page : SubViewUI {
     int leavings = 0;
 };
 
-class Panels : public GameTest {
+class Panels : public EntryTest {
 protected:
     Panels() {
         Types().Add<Box, Toast, Page>();
-        Spawn("components: [Canvas, MainContext: {UiRoot: .}]");
         WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
         WriteResource("UI/Second.yaml", "components: [Box]");
         WriteResource("UI/High.yaml", "components: [Box: {layer: 150}]");
