@@ -27,7 +27,7 @@ void NoticePanel::OnEnable() {
 
 void NoticePanel::OnDisable() {
     GameInputManager::Instance().RemoveUIMode();
-    BaseUI::OnDisable();
+    FocusUI::OnDisable();
 }
 
 void FCMPanelControl_YS::Describe(engine::Type<FCMPanelControl_YS>& type) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/call_list.h"
-#include "game/ui/panels/base_ui.h"
+#include "game/ui/panels/focus_ui.h"
 
 namespace engine {
 class Text;
@@ -13,8 +13,8 @@ namespace game {
 
 class NavigationButton;
 
-/// Holds the input manager in UI mode while it is up, so that keys and pads can answer it.
-class NoticePanel : public BaseUI {
+/// Takes the focus and holds the UI key mode while it is up, so that keys and pads can answer it.
+class NoticePanel : public FocusUI {
 protected:
     void OnEnable() override;
     void OnDisable() override;
