@@ -1,4 +1,4 @@
-#include "engine/audio/mixer.h"
+#include "engine/audio/sound_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -115,8 +115,8 @@ TEST_F(Controls, EachKeySoundOfAReusedPanelPlaysOnce) {
     Tap(KeyType::Move, {0, 1});
     Tap(KeyType::Move, {0, -1});
     Tap(KeyType::Tab);
-    EXPECT_EQ(engine::Service<engine::Mixer>().PlayCount("event:/UI/Toast"), 1);
-    EXPECT_EQ(engine::Service<engine::Mixer>().PlayCount("event:/UI/Back"), 1);
+    EXPECT_EQ(engine::Service<engine::SoundLibrary>().Find("event:/UI/Toast")->playCount, 1);
+    EXPECT_EQ(engine::Service<engine::SoundLibrary>().Find("event:/UI/Back")->playCount, 1);
 }
 
 TEST_F(Controls, TheTouchStickSendsEightDirections) {

@@ -94,7 +94,7 @@ TEST_F(Navigation, DirectionSetsGoByTheirLinksAlone) {
   - {name: A, components: [NavigationButton, DirNavigation: {Left: ../B}]}
   - {name: B, position: [0, 100], components: [NavigationButton]})");
     std::string visited;
-    for (const engine::Vec2 dir : {kUp, kUp, kLeft, kDown}) {
+    for (const engine::Vec2& dir : {kUp, kUp, kLeft, kDown}) {
         Send(KeyType::Move, dir);
         visited += Focused();
     }
