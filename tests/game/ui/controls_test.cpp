@@ -122,7 +122,8 @@ TEST_F(Controls, EachKeySoundOfAReusedPanelPlaysOnce) {
 TEST_F(Controls, TheTouchStickSendsEightDirections) {
     engine::SceneObject& stick = Spawn(R"(
 components: [RectTransform: {size: [200, 200]}, MobileKey: {_direction: Full, _rect: ., _handle: Knob}]
-children: [{name: Knob, components: [RectTransform]}])", MainContext::Instance().UiRoot());
+children: [{name: Knob, components: [RectTransform]}])",
+                                       MainContext::Instance().UiRoot());
     RunFrames();
     KeyEventData sent;
     EventMgr::Register(EventList::GameKeyEvent,
@@ -137,8 +138,8 @@ children: [{name: Knob, components: [RectTransform]}])", MainContext::Instance()
         {{-300, 20}, {-1, 0}},
     };
     for (const auto& [finger, move] : cases) {
-        touch.position = touch.camera->WorldToScreen(
-            engine::Vec2(stick.GetTransform().TransformPoint(finger)));
+        touch.position =
+            touch.camera->WorldToScreen(engine::Vec2(stick.GetTransform().TransformPoint(finger)));
         stick.GetComponent<engine::DragHandler>()->OnDrag(touch);
         EXPECT_TRUE(sent.IsDown(KeyType::Move));
         EXPECT_LT(engine::Distance(sent.Value2, move), 0.01f) << sent.ToString();
