@@ -24,7 +24,7 @@ protected:
     static constexpr int kSaveAndLeave = 1010121;
 
     Controls() {
-        for (const char* folder : {"UI", "Sprites", "Sound", "Fonts", "Art", "Cursors"}) {
+        for (const char* folder : {"UI", "Sprites", "Fonts", "Art", "Cursors"}) {
             UseShipped(folder);
         }
         Types().Add<Sheet>();
@@ -55,7 +55,7 @@ TEST_F(Controls, TheConfirmBoxRunsOneActionForEachQuestionEvenWhileTimeStands) {
         Settle();
     };
     ask();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Settle();
 
@@ -64,14 +64,14 @@ TEST_F(Controls, TheConfirmBoxRunsOneActionForEachQuestionEvenWhileTimeStands) {
     Settle();
 
     ask();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Tap(KeyType::CloseExitMenu);
     Settle();
 
     ConfirmPanel::ShowConfirm(kSaveAndLeave, GameUI::DestroyAll);
     Settle();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Settle();
     EXPECT_EQ(answers, "ynn");
