@@ -184,7 +184,6 @@ TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
         lines.Paste(Image({1, 64}, kWhite), {x, 0});
     }
     WriteSprite("Lines", lines, 40.0f);
-    AddCamera();
     Spawn("components: [SpriteRenderer: {sprite: Lines}]");
     EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor({0.25f, 0.25f, 0.25f}));
 }

@@ -1,4 +1,4 @@
-#include "engine/audio/mixer.h"
+#include "engine/audio/sound_library.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -24,7 +24,7 @@ protected:
     static constexpr int kSaveAndLeave = 1010121;
 
     Controls() {
-        for (const char* folder : {"UI", "Sprites", "Sound", "Fonts", "Art", "Cursors"}) {
+        for (const char* folder : {"UI", "Sprites", "Fonts", "Art", "Cursors"}) {
             UseShipped(folder);
         }
         Types().Add<Sheet>();
@@ -55,7 +55,7 @@ TEST_F(Controls, TheConfirmBoxRunsOneActionForEachQuestionEvenWhileTimeStands) {
         Settle();
     };
     ask();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Settle();
 
@@ -64,14 +64,14 @@ TEST_F(Controls, TheConfirmBoxRunsOneActionForEachQuestionEvenWhileTimeStands) {
     Settle();
 
     ask();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Tap(KeyType::CloseExitMenu);
     Settle();
 
     ConfirmPanel::ShowConfirm(kSaveAndLeave, GameUI::DestroyAll);
     Settle();
-    Tap(KeyType::Move, {-1, 0});
+    Send(KeyType::Move, KeyState::Down, {-1, 0});
     Tap(KeyType::Trigger);
     Settle();
     EXPECT_EQ(answers, "ynn");
@@ -115,14 +115,15 @@ TEST_F(Controls, EachKeySoundOfAReusedPanelPlaysOnce) {
     Tap(KeyType::Move, {0, 1});
     Tap(KeyType::Move, {0, -1});
     Tap(KeyType::Tab);
-    EXPECT_EQ(engine::Service<engine::Mixer>().PlayCount("event:/UI/Toast"), 1);
-    EXPECT_EQ(engine::Service<engine::Mixer>().PlayCount("event:/UI/Back"), 1);
+    EXPECT_EQ(engine::Service<engine::SoundLibrary>().Find("event:/UI/Toast")->playCount, 1);
+    EXPECT_EQ(engine::Service<engine::SoundLibrary>().Find("event:/UI/Back")->playCount, 1);
 }
 
 TEST_F(Controls, TheTouchStickSendsEightDirections) {
     engine::SceneObject& stick = Spawn(R"(
 components: [RectTransform: {size: [200, 200]}, MobileKey: {_direction: Full, _rect: ., _handle: Knob}]
-children: [{name: Knob, components: [RectTransform]}])", MainContext::Instance().UiRoot());
+children: [{name: Knob, components: [RectTransform]}])",
+                                       MainContext::Instance().UiRoot());
     RunFrames();
     KeyEventData sent;
     EventMgr::Register(EventList::GameKeyEvent,
@@ -137,8 +138,8 @@ children: [{name: Knob, components: [RectTransform]}])", MainContext::Instance()
         {{-300, 20}, {-1, 0}},
     };
     for (const auto& [finger, move] : cases) {
-        touch.position = touch.camera->WorldToScreen(
-            engine::Vec2(stick.GetTransform().TransformPoint(finger)));
+        touch.position =
+            touch.camera->WorldToScreen(engine::Vec2(stick.GetTransform().TransformPoint(finger)));
         stick.GetComponent<engine::DragHandler>()->OnDrag(touch);
         EXPECT_TRUE(sent.IsDown(KeyType::Move));
         EXPECT_LT(engine::Distance(sent.Value2, move), 0.01f) << sent.ToString();

@@ -25,7 +25,8 @@ class Navigation : public GameTest {
 protected:
     void Build(std::string_view settings, std::string_view items = kScatter) {
         engine::Destroy(_root);
-        _root = Spawn(fmt::format("components: [UINavigation: {{{}}}]\nchildren:{}", settings, items));
+        _root =
+            Spawn(fmt::format("components: [UINavigation: {{{}}}]\nchildren:{}", settings, items));
     }
     UINavigation& Nav() { return *_root->GetComponent<UINavigation>(); }
     template <class T = NavigationButton>
@@ -94,7 +95,7 @@ TEST_F(Navigation, DirectionSetsGoByTheirLinksAlone) {
   - {name: A, components: [NavigationButton, DirNavigation: {Left: ../B}]}
   - {name: B, position: [0, 100], components: [NavigationButton]})");
     std::string visited;
-    for (const engine::Vec2 dir : {kUp, kUp, kLeft, kDown}) {
+    for (const engine::Vec2& dir : {kUp, kUp, kLeft, kDown}) {
         Send(KeyType::Move, dir);
         visited += Focused();
     }
@@ -157,7 +158,8 @@ TEST_F(Navigation, ButtonsPushOrStaySelected) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.settings);
-        Build("", fmt::format(" [{{name: A, components: [NavigationButton: {{{}}}]}}]", expected.settings));
+        Build("", fmt::format(" [{{name: A, components: [NavigationButton: {{{}}}]}}]",
+                              expected.settings));
         int clicks = 0;
         Item("A").OnClickEvt.Connect([&] { ++clicks; });
         Nav().FocusFirst();

@@ -221,7 +221,8 @@ Resident& Device::Allocate(const Texture& texture) {
     resident.bytes += texture.HasHalfSizeCopy() ? resident.bytes / 4 : 0;
     glGenTextures(1, &resident.texture);
     glBindTexture(GL_TEXTURE_2D, resident.texture);
-    glTexStorage2D(GL_TEXTURE_2D, texture.HasHalfSizeCopy() ? 2 : 1, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, texture.HasHalfSizeCopy() ? 2 : 1, alphaOnly ? GL_R8 : GL_RGBA8,
+                   size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
