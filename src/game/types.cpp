@@ -4,6 +4,7 @@
 #include "game/core/types.h"
 #include "game/devtools/types.h"
 #include "game/dialogue/types.h"
+#include "game/effects/types.h"
 #include "game/entities/types.h"
 #include "game/platform/types.h"
 #include "game/ui/types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterDevtoolsTypes(types);
     RegisterPlatformTypes(types);
+    RegisterEffectTypes(types);
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);

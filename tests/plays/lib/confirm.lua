@@ -1,4 +1,5 @@
 -- Brings up confirm boxes through the developers' console.
+local start = require("lib.start")
 local confirm = {}
 
 function confirm.settle()
@@ -8,20 +9,13 @@ end
 
 --- Starts the game and unlocks the console.
 function confirm.start()
-    expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of the start-up have templates.
-    key_down("F9")
-    seconds(10.5)
-    key_up("F9")
+    start.past_consent()
+    start.unlock_console()
 end
 
 function confirm.open(panel)
     panel = panel or "ConfirmPanel"
-    key("Backquote")
-    frames(2)
-    type_text("ui.show " .. panel)
-    key("Return")
-    confirm.settle()
-    key("Backquote")
+    start.command("ui.show " .. panel)
     confirm.settle()
     assert(shown(panel) and not shown("ConsolePanel"))
     assert(focused() == panel .. "/No", "the box opens on the harmless answer")
