@@ -4,15 +4,19 @@
 #include "game/core/types.h"
 #include "game/devtools/types.h"
 #include "game/dialogue/types.h"
+#include "game/effects/types.h"
 #include "game/entities/types.h"
-#include "game/world/types.h"
+#include "game/platform/types.h"
 #include "game/ui/types.h"
+#include "game/world/types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterDevtoolsTypes(types);
+    RegisterPlatformTypes(types);
+    RegisterEffectTypes(types);
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);
