@@ -11,6 +11,11 @@ endfunction()
 
 sidelight_precompiled_header(pch)
 
+if(SIDELIGHT_SANITIZE)
+    add_library(leak_suppressions OBJECT "${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp")
+    link_libraries(leak_suppressions)
+endif()
+
 # sidelight_library(<folder> [PUBLIC <targets>] [PRIVATE <targets>])
 #
 # Makes a library of every source below <folder> but main.cpp: `engine/math` becomes `engine_math`.

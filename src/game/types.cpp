@@ -5,14 +5,16 @@
 #include "game/devtools/types.h"
 #include "game/dialogue/types.h"
 #include "game/entities/types.h"
-#include "game/world/types.h"
+#include "game/platform/types.h"
 #include "game/ui/types.h"
+#include "game/world/types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterDevtoolsTypes(types);
+    RegisterPlatformTypes(types);
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);

@@ -3,7 +3,7 @@
 namespace game {
 
 EntryTest::EntryTest() {
-    for (const char* path : {"Levels/Main.yaml", "Input", "Configs"}) {
+    for (const char* path : {"Levels/Main.yaml", "Input", "Configs", "Sound"}) {
         UseShipped(path);
     }
     Spawn("{template: Levels/Main, components: [MainGame: {enabled: false}]}").KeepAcrossLevels();

@@ -6,12 +6,16 @@
 #include "engine/ui/events/pointer_router.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "playtest/panels.h"
 
 namespace playtest {
 
 using namespace engine;
 
 Ref<SceneObject> FindByPath(std::string_view path) {
+    if (const Ref<SceneObject> inPanel = FindInPanel(path)) {
+        return inPanel;
+    }
     const Ref<SceneObject> active = FindObject(path);
     return active ? active : FindObject(path, Inactive::Include);
 }

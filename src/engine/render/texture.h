@@ -42,6 +42,8 @@ private:
     friend class gl::Device;
 
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? Image::kChannels : 1; }
+    /// One from the store has a single mipmap, which is as many as an atlas's padding allows.
+    bool HasHalfSizeCopy() const { return !_png.empty() && std::max(_size.x, _size.y) > 1; }
     Image Decode() const;
 
     std::string _name;

@@ -18,6 +18,12 @@
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
+#include "game/ui/screens/chapter_load_panel.h"
+#include "game/ui/screens/loading_tips.h"
+#include "game/ui/screens/scene_name.h"
+#include "game/ui/screens/transition_panel.h"
+#include "game/ui/small_panels/novice_guide.h"
+#include "game/ui/small_panels/small_panels.h"
 
 namespace game {
 
@@ -28,6 +34,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<MoveLayer>();
     types.Add<ConfirmPanel>();
+    types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
+    types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,
+              SoundPanel>();
 }
 
 }  // namespace game

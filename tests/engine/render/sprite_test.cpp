@@ -177,5 +177,16 @@ TEST_F(SpriteTest, LightsReachOnlyLitMaterials) {
     EXPECT_THAT(ColorAt({1, 7}), IsColor({0, 0.5f, 0.25f}));
 }
 
+TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
+    // Every fourth column is white, and falls between the pixels that plain filtering reads.
+    Image lines({64, 64}, kBlack);
+    for (int x = 0; x < 64; x += 4) {
+        lines.Paste(Image({1, 64}, kWhite), {x, 0});
+    }
+    WriteSprite("Lines", lines, 40.0f);
+    Spawn("components: [SpriteRenderer: {sprite: Lines}]");
+    EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor({0.25f, 0.25f, 0.25f}));
+}
+
 }  // namespace
 }  // namespace engine

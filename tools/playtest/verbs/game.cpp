@@ -1,6 +1,8 @@
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/language/lang_mgr.h"
+#include "game/ui/panels/game_ui.h"
+#include "playtest/panels.h"
 #include "playtest/verbs/verbs.h"
 
 namespace playtest {
@@ -15,6 +17,14 @@ void DefineGameVerbs(Script& script, Play& play) {
     script.Define("player_enabled", [&] {
         play.Start();
         return GameState::IsEnabledPlayer();
+    });
+    script.Define("shown", [&](const std::string& panel) {
+        play.Start();
+        return GameUI::IsShown(panel);
+    });
+    script.Define("focused", [&] {
+        play.Start();
+        return FocusedPath();
     });
     script.Define("language", [&] {
         play.Start();

@@ -3,6 +3,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
@@ -57,6 +58,11 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("text", [&](const std::string& path) {
         play.Start();
         return ReadText(RequireObject(path));
+    });
+    script.Define("sprite", [&](const std::string& path) {
+        play.Start();
+        const auto& sprite = RequireObject(path).GetComponent<UiImage>()->GetSprite();
+        return sprite ? sprite->Name() : std::string();
     });
     script.Define("action", [&](const std::string& name) {
         play.Start();

@@ -16,15 +16,6 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// Where there is a desktop, SDL's connection to its message bus does lose one buffer.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 #endif
 #endif
 

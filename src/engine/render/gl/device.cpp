@@ -16,6 +16,26 @@ void ExpectGoodContext() {
     }
 }
 
+/// Whether any triangle shows its texture at less than half its size, where plain filtering
+/// passes over pixels.
+bool IsShrunk(const DrawList& list, const DrawList::Run& run) {
+    constexpr float kMostTexelsInPixel = 4.2f;  // Clear of exactly half, which filters perfectly.
+    const Vec2 size = run.paint.texture->Size();
+    const float limit =
+        kMostTexelsInPixel * list.PixelsPerUnit() * list.PixelsPerUnit() / (size.x * size.y);
+    const std::span indices = list.Indices().subspan(run.firstIndex, run.indexCount);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = list.Vertices()[indices[i]];
+        const Vertex& b = list.Vertices()[indices[i + 1]];
+        const Vertex& c = list.Vertices()[indices[i + 2]];
+        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) >
+            limit * std::abs(Cross(b.position - a.position, c.position - a.position))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DescribeAttribute(GLuint index, int floats, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribFormat(index, floats, GL_FLOAT, GL_FALSE, offset);
@@ -76,12 +96,17 @@ Device::Device()
 
     glGenSamplers(1, &_repeatingSampler);
     glSamplerParameteri(_repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glGenSamplers(1, &_shrinkingSampler);
+    glSamplerParameteri(_shrinkingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(_shrinkingSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_shrinkingSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
 }
 
 Device::~Device() {
     glUseProgram(0);
+    glDeleteSamplers(1, &_shrinkingSampler);
     glDeleteSamplers(1, &_repeatingSampler);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_indexBuffer);
@@ -181,6 +206,9 @@ Resident& Device::Upload(const Texture& texture) {
         Image image = texture._png.empty() ? Image(texture._size) : texture.Decode();
         Premultiply(image.Bytes());
         send(image.Bytes().data());
+        if (texture.HasHalfSizeCopy()) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
     }
     return resident;
 }
@@ -190,9 +218,11 @@ Resident& Device::Allocate(const Texture& texture) {
     const Vec2i size = texture._size;
     const bool alphaOnly = texture._format == PixelFormat::Alpha;
     resident.bytes = static_cast<std::size_t>(size.x) * size.y * texture.BytesPerPixel();
+    resident.bytes += texture.HasHalfSizeCopy() ? resident.bytes / 4 : 0;
     glGenTextures(1, &resident.texture);
     glBindTexture(GL_TEXTURE_2D, resident.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, texture.HasHalfSizeCopy() ? 2 : 1, alphaOnly ? GL_R8 : GL_RGBA8,
+                   size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -256,6 +286,10 @@ void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& p
     glUseProgram(program.Name());
     SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
     Bind(kMainUnit, run.paint.texture);
+    // Only where it is needed: choosing a level for each pixel slows a software renderer down.
+    if (run.paint.texture && run.paint.texture->HasHalfSizeCopy() && IsShrunk(list, run)) {
+        glBindSampler(kMainUnit, _shrinkingSampler);
+    }
 
     const Program::Given& given = program.GivenUniforms();
     const auto& [x, y, origin] = pass.worldToView;

@@ -81,6 +81,7 @@ private:
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     GLuint _repeatingSampler = 0;
+    GLuint _shrinkingSampler = 0;
     std::vector<std::shared_ptr<Resident>> _residents;
     GraphicsStats _frame;
 };

@@ -15,15 +15,15 @@ T ForMode(InputModeEnum mode, const T& keyboard, const T& ps4, const T& xbox) {
 
 template <class T>
 T ForDevice(const T& keyboard, const T& ps4, const T& xbox, const T& mobile) {
-    return GameUtil::IsMobile() ? mobile
-                                : ForMode(GameInputManager::Instance().InputMode(), keyboard, ps4, xbox);
+    return GameUtil::IsMobile()
+               ? mobile
+               : ForMode(GameInputManager::Instance().InputMode(), keyboard, ps4, xbox);
 }
 
 }  // namespace
 
 void InputModeImage::Describe(engine::Type<InputModeImage>& type) {
-    type
-        .Field("_target", &InputModeImage::_target)
+    type.Field("_target", &InputModeImage::_target)
         .Field("_keyboard", &InputModeImage::_keyboard)
         .Field("_ps4", &InputModeImage::_ps4)
         .Field("_xbox", &InputModeImage::_xbox)
@@ -55,8 +55,7 @@ void InputModeImage::OnEnable() {
 }
 
 void InputModeGameObject::Describe(engine::Type<InputModeGameObject>& type) {
-    type
-        .Field("_keyboard", &InputModeGameObject::_keyboard)
+    type.Field("_keyboard", &InputModeGameObject::_keyboard)
         .Field("_ps4", &InputModeGameObject::_ps4)
         .Field("_xbox", &InputModeGameObject::_xbox)
         .Field("_mobile", &InputModeGameObject::_mobile);
@@ -75,8 +74,7 @@ void InputModeGameObject::Refresh() {
 }
 
 void InputModeCodeSet::Describe(engine::Type<InputModeCodeSet>& type) {
-    type
-        .Field("ID", &InputModeCodeSet::ID)
+    type.Field("ID", &InputModeCodeSet::ID)
         .Field("Name", &InputModeCodeSet::Name)
         .Field("_keyboard", &InputModeCodeSet::_keyboard)
         .Field("_ps4", &InputModeCodeSet::_ps4)
@@ -85,6 +83,19 @@ void InputModeCodeSet::Describe(engine::Type<InputModeCodeSet>& type) {
 
 int InputModeCodeSet::SpriteIndex(InputModeEnum mode) const {
     return ForMode(mode, _keyboard, _ps4, _xbox);
+}
+
+std::string InputModeCodeSet::ReplaceToken(std::string text, std::string_view token,
+                                           std::span<const InputModeCodeSet> sets) {
+    const auto set = std::ranges::find(sets, token, &InputModeCodeSet::ID);
+    const int index =
+        set == sets.end() ? 0 : set->SpriteIndex(GameInputManager::Instance().InputMode());
+    const std::string braced = fmt::format("{{{}}}", token);
+    const std::string glyph = fmt::format("<sprite={}>", index);
+    for (std::size_t at = text.find(braced); at != std::string::npos; at = text.find(braced, at)) {
+        text.replace(at, braced.size(), glyph);
+    }
+    return text;
 }
 
 }  // namespace game

@@ -58,6 +58,11 @@ struct InputModeCodeSet {
 
     int SpriteIndex(InputModeEnum mode) const;
 
+    /// Replaces every "{token}" by its glyph for the present input mode: the first set of that ID
+    /// gives it, and sprite 0 stands in if there is none.
+    static std::string ReplaceToken(std::string text, std::string_view token,
+                                    std::span<const InputModeCodeSet> sets);
+
     std::string ID;
     std::string Name;
     int _keyboard = 0;

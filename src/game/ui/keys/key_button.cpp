@@ -14,8 +14,7 @@ void DescribeEnum(engine::Enum<KeyButton::PageDirection>& type) {
 }
 
 void KeyButton::Describe(engine::Type<KeyButton>& type) {
-    type
-        .Field("_key", &KeyButton::_key)
+    type.Field("_key", &KeyButton::_key)
         .Field("_useGameKey", &KeyButton::_useGameKey)
         .Field("_diection", &KeyButton::_diection)
         .Field("_pageDirection", &KeyButton::_pageDirection)
@@ -117,7 +116,8 @@ void KeyButton::UpdateState() {
         PlaySounds();
     }
     if (IsSprite()) {
-        ShowSprite(_targetSpriteRender, Pick(_normalSprite, _highSprite, _pressSprite, _graySprite));
+        ShowSprite(_targetSpriteRender,
+                   Pick(_normalSprite, _highSprite, _pressSprite, _graySprite));
     } else if (IsObject()) {
         ShowObject(_grayObj, _isGray);
         ShowObject(_highObj, _isEnter);

@@ -7,8 +7,7 @@
 namespace game {
 
 void KeySound::Describe(engine::Type<KeySound>& type) {
-    type
-        .Field("_key", &KeySound::_key)
+    type.Field("_key", &KeySound::_key)
         .Field("_sound", &KeySound::_sound)
         .Field("_diection", &KeySound::_diection);
 }

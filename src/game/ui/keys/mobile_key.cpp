@@ -22,7 +22,8 @@ engine::Vec2 MoveOfTilt(engine::Vec2 tilt) {
         return {};
     }
     const float degrees = engine::NormalizeAngle(engine::SignedAngle(kSectors[0], tilt));
-    const engine::Vec2 way = kSectors[engine::RoundToInt(degrees / kSectorDegrees) % kSectors.size()];
+    const engine::Vec2 way =
+        kSectors[engine::RoundToInt(degrees / kSectorDegrees) % kSectors.size()];
     return engine::Normalized(way) * engine::Clamp(reach, kLeastStrength, 1.0f);
 }
 
@@ -33,8 +34,7 @@ void DescribeEnum(engine::Enum<MobileKey::Direction>& type) {
 }
 
 void MobileKey::Describe(engine::Type<MobileKey>& type) {
-    type
-        .Field("_key", &MobileKey::_key)
+    type.Field("_key", &MobileKey::_key)
         .Field("_direction", &MobileKey::_direction)
         .Field("_press", &MobileKey::_press)
         .Field("_rect", &MobileKey::_rect)

@@ -7,8 +7,7 @@
 namespace game {
 
 void ButtonSound::Describe(engine::Type<ButtonSound>& type) {
-    type
-        .Field("_downSound", &ButtonSound::_downSound)
+    type.Field("_downSound", &ButtonSound::_downSound)
         .Field("_upSound", &ButtonSound::_upSound)
         .Field("_clickSound", &ButtonSound::_clickSound)
         .Field("_enterSound", &ButtonSound::_enterSound)

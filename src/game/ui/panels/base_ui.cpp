@@ -49,10 +49,10 @@ void BaseUI::RegisterUIEvent(const engine::Object& owner, KeyHandler callback) {
             callback(key);
         }
     };
-    int& listener = _keyListeners
-                        .try_emplace({owner.GetInstanceId(), callback.target_type()},
-                                     EventMgr::kNoListener)
-                        .first->second;
+    int& listener =
+        _keyListeners
+            .try_emplace({owner.GetInstanceId(), callback.target_type()}, EventMgr::kNoListener)
+            .first->second;
     RemoveGlobalEvent(listener);
     listener = AddGlobalEvent(EventList::UIKeyEvent, EventCallback::Of<KeyEventData>(handle));
 }

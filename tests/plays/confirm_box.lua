@@ -1,0 +1,45 @@
+-- The confirm box is answered by keyboard, mouse and both pads, and its glyphs follow the device.
+local confirm = require("lib.confirm")
+
+local function glyphs()
+    return sprite("ConfirmPanel/Choose/Glyph") .. " " .. sprite("ConfirmPanel/Back/Glyph")
+end
+
+system_language("English")
+confirm.start()
+confirm.open()
+assert(glyphs() == "E Escape")
+key("Left")
+assert(focused() == "ConfirmPanel/Yes")
+confirm.closes(true, function() key("Return") end)
+confirm.open()
+confirm.closes(false, function() key("Escape") end)
+
+confirm.open()
+mouse_move("ConfirmPanel/Question")
+mouse_move("ConfirmPanel/Yes")
+assert(focused() == "ConfirmPanel/Yes")
+click(20, 20)
+assert(shown("ConfirmPanel"), "a click beside the box is no answer")
+mouse_move("ConfirmPanel/Yes")
+mouse_down()
+seconds(0.3)
+screenshot("pressed")
+confirm.closes(true, mouse_up)
+mouse_move(20, 20)
+
+for _, scheme in ipairs({{"Xbox", "Xbox"}, {"PS", "Ps"}}) do
+    plug(scheme[1])
+    confirm.open()
+    pad("Left")
+    assert(focused() == "ConfirmPanel/Yes")
+    assert(glyphs() == ("@South @East"):gsub("@", scheme[2]))
+    seconds(0.3)
+    screenshot(scheme[1])
+    stick(1, 0)
+    stick(0, 0)
+    assert(focused() == "ConfirmPanel/No")
+    confirm.closes(true, function() pad("South") end)
+    confirm.open()
+    confirm.closes(false, function() pad("East") end)
+end

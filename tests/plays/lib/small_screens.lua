@@ -1,0 +1,56 @@
+-- Brings up each small screen, works it, and takes its picture.
+local start = require("lib.start")
+
+local function show(panel, wait)
+    start.command("ui.show " .. panel)
+    seconds(wait or 0.5)
+    assert(shown(panel), panel)
+    screenshot((panel:gsub("/", "_")))
+end
+
+local function gone(panel)
+    wait_for(function() return not active(panel) and input_enabled() end)
+end
+
+return function()
+    expect_error("创建资源失败:UI/")   -- TODO: drop this once every panel of the start-up has a template.
+    wait_for(function() return shown("FCM/FCM_YS") end)
+    seconds(0.5)
+    screenshot("consent")
+    key("Return")
+    frames(3)
+    start.unlock_console()
+
+    show("NoviceGuide")
+    assert(active("NoviceGuide/Walking") and not active("NoviceGuide/Previous"))
+    key("Right")
+    key("Right")
+    assert(active("NoviceGuide/Using") and not active("NoviceGuide/Next"))
+    screenshot("NoviceGuide_2")
+    click("NoviceGuide/Previous")
+    key("Escape")
+    assert(active("NoviceGuide/Walking"), "only its own button closes it")
+    key("E")
+    gone("NoviceGuide")
+
+    show("NoviceGuideSetting")
+    key("Escape")
+    gone("NoviceGuideSetting")
+
+    show("SelectRolePanel")
+    click("SelectRolePanel/Brask")
+    gone("SelectRolePanel")
+
+    show("FCM_02")
+    key("Return")
+    gone("FCM_02")
+
+    show("SavePanel", 0.8)
+    gone("SavePanel")
+
+    show("FCM/FCM_4")
+    click("FCM/FCM_4/Switch")
+    assert(shown("FCM/FCM_4"), "there is no store to switch accounts in")
+    click("FCM/FCM_4/Quit")
+    assert(has_quit())
+end
