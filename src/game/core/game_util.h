@@ -28,6 +28,7 @@ class Enum;
 
 namespace game {
 
+class BaseCondition;
 struct CameraConfig;
 class EntityComponent;
 class IPlayerSceneTrigger;
@@ -186,6 +187,10 @@ public:
     static void ConvertString(std::string_view text, float& value, float fallback = 0.0f);
 
     // The rest
+
+    /// From left to right: a plain entry that fails, or an "or" entry that holds, settles it. At the
+    /// end it holds unless it had only "or" entries. Its body is with the conditions.
+    static bool DoListCondition(const std::vector<std::shared_ptr<BaseCondition>>& conditions);
 
     static bool IsMobile();
     static void ApplyVirtualCameraConfig(engine::Ref<engine::CameraRig> camera,

@@ -38,6 +38,7 @@ private:
     void Advance(const Run& run);
     static BaseAction::State Step(ActionData& run);
     static BaseAction::State StepAction(ActionData& run, BaseAction& action);
+    /// Tells the list, if it has not been told yet.
     static void End(ActionData& run, bool success);
     void Abort(const Run& run, const std::exception& error);
     void EndAll();

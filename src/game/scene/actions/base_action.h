@@ -70,6 +70,7 @@ protected:
     }
 
 private:
+    std::string ClassName() const;
     std::string CheckSettings() const { return _enabled ? ErrorInfo() : ""; }
 
     bool _wait = true;

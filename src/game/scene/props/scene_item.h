@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "game/core/base_mono.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ private:
 
     engine::Ref<engine::SpriteRenderer> _mainRenderer;
     std::vector<engine::Ref<engine::SpriteRenderer>> _subRenderer;
+    engine::Vec2 _tipsOffset{0.0f, 0.65f};  ///< From the object to the foot of its bubbles.
 
     std::map<int, engine::Ref<TipsObj>> _tipsPool;
     std::map<int, engine::Ref<engine::SceneObject>> _PlantTipsPool;
