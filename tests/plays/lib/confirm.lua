@@ -6,12 +6,14 @@ function confirm.settle()
     wait_for(input_enabled)
 end
 
---- Starts the game and unlocks the console.
+--- Starts the game, unlocks the console and answers the consent notice.
 function confirm.start()
     expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of the start-up have templates.
     key_down("F9")
     seconds(10.5)
     key_up("F9")
+    click("FCM/FCM_YS/Agree")
+    confirm.settle()
 end
 
 function confirm.open(panel)
