@@ -4,6 +4,7 @@
 #include "game/core/types.h"
 #include "game/devtools/types.h"
 #include "game/dialogue/types.h"
+#include "game/effects/types.h"
 #include "game/entities/types.h"
 #include "game/mechanisms/types.h"
 #include "game/scene/types.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterDevtoolsTypes(types);
     RegisterPlatformTypes(types);
+    RegisterEffectTypes(types);
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);

@@ -3,7 +3,7 @@ expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of t
 local ENGLISH = 2
 
 system_language("English")
-seconds(1)
+seconds(3)
 assert(logged("管理器初始化完毕!"))
 assert(saved("SettingData"))
 assert(language() == ENGLISH)

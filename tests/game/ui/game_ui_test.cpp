@@ -43,6 +43,8 @@ struct Page : SubViewUI {
 class Panels : public EntryTest {
 protected:
     Panels() {
+        UseShipped("Cursors");
+        UseShipped("Art/Cursors");
         Types().Add<Box, Toast, Page>();
         WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
         WriteResource("UI/Second.yaml", "components: [Box]");

@@ -1,4 +1,6 @@
 -- Brings up confirm boxes through the developers' console.
+local start = require("lib.start")
+
 local confirm = {}
 
 function confirm.settle()
@@ -6,23 +8,14 @@ function confirm.settle()
     wait_for(input_enabled)
 end
 
---- Starts the game and unlocks the console.
 function confirm.start()
-    expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of the start-up have templates.
-    key_down("F9")
-    seconds(10.5)
-    key_up("F9")
+    start.past_consent()
+    start.unlock_console()
 end
 
 function confirm.open(panel)
     panel = panel or "ConfirmPanel"
-    key("Backquote")
-    frames(2)
-    type_text("ui.show " .. panel)
-    key("Return")
-    confirm.settle()
-    key("Backquote")
-    confirm.settle()
+    start.command("ui.show " .. panel)
     assert(shown(panel) and not shown("ConsolePanel"))
     assert(focused() == panel .. "/No", "the box opens on the harmless answer")
 end

@@ -95,7 +95,8 @@ engine::Routine ChapterLoadPanel::Run() {
     constexpr float kFadeInSeconds = 0.5f;
     constexpr float kCoveredSeconds = 2.5f;
     co_await SilenceMaster();
-    engine::ScopeExit input = GameState::HoldInput(*this);
+    // Not held as the panel: the end of its opening animation would let go of it.
+    engine::ScopeExit input = GameState::HoldInput();
     co_await engine::WaitSeconds(_duration - kSecondsOfFading);
 
     const auto transition = GameUI::Show("TransitionPanel_2").As<TransitionPanel>();

@@ -1,0 +1,12 @@
+#include "game/effects/types.h"
+
+#include "engine/object/describe.h"
+#include "game/effects/parallax.h"
+
+namespace game {
+
+void RegisterEffectTypes(engine::TypeRegistry& types) {
+    types.Add<Parallax, ParallaxEx, ParallaxLayer>();
+}
+
+}  // namespace game
