@@ -16,6 +16,5 @@ constexpr engine::LayerMask kWallMask = 1u << kWallLayer;
 constexpr engine::LayerMask kGroundMask = 1u << kGroundLayer;
 
 constexpr std::string_view kGroundTag = "Ground";
-constexpr std::string_view kTriggerTag = "Trigger";
 
 }  // namespace game::physics

@@ -187,7 +187,6 @@ private:
     void OnTriggerExit(engine::Collider& other) override { _triggers.OnExit(other); }
 
     void OnLoaded();
-    bool IsRunning() const;
     void OnGameKey(const KeyEventData& key);
     void Steer(const KeyEventData& key);
     void ChangeRunMode(RunModeEnum& field, RunModeEnum mode);
