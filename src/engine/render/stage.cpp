@@ -115,7 +115,7 @@ void Stage::Gather(const SortingGroup& group) {
     });
     std::ranges::sort(_members, std::less(), [](const Place* place) { return *place; });
     const float nearness = NearnessOf(group);
-    for (int rank = 0; Place* place : _members) {
+    for (int rank = 0; Place * place : _members) {
         *place = {place->overlay, group.GetSortingLayer(), group.SortingOrder(),
                   nearness,       group.GetInstanceId(),   rank++};
     }
