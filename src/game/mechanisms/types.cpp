@@ -5,6 +5,7 @@
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
+#include "game/mechanisms/actions/role_actions.h"
 #include "game/mechanisms/scene_box.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               SetPlayerBlockModeAction>();
     types.Add<PlayAnimationAction, SetGameObjectAction>();
     types.Add<RemoteSetVisibleAction>();
+    types.Add<CancelFollowTargetAction, CreateEntityAction, FollowTargetAction,
+              SetActiveSwitchRoleAction>();
 }
 
 }  // namespace game
