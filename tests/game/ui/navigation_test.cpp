@@ -179,7 +179,7 @@ TEST_F(Navigation, TheSelectedButtonMayGoAway) {
 
     Item("C").OnClickEvt.Connect([this] { engine::Destroy(_root); });
     Nav().SelectItem(Item("C"));
-    EXPECT_EQ(Focused(), "B");
+    EXPECT_EQ(Focused(), "") << "nothing in a closing panel takes the focus";
     RunFrames();
 }
 

@@ -1,5 +1,6 @@
 -- Brings up confirm boxes through the developers' console.
 local start = require("lib.start")
+
 local confirm = {}
 
 function confirm.settle()
@@ -7,7 +8,6 @@ function confirm.settle()
     wait_for(input_enabled)
 end
 
---- Starts the game and unlocks the console.
 function confirm.start()
     start.past_consent()
     start.unlock_console()
@@ -16,7 +16,6 @@ end
 function confirm.open(panel)
     panel = panel or "ConfirmPanel"
     start.command("ui.show " .. panel)
-    confirm.settle()
     assert(shown(panel) and not shown("ConsolePanel"))
     assert(focused() == panel .. "/No", "the box opens on the harmless answer")
 end
