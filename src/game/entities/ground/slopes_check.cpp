@@ -12,9 +12,9 @@ namespace {
 float DegreesBetween(engine::Vec2 a, engine::Vec2 b) {
     constexpr float kShortest = 1e-15f;
     const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    return lengths < kShortest
-               ? 0.0f
-               : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * engine::kRadiansToDegrees;
+    return lengths < kShortest ? 0.0f
+                               : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) *
+                                     engine::kRadiansToDegrees;
 }
 
 }  // namespace
