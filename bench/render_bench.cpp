@@ -106,10 +106,18 @@ void Crowd(benchmark::State& state) {
 }
 BENCHMARK(Crowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void Harbour(benchmark::State& state) {
-    RunInWindow(state, [](engine::Host& host) { host.EnterLevel("Harbour"); });
+/// The whole game, standing on the quay.
+void Quay(benchmark::State& state) {
+    RunInWindow(state, [](engine::Host& host) {
+        constexpr int kQuay = 1011;
+        host.EnterLevel(game::kSidelight.firstLevel);
+        game::MainGame::Instance().StartInScene(kQuay);
+        while (game::GameManager::Instance().AutoSaveWorldData().empty()) {
+            host.RunFrame(kFrame);
+        }
+    });
 }
-BENCHMARK(Harbour)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Quay)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same crowd without the engine: what the driver alone costs.
 
