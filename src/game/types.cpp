@@ -6,6 +6,8 @@
 #include "game/dialogue/types.h"
 #include "game/effects/types.h"
 #include "game/entities/types.h"
+#include "game/mechanisms/types.h"
+#include "game/scene/types.h"
 #include "game/platform/types.h"
 #include "game/ui/types.h"
 #include "game/world/types.h"
@@ -20,6 +22,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterWorldTypes(types);
     RegisterEntityTypes(types);
     RegisterDialogueTypes(types);
+    RegisterSceneTypes(types);
+    RegisterMechanismTypes(types);
     RegisterSoundTypes(types);
     RegisterUiTypes(types);
 }

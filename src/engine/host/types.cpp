@@ -2,6 +2,7 @@
 
 #include "engine/animation/types.h"
 #include "engine/audio/types.h"
+#include "engine/behaviour/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
@@ -13,6 +14,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterBehaviourTypes(types);
     RegisterInputTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

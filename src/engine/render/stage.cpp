@@ -2,6 +2,7 @@
 
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
 
 namespace engine {
 
@@ -12,6 +13,19 @@ bool Sees(const Camera& camera, const Renderer& renderer) {
         return only == &camera;
     }
     return renderer.Owner().IsInLayers(camera.Mask());
+}
+
+float NearnessOf(const Component& component) {
+    const float z = component.GetTransform().Position().z;
+    return std::isnan(z) ? 0.0f : -z;
+}
+
+int DepthOf(const SortingGroup* group) {
+    int depth = 0;
+    for (auto above = group->Owner().Parent(); above; above = above->Parent()) {
+        ++depth;
+    }
+    return depth;
 }
 
 void Draw(Renderer& renderer, DrawList& list) {
@@ -44,6 +58,11 @@ void Stage::Sort() {
     for (Entry& entry : _entries) {
         entry.place = PlaceOf(*entry.renderer);
     }
+    // Inner groups first, so that each is one member of the group around it.
+    std::ranges::sort(groups, std::greater(), DepthOf);
+    for (const SortingGroup* group : groups) {
+        Gather(*group);
+    }
     if (!std::ranges::is_sorted(_entries, std::less(), &Entry::place)) {
         std::ranges::sort(_entries, std::less(), &Entry::place);
         Renumber();
@@ -75,9 +94,27 @@ void Stage::ListCameras(std::vector<Ref<Camera>>& sorted) const {
 }
 
 Stage::Place Stage::PlaceOf(const Renderer& renderer) {
-    const float z = renderer.GetTransform().Position().z;
-    return {renderer._overlay, renderer._sortingLayer, renderer._sortingOrder,
-            std::isnan(z) ? 0.0f : -z, renderer.GetInstanceId()};
+    return {renderer._overlay, renderer._sortingLayer, renderer._sortingOrder, NearnessOf(renderer),
+            renderer.GetInstanceId()};
+}
+
+void Stage::Gather(const SortingGroup& group) {
+    _members.clear();
+    group.Owner().Search(Inactive::Skip, [this](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            const auto* renderer = dynamic_cast<const Renderer*>(component.Get());
+            if (renderer && renderer->_stageSlot >= 0) {
+                _members.push_back(&_entries[renderer->_stageSlot].place);
+            }
+        }
+        return false;
+    });
+    std::ranges::sort(_members, std::less(), [](const Place* place) { return *place; });
+    const float nearness = NearnessOf(group);
+    for (int rank = 0; Place* place : _members) {
+        *place = {place->overlay, group.GetSortingLayer(), group.SortingOrder(),
+                  nearness,       group.GetInstanceId(),   rank++};
+    }
 }
 
 void Stage::CloseHoles() {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Light2D;
+class SortingGroup;
 class SpriteMask;
 
 /// The service that knows what there is to draw. Components are on it while they are enabled.
@@ -29,6 +30,7 @@ public:
     std::vector<Camera*> cameras;
     std::vector<Light2D*> lights;
     std::vector<SpriteMask*> masks;
+    std::vector<SortingGroup*> groups;
 
 private:
     struct Place {
@@ -37,6 +39,7 @@ private:
         int order;
         float nearness;
         InstanceId age;
+        int rank = 0;  ///< Within a group, whose place the rest is.
 
         auto operator<=>(const Place&) const = default;
     };
@@ -48,10 +51,12 @@ private:
     };
 
     static Place PlaceOf(const Renderer& renderer);
+    void Gather(const SortingGroup& group);
     void CloseHoles();
     void Renumber();
 
     std::vector<Entry> _entries;
+    std::vector<Place*> _members;  ///< Kept for its memory.
     std::size_t _holes = 0;
 };
 

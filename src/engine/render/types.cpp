@@ -9,13 +9,14 @@
 #include "engine/render/rigs/camera_brain.h"
 #include "engine/render/rigs/camera_confiner.h"
 #include "engine/render/rigs/camera_framing.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SpriteMask,
+    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SortingGroup, SpriteMask,
               SpriteRenderer>();
     types.Add<CameraBrain, CameraConfiner, CameraFraming, CameraOffset, CameraRig>();
 }

@@ -13,6 +13,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
 #include "engine/object/routine.h"
+#include "game/data/records/save_hooks.h"
 
 namespace engine {
 class Animator;
@@ -27,8 +28,10 @@ class Enum;
 
 namespace game {
 
+class BaseCondition;
 struct CameraConfig;
 class EntityComponent;
+class IPlayerSceneTrigger;
 
 enum class DirectionEnum { Up, Down, Left, Right };
 void DescribeEnum(engine::Enum<DirectionEnum>& type);
@@ -97,6 +100,17 @@ public:
     /// Swaps to an empty level at the end of the frame. The first also unloads unused resources.
     static void UnloadCurrentScene();
     static void ChangeScene();
+
+    // Entities. The world keeps neither what these make nor its record: their callers see to that.
+
+    /// The record of an entity that has never lived, numbered within the selected profile.
+    static CommonDataPtr CreateEntityData(int entityId, engine::Vec3 bornPosition);
+    static engine::Ref<EntityComponent> CreateEntity(int entityId, engine::Vec3 position);
+    /// The entity shares the record. Null if it has no row or no template that makes an entity.
+    static engine::Ref<EntityComponent> CreateEntityFromData(CommonDataPtr data);
+
+    /// Has the focused role, if there is one, operate that trigger.
+    static void FocusPlayerDoTrigger(engine::Ref<IPlayerSceneTrigger> trigger);
 
     // Event parameters
 
@@ -174,6 +188,10 @@ public:
 
     // The rest
 
+    /// From left to right: a plain entry that fails, or an "or" entry that holds, settles it. At the
+    /// end it holds unless it had only "or" entries. Its body is with the conditions.
+    static bool DoListCondition(const std::vector<std::shared_ptr<BaseCondition>>& conditions);
+
     static bool IsMobile();
     static void ApplyVirtualCameraConfig(engine::Ref<engine::CameraRig> camera,
                                          const CameraConfig* config);
@@ -185,8 +203,6 @@ public:
     /// One stopwatch for all. Ending gives its seconds and resets it.
     static void BeginWatch();
     static double EndWatch();
-
-    // TODO: FocusPlayerDoTrigger, which has the focused role operate a trigger, needs the roles.
 
 private:
     static std::string LocalPath(int textId);

@@ -1,12 +1,26 @@
 #include "game/entities/types.h"
 
 #include "engine/object/describe.h"
+#include "game/entities/components/animation_component.h"
+#include "game/entities/components/inventory_component.h"
+#include "game/entities/components/model_component.h"
+#include "game/entities/components/physic_component.h"
+#include "game/entities/components/property_component.h"
+#include "game/entities/components/role_layer.h"
+#include "game/entities/components/role_sound_component.h"
+#include "game/entities/components/sprite_component.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/ground/ground_markers.h"
+#include "game/entities/ground/slopes_check.h"
+#include "game/entities/role_controller.h"
 
 namespace game {
 
 void RegisterEntityTypes(engine::TypeRegistry& types) {
-    types.Add<EntityComponent>();
+    types.Add<EntityComponent, RoleController>();
+    types.Add<AnimationComponent, InventoryComponent, ModelComponent, PhysicComponent,
+              PropertyComponent, RoleLayer, RoleSoundComponent, SpriteComponent>();
+    types.Add<RoleLayerMaterial, SlopesCheck, SpacialGround>();
 }
 
 }  // namespace game

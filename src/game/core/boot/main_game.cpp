@@ -21,6 +21,7 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"
 #include "game/platform/pc_store.h"
+#include "game/scene/events/scene_event_define_component.h"
 #include "game/ui/panels/base_ui.h"
 #include "game/ui/panels/game_ui.h"
 
@@ -97,6 +98,7 @@ void MainGame::Describe(engine::Type<MainGame>& type) {
         .Field("_isWeGame", &MainGame::_isWeGame)
         .Field("_openAllChapter", &MainGame::_openAllChapter)
         .Field("_consoleKey", &MainGame::_consoleKey)
+        .Field("DebugEvent", &MainGame::DebugEvent)
         .Field("SDKType", &MainGame::SDKType);
 }
 
@@ -175,7 +177,9 @@ engine::Routine MainGame::Initialize() {
 
     co_await ShowFirstPanels();
     engine::Service<engine::AmbientLight>() = {.color = engine::kClear, .intensity = 0.0f};
-    // TODO: trigger the scene event component `DebugEvent`, a field, if it is set.
+    if (DebugEvent) {
+        DebugEvent->Trigger();
+    }
     if (_isWeGame) {
         WeGame_AchievementInit();
     }

@@ -10,6 +10,7 @@
 namespace game {
 
 class PlayerAchievements;
+class SceneEventDefineComponent;
 
 /// The entry object: it boots the game, keeps the clock that a pause stops, and carries the
 /// switches of a build. It lasts for the run, so it also hosts routines that must not be cut short.
@@ -40,6 +41,7 @@ public:
     void Wegame_OnAsyncStoreAchievementClicked();
     void Wegame_OnAsyncStoreAchievementProgress(std::string_view name, unsigned count);
 
+    engine::Ref<SceneEventDefineComponent> DebugEvent;  ///< Triggered after the start-up.
     int SDKType = 0;  ///< Which mobile store's login is used: 0 for none, 1 or 2.
     engine::Vec2 InitScreen{1920.0f, 1080.0f};  ///< The desktop's size at wake-up.
 

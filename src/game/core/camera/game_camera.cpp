@@ -12,6 +12,7 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/presentation_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/entities/role_controller.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,9 @@ void GameCamera::Update() {
     if (std::exchange(_hasChangeOffset, false)) {
         _cameraOffset->SetOffset({Offset(), 0.0f});
     }
-    // TODO: while there is a `RoleController::Instance`, `LookAhead` with its `IsMove` and `Face`.
+    if (const auto role = RoleController::Instance()) {
+        LookAhead(role->IsMove(), role->Face());
+    }
     _brain->Step();
 }
 

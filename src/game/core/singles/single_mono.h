@@ -35,6 +35,9 @@ public:
         return *Current();
     }
 
+    /// Null where `Instance` would have to look for one or make one.
+    static engine::Ref<T> Existing() { return Current(); }
+
 protected:
     void Awake() final {
         Current() = static_cast<T*>(this);

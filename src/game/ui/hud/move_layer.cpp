@@ -1,9 +1,13 @@
 #include "game/ui/hud/move_layer.h"
 
 #include "engine/object/scene_object.h"
+#include "engine/render/camera.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/core/main_context.h"
+#include "game/entities/role_controller.h"
 
 namespace game {
 
@@ -23,15 +27,21 @@ void MoveLayer::OnEnable() {
 }
 
 void MoveLayer::FixedUpdate() {
-    if (!GameState::IsEnabledPlayerAndInput()) {
+    const auto role = RoleController::Instance();
+    if (!role || !GameState::IsEnabledPlayerAndInput()) {
         return;
     }
     if (_startDoubleTime) {
         _doubleTime += MainGame::FixedDeltaTime();
     }
-    // TODO: Needs the roles. Do nothing without `RoleController::Instance`; while it is held, call
-    // `StartNavigation` with the game camera's point under `GameInputManager::MousePosition`,
-    // running on a double click, with no callback and `mouseType` on.
+    if (_isPressMouse) {
+        const engine::Vec2 pointer = GameInputManager::Instance().MousePosition();
+        role->StartNavigation({
+            .TargetPos = MainContext::Instance().GameCamera()->ScreenToWorld(pointer),
+            .UseRun = _isMouseDouble,
+            .MouseType = true,
+        });
+    }
 }
 
 void MoveLayer::OnPointerDown(engine::UiPointerEvent& /*event*/) {

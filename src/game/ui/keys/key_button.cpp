@@ -4,6 +4,7 @@
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/core/game_util.h"
 #include "game/ui/panels/focus_ui.h"
 
@@ -94,9 +95,8 @@ void KeyButton::OnKey(const KeyEventData& key) {
 }
 
 bool KeyButton::TakesKeys() const {
-    // TODO: Take none while `DialogueManager::HasDialog`, once there are dialogues.
     return (!_baseUI || _baseUI->Focus()) && (BanInput || GameState::IsEnabledInput()) &&
-           !(_panel && _panel->IsPlayingAnimation());
+           !(_panel && _panel->IsPlayingAnimation()) && !DialogueManager::Instance().HasDialog();
 }
 
 bool KeyButton::GoesItsWay(const KeyEventData& key) const {

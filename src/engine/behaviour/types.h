@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterBehaviourTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include "game/entities/role_actions/base_action.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/game_util.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/core/role_ids.h"
+#include "game/entities/components/physic_component.h"
+#include "game/entities/components/property_component.h"
+#include "game/entities/components/role_sound_component.h"
+#include "game/entities/entity_component.h"
+#include "game/entities/ground/ground_markers.h"
+#include "game/entities/ground/slopes_check.h"
+
+namespace game::role {
+
+namespace {
+
+using RunMode = GameState::RunModeEnum;
+
+constexpr engine::Vec2 kLeft{-1.0f, 0.0f};
+constexpr engine::Vec2 kRight{1.0f, 0.0f};
+
+struct Speeds {
+    float In(RunMode mode) const {
+        switch (mode) {
+            case RunMode::None:
+                return walk;
+            case RunMode::Run:
+                return run;
+            case RunMode::FastMove:
+                return fastMove;
+        }
+        throw std::out_of_range("no such run mode");
+    }
+
+    float walk;
+    float run;
+    float fastMove;
+};
+
+/// The same for every role, so that a scripted scene keeps its timing.
+constexpr Speeds kForcedSpeeds{0.75f, 1.25f, 0.85f};
+
+}  // namespace
+
+void BaseAction::OnInitialize() {
+    _slopesCheck = Role->Owner().GetComponent<SlopesCheck>();
+}
+
+void BaseAction::OnDisabled() {
+    StopMove();
+    StopRun();
+}
+
+// The move key
+
+void BaseAction::UpdateMove() {
+    if (!IsFocusPlayer()) {
+        return;
+    }
+    if (_navigationData && _navigationData->MouseType && IsSteered()) {
+        EndNavigation(false, true);
+    }
+    if (_navigationData) {
+        return;
+    }
+    if (!IsSteered()) {
+        StopMove();
+    } else if (IsHeldStill()) {
+        StopMove();
+        return;
+    } else if (!Role->CantMove) {
+        Role->SetOperationDirection(Role->MoveDirection);
+        StartMove();
+    }
+    if (!GameState::IsRunKeyDown()) {
+        StopRun();
+    } else if (GameState::IsEnabledPlayerAndInput()) {
+        StartRun();
+    }
+}
+
+bool BaseAction::IsSteered() const {
+    return GameState::Flags().IsMoveKeyDown && GameState::IsEnabledPlayerAndInput() &&
+           GameInputManager::Instance().CurrentEventModelType() == KeyEventModelType::Game &&
+           Role->MoveDirection != engine::Vec2();
+}
+
+bool BaseAction::IsHeldStill() const {
+    return (!GameState::IsEnabledMove1() && Role == RoleController::Find(kBraskId)) ||
+           (!GameState::IsEnabledMove2() && Role == RoleController::Find(kVelmorId));
+}
+
+void BaseAction::StartMove() {
+    EndNavigation(false, false);
+    Role->SetMove(true);
+}
+
+void BaseAction::StopMove(bool hitWall) {
+    EndNavigation(false, hitWall);
+    Role->SetMove(false);
+}
+
+// The fixed step
+
+void BaseAction::OnFixedUpdate() {
+    OnFollow();
+    OnNavigation();
+    if (Role->IsMove() && CheckWall() && IsFocusPlayer() && IsWallAhead()) {
+        GameState::Flags().IsMoveKeyDown = false;  // Until it is pressed again.
+        StopMove(true);
+        OnHitWall();
+    }
+    if (Role->IsMove()) {
+        Push();
+    } else if (Role->PhysicCom->IsOnGround()) {
+        Rest();
+    }
+}
+
+bool BaseAction::IsWallAhead() const {
+    constexpr float kReach = 0.15f;
+    // TODO: a hit tagged "Ignoreable" is no wall if its `IgnoreCollision` ignores the role.
+    return engine::Physics::Raycast(Role->PhysicCom->Collider()->Bounds().Center(),
+                                    Role->MoveDirection, kReach, physics::kWallMask)
+        .has_value();
+}
+
+void BaseAction::Push() {
+    constexpr float kLevelAngle = 90.0f;
+    constexpr float kUphillAngle = 100.0f;
+    Role->PhysicCom->SetSleep(false);
+    const float speed = GetMoveSpeed();
+    if (speed == 0.0f) {
+        return;
+    }
+    engine::Vec2 direction(Role->OperationDirection().x, 0.0f);
+    if (_slopesCheck && _slopesCheck->SlopeAngle() > kUphillAngle) {
+        direction = GameUtil::Rotate(direction, _slopesCheck->SlopeAngle() - kLevelAngle);
+    }
+    Role->PhysicCom->AddForce(speed * direction.x, speed * direction.y);
+}
+
+void BaseAction::Rest() {
+    PhysicComponent& physic = *Role->PhysicCom;
+    physic.Rigidbody()->SetVelocity({});
+    physic.SetSleep(true);
+    physic.StopForce();
+}
+
+float BaseAction::GetMoveSpeed() const {
+    const RunMode mode = Role->GetRunMode();
+    const PropertyComponent& own = *Role->PropertyCom;
+    const Speeds speeds = IsSpeedForced()
+                              ? kForcedSpeeds
+                              : Speeds{own.MoveSpeed(), own.RunSpeed(), own.FastMoveSpeed()};
+    const auto ground = Role->RoleSoundCom->GetSpacialGround();
+    if (!ground) {
+        return speeds.In(mode);
+    }
+    return speeds.In(mode) * (mode == RunMode::None ? ground->Obstruction() : ground->Obstruction2());
+}
+
+bool BaseAction::IsSpeedForced() const {
+    if (IsNavigation() || !GameState::IsEnabledPlayer()) {
+        return true;
+    }
+    const auto leader = FollowRole();
+    return leader && leader->CurAction() &&
+           (leader->CurAction()->IsNavigation() ||
+            leader->CurActionType() == RoleController::ActionType::PushBox);
+}
+
+// Following
+
+engine::Ref<RoleController> BaseAction::FollowRole() const {
+    return IsFollow() ? Role->FollowEntity()->GetComponentFast<RoleController>() : nullptr;
+}
+
+void BaseAction::OnFollow() {
+    constexpr float kRunBeyond = 0.6f;
+    constexpr float kWalkBeyond = 0.45f;
+    constexpr float kStopWithin = 0.4f;
+    if (!IsFollow()) {
+        return;
+    }
+    const float offset = Role->FollowEntity()->GetTransform().Position().x - X();
+    const float distance = std::abs(offset);
+    if (distance > kRunBeyond) {
+        Role->SetRunMode(GameState::Flags().RunMode);
+    }
+    Role->SetOperationDirection(offset < 0.0f ? kLeft : kRight);
+    if (distance > kWalkBeyond) {
+        Role->SetMove(true);
+        return;
+    }
+    Role->SetRunMode(RunMode::None);
+    if (distance < kStopWithin) {
+        Role->SetMove(false);
+    }
+}
+
+// Navigation
+
+float BaseAction::X() const {
+    return Role->GetTransform().Position().x;
+}
+
+void BaseAction::StartNavigation(NavigationData data) {
+    if (CanStartNavigation()) {
+        StartNavigationInline(std::move(data));
+    } else if (data.FinishCallback) {
+        data.FinishCallback(false);
+    }
+}
+
+void BaseAction::StartNavigationInline(NavigationData data) {
+    EndNavigation(false, false);
+    if (_navigationData) {
+        // The callback of the one that has just ended has started a still newer one.
+        if (data.FinishCallback) {
+            data.FinishCallback(false);
+        }
+        return;
+    }
+    data.StartPos = X();
+    _navigationData = std::make_shared<Navigation>(data);
+    Role->MoveDirection = data.StartPos < data.TargetPos.x ? kRight : kLeft;
+    Role->SetOperationDirection(Role->MoveDirection);
+    if (!data.UseRoleRun) {
+        Role->SetNavRunMode(data.UseRun ? GameState::Flags().RunMode : RunMode::None);
+    }
+    Role->SetMove(true);
+}
+
+engine::Routine BaseAction::StartNavigationInline(float x, bool useRun, bool useRoleRun) {
+    return Navigate({.TargetPos = {x, 0.0f}, .UseRun = useRun, .UseRoleRun = useRoleRun});
+}
+
+engine::Routine BaseAction::Navigate(NavigationData data) {
+    const auto isOver = std::make_shared<bool>(false);
+    data.FinishCallback = [isOver](bool) { *isOver = true; };
+    StartNavigationInline(std::move(data));
+    while (!*isOver && Role) {
+        co_await engine::NextFrame();
+    }
+}
+
+void BaseAction::OnNavigation() {
+    if (!_navigationData) {
+        return;
+    }
+    const float start = _navigationData->StartPos;
+    const float target = _navigationData->TargetPos.x;
+    Role->SetMove(true);
+    if (start > target ? X() <= target : X() >= target) {
+        engine::Transform& transform = Role->GetTransform();
+        transform.SetPosition(engine::Vec2(target, transform.Position().y));
+        EndNavigation(true, false);
+    }
+}
+
+void BaseAction::EndNavigation(bool isFinish, bool hitWall) {
+    const auto ending = _navigationData;
+    if (!ending) {
+        return;
+    }
+    if (!std::exchange(ending->isEnding, true)) {
+        if ((hitWall || ending->MouseType) && IsFocusPlayer()) {
+            EventMgr::Send(EventList::OnHitWall);
+        }
+        if (ending->FinishCallback) {
+            engine::Guarded(Role.Get(), [&] { ending->FinishCallback(isFinish); });
+        }
+        if (_navigationData != ending) {
+            return;
+        }
+    }
+    if (ending->UseRun && !ending->UseRoleRun) {
+        Role->SetNavRunMode(RunMode::None);
+    }
+    _navigationData = nullptr;
+    Role->SetMove(false);
+}
+
+// Clips and events
+
+void BaseAction::PlayAnimation(std::string_view name, bool useSkin, bool isLoop, int layer,
+                               bool autoDestroy) {
+    Role->PlayAnimation(name, useSkin, isLoop, autoDestroy, layer);
+}
+
+engine::Routine BaseAction::PlayAnimationOneShot(std::string name, bool useSkin, bool autoDestroy) {
+    return Role->PlayAnimationOneShot(std::move(name), useSkin, autoDestroy);
+}
+
+void BaseAction::AddGlobalEvent(EventList event, EventCallback callback) {
+    Role->AddGlobalEvent(event, WhileEnabled(std::move(callback)));
+}
+
+void BaseAction::AddEvent(EntityEventList event, EventCallback callback) {
+    Role->AddEvent(event, WhileEnabled(std::move(callback)));
+}
+
+EventCallback BaseAction::WhileEnabled(EventCallback callback) {
+    return [this, callback = std::move(callback)](const EventParam& param) {
+        if (IsEnabled) {
+            callback(param);
+        }
+    };
+}
+
+}  // namespace game::role

@@ -1,0 +1,25 @@
+#include "game/mechanisms/types.h"
+
+#include "engine/object/describe.h"
+#include "game/mechanisms/actions/flow_actions.h"
+#include "game/mechanisms/actions/inert_actions.h"
+#include "game/mechanisms/actions/object_actions.h"
+#include "game/mechanisms/actions/remote_actions.h"
+#include "game/mechanisms/scene_box.h"
+
+namespace game {
+
+void RegisterMechanismTypes(engine::TypeRegistry& types) {
+    types.Add<SceneBox>();
+
+    types.Add<DelayAction, DoActionListAction, DoGameObjectAction, RefreshTriggerStateAction,
+              SendFsmEventAction, SetFsmStateAction, StartTimerAction, TriggerSceneAction,
+              WaitDialogueAction>();
+    types.Add<ChangeRunModeAction, ClimeLadderAction, ClimeWallAction, LeaveLadderAction,
+              LeaveWallAction, MotorHapticsAction, RemarkAction, SetCameraPositionAction,
+              SetPlayerBlockModeAction>();
+    types.Add<PlayAnimationAction, SetGameObjectAction>();
+    types.Add<RemoteSetVisibleAction>();
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/object/routine.h"
+#include "game/data/records/ordered_collections.h"
+#include "game/world/photo_data.h"
+#include "game/world/plant_bag.h"
+
+namespace game {
+
+struct BoxSaveData;
+class EntityComponent;
+class RoleController;
+class SceneInfo;
+
+/// All progress of one play-through, and the level and the entities that are live. The game
+/// manager may replace it at any time, so whoever keeps it over a wait shares it.
+class World final : public ICustomSave, public std::enable_shared_from_this<World> {
+public:
+    using Entity = engine::Ref<EntityComponent>;
+    using BoxSaveDatas = std::vector<std::shared_ptr<BoxSaveData>>;
+
+    /// Where an entity lives that is out of play.
+    static constexpr int kNoScene = -1;
+
+    /// Whether the level has a row and a template with a level root. If not, this logs why.
+    static bool CheckScene(int sceneId);
+    /// The same for a chapter and its first level.
+    static bool CheckChapter(int chapterId);
+
+    World();
+
+    // Coming into play and leaving it (world_levels.cpp)
+
+    /// Starts a play-through at a chapter that `CheckChapter` accepts, or else in `startSceneId`.
+    void OnCreate(int chapterId, std::optional<int> startSceneId = {});
+    /// Brings into play what has been read from a record.
+    void Load();
+    /// Without `unloadScene` the level and its entities are forgotten but not destroyed.
+    void Destroy(bool unloadScene);
+    /// Rebuilds the level as it was last saved.
+    engine::Routine ReloadScene();
+    /// Starts a new play-through without the chapter's card.
+    void CreateTopDownScene(int id);
+
+    // Levels (world_levels.cpp)
+
+    engine::Ref<SceneInfo> CurrentSceneInfo() const { return _currentSceneInfo; }
+    /// While no level is live, that of the last one.
+    int CurrentLoadedSceneId() const { return _currentLoadedSceneId; }
+    void SetCurrentLoadedSceneId(int sceneId) { _currentLoadedSceneId = sceneId; }
+    /// Of that level; 0 if it belongs to none.
+    int CurrentChapter() const;
+
+    /// Saves and destroys the current level, unless the new one cannot be made.
+    void LoadScene(int sceneId);
+    void DestroyCurrentScene();
+    void SaveCurrentScene();
+    void CreateEventScene();
+    void LoadEventScene();
+
+    // Entities (world_entities.cpp)
+
+    /// Moves the live entity there, or brings it into the level. Null if it cannot be made.
+    Entity GetEntity(int entityId, engine::Vec3 position);
+    Entity FindEntityInstance(int id) const;
+    std::vector<Entity> InstanceEntity() const;
+    /// The position counts only for an entity that leaves the current level.
+    void MoveEntityToTargetScene(int entityId, int targetSceneId, engine::Vec3 position);
+    void SaveCurrentEntity();
+    void LoadEntityInScene();
+    void DestroyEntityInScene(bool deleteData, std::span<const int> keep = {});
+
+    // The focused role (world_entities.cpp)
+
+    int FocusPlayerId() const { return _focusPlayer; }
+    bool IsFocusPlayer(int id) const { return id == _focusPlayer; }
+    void SetFocusPlayer(int id, bool sendEvt);
+    /// Null while it is not live.
+    engine::Ref<RoleController> FocusRole();
+    /// The live roles that follow it, and the first of them.
+    std::vector<engine::Ref<RoleController>> Followers() const;
+    engine::Ref<RoleController> GetFollow() const;
+
+    // States, switches and records
+
+    /// A state that was never set has its table's default.
+    int GetGlobalState(int id) const;
+    void SetGlobalState(int id, int value);
+
+    bool ActiveSwitchRole() const { return _activeSwitchRole; }
+    void SetActiveSwitchRole(bool active);
+    bool ActiveLight() const { return _activeLight; }
+    void SetActiveLight(bool active) { _activeLight = active; }
+
+    /// Free keyed values. Never null.
+    const CommonDataPtr& AnyData() const { return _anyData; }
+    CommonDataPtr GetLittleGameData(int id) const { return _littleGameData.Get(id); }
+    void SetLittleGameData(int id, CommonDataPtr record) { _littleGameData.Set(id, record); }
+
+    bool HasPhoto(int id) const { return _photoData.Contains(id); }
+    std::shared_ptr<PhotoData> GetPhotoData(int id) const { return _photoData.Get(id); }
+    void AddPhotoData(int id);
+
+    /// These only show the toast of what is still locked; the caller then unlocks it.
+    void UnlockRoleHead(int headId) const;
+    void UnlockRoleBiography(int id) const;
+
+    // Dialogue history and locks
+
+    /// The keys of the latest lines, oldest first.
+    const std::vector<std::string>& RecordChatList() const { return _recordChatList; }
+    void SetRecordChatList(std::vector<std::string> keys) { _recordChatList = std::move(keys); }
+    // TODO: the form that takes a dialogue node and asks `ChatNodeManager::TryGetKey` for its key.
+    void RecordDialog(const std::string& key);
+    /// Whether this world has met the key before. From now on it has.
+    bool CheckRepeat(const std::string& key);
+
+    /// The locks that are open.
+    const OrderedSet<int>& DialogLockData() const { return _dialogLockData; }
+    void SetDialogLockData(OrderedSet<int> locks) { _dialogLockData = std::move(locks); }
+    void UnlockDialog(int lockId);
+    bool IsLockDialog(int lockId) const;
+
+    // The plant-growing game
+
+    PlantBag& Bag() { return _bag; }
+    /// The planting boxes of a scene code, which are not saved. Null if none were stored.
+    const BoxSaveDatas* GetboxSaveDatas(int sceneCode) const;
+    void SaveSceneBoxData(int sceneCode, BoxSaveDatas boxSaveDatas);
+
+    // Snapshots
+
+    /// Brings the records up to date with all that is live. `CommonData::Save` then gives a
+    /// snapshot, which shares those records until it is copied.
+    void Save();
+    void Save(CommonData& data) override;
+    void Load(const CommonData& data) override;
+
+private:
+    void InstantiateEventScene(bool isFirstVisit);
+    void LoadServices();
+    Entity Adopt(Entity entity);
+    void StoreRecord(EntityComponent& entity);
+
+    OrderedDictionary<int, int> _stateData;
+    OrderedSet<int> _dialogLockData;
+    CommonDataPtr _anyData;
+    OrderedDictionary<int, CommonDataPtr> _sceneData;
+    OrderedDictionary<int, CommonDataPtr> _entityData;
+    OrderedDictionary<int, CommonDataPtr> _littleGameData;
+    std::vector<std::string> _recordChatList;
+    OrderedDictionary<int, std::shared_ptr<PhotoData>> _photoData;
+    int _currentLoadedSceneId = 0;
+    std::string _saveTime;  ///< Local time, as "2031-04-09 21:05:00".
+    CommonDataPtr _cameraData;
+    int _focusPlayer = 0;
+    CommonDataPtr _globalEventSceneData;
+    CommonDataPtr _questData;
+    CommonDataPtr _sceneRemoteData;
+    bool _activeSwitchRole = false;
+    bool _activeLight = false;
+    PlantBag _bag;
+
+    // Not saved
+    std::unordered_map<int, BoxSaveDatas> _sceneBoxData;
+    engine::Ref<SceneInfo> _globalEventScene;
+    engine::Ref<SceneInfo> _currentSceneInfo;
+    std::vector<Entity> _instanceEntity;
+    /// Remembers more than the history holds.
+    std::optional<std::unordered_set<std::string>> _repeatChat;
+    engine::Ref<RoleController> _focusRole;
+};
+
+}  // namespace game

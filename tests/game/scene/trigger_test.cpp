@@ -1,0 +1,174 @@
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/input/key_event_data.h"
+#include "game/scene/props/tips_obj.h"
+#include "game/scene/triggers/animation_trigger.h"
+#include "game/scene/triggers/scene_dialog_trigger.h"
+#include "game/scene/triggers/scene_trigger.h"
+#include "scene_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TriggerTest : public SceneTest {
+protected:
+    TriggerTest() {
+        WriteResource("Keeper.anim.yaml", R"(
+triggers: [dialog, idle]
+clips: {stand: {length: 1}, talk: {length: 1}}
+any: [{to: talk, when: [dialog]}, {to: stand, when: [idle]}])");
+    }
+
+    static void PressSecondKey(KeyState state = KeyState::Down) {
+        EventMgr::Send(EventList::GameKeyEvent,
+                       KeyEventData{.KeyState = state, .KeyId = KeyType::Qtrigger});
+    }
+
+    engine::SceneObject& DropBox(int priority) {
+        auto& box = Spawn(fmt::format(R"(
+tag: Box
+components: [Rigidbody: {{type: Kinematic}}, BoxCollider, SceneBox: {{_priority: {}}}])",
+                                      priority));
+        RunFrames(3);
+        return box;
+    }
+};
+
+TEST_F(TriggerTest, RunsTheFirstPossibleInteractionAndOnlyOneAtATime) {
+    Enter(R"(
+- SceneTrigger:
+    _data:
+    - {_condition: [ItemCondition: {_items: [1]}], _actions: [Note: {text: x}]}
+    - {_triggerOnce: true, _actions: [Note: {text: a}, DelayAction]}
+    - {_triggerOnce: true, _actions: [Note: {text: b}]})");
+    auto& trigger = Get<SceneTrigger>();
+    trigger.DoOperation(nullptr);
+    EXPECT_FALSE(trigger.CanOperation());
+    trigger.DoOperation(nullptr);
+    RunSeconds(1.2f);
+    EXPECT_EQ(TakeNotes(), "a");
+    EXPECT_TRUE(trigger.CanOperation());
+    trigger.DoOperation(nullptr);
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "b");
+    EXPECT_FALSE(trigger.CanOperation());
+}
+
+TEST_F(TriggerTest, TheSecondKeyWorksWhileSelectedAlsoAfterBeingHidden) {
+    Enter(R"(
+children:
+- {name: Bell, components: [SceneTrigger: {_data: [{_useTips2: true, _actions: [Note: {text: q}]}]}]})");
+    Object("Bell").SetActive(false);
+    Object("Bell").SetActive(true);
+    PressSecondKey();
+    Get<SceneTrigger>("Bell").OnEnter();
+    PressSecondKey(KeyState::Up);
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "");
+    PressSecondKey();
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "q");
+}
+
+TEST_F(TriggerTest, BoxesBlockByPriorityAndAreNoticed) {
+    Enter(R"(
+- BoxCollider: {trigger: true}
+- SceneTrigger: {_priority: 2}
+- BoxCheck: {_onEnter: [Note: {text: "+"}], _onExit: [Note: {text: "-"}]})");
+    auto& weak = DropBox(1);
+    EXPECT_TRUE(Get<SceneTrigger>().CanOperation());
+    auto& equal = DropBox(2);
+    EXPECT_FALSE(Get<SceneTrigger>().CanOperation());
+    engine::Destroy(equal);
+    RunFrames(3);
+    EXPECT_TRUE(Get<SceneTrigger>().CanOperation());
+    EXPECT_EQ(TakeNotes(), "+");
+    engine::Destroy(weak);
+    RunFrames(3);
+    EXPECT_EQ(TakeNotes(), "-");
+}
+
+TEST_F(TriggerTest, ACharacterTalksAroundItsEventAndNeverKeepsThePlayer) {
+    Enter(R"(
+- Animator: {controller: Keeper}
+- AnimationTrigger: {_animator: ., _data: [{_actions: [DelayAction]}]})");
+    Get<AnimationTrigger>().TriggerEvent();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Get<engine::Animator>().IsInState("talk"));
+    EXPECT_FALSE(GameState::IsEnabledPlayer());
+    RunSeconds(0.8f);
+    EXPECT_TRUE(Get<engine::Animator>().IsInState("stand"));
+    EXPECT_TRUE(GameState::IsEnabledPlayer());
+
+    Get<AnimationTrigger>().TriggerEvent();
+    Leave();
+    EXPECT_TRUE(GameState::IsEnabledPlayer());
+}
+
+TEST_F(TriggerTest, AConversationIsTheFirstOnlyOnce) {
+    Enter("\n- SceneDialogTrigger: {_dialog: 11, _dialog2: 22}");
+    for (const char* dialogue : {"11", "22"}) {
+        Get<SceneDialogTrigger>().DoOperation(nullptr);
+        EXPECT_FALSE(GameState::IsEnabledPlayer());
+        Revisit();
+        RunSeconds(0.2f);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(dialogue)));
+        EXPECT_TRUE(GameState::IsEnabledPlayer());
+    }
+}
+
+TEST_F(TriggerTest, ADecorationAndALoopCheckFollowWhatComesAndGoes) {
+    Enter(R"(
+- BoxCollider: {trigger: true}
+- Animator: {controller: Keeper}
+- SceneDecorate: {_animator: ., _enterAnimation: talk, _exitAnimation: stand, _startDontTrigger: true}
+- ActionListMono: {_actionList: [Note: {text: a}]}
+- AnimationLoopCheck: {_target: ., _checkName: talk, ActionListMono: .})");
+    engine::Destroy(DropBox(0));
+    Revisit();
+    auto& box = DropBox(0);
+    EXPECT_TRUE(Get<engine::Animator>().IsInState("talk"));
+    EXPECT_EQ(TakeNotes(), "");
+    engine::Destroy(box);
+    RunFrames(3);
+    EXPECT_EQ(TakeNotes(), "a");
+}
+
+TEST_F(TriggerTest, BubblesArePooledAndGoWithTheirItem) {
+    for (const char* path : {"Configs", "UI", "Sprites", "Fonts", "Materials", "Shaders", "Props"}) {
+        UseShipped(path);
+    }
+    Enter(R"(
+children:
+- name: Bell
+  template: Props/Interactable
+  components: [SceneTrigger: {_data: [{}, {_useTips2: true, _tipsId: 3}]}])");
+    auto& trigger = Get<SceneTrigger>("Bell");
+    const auto outline = [&] {
+        return Get<engine::Renderer>("Bell/View").GetMaterial()->GetFloat("_EnabledOutline");
+    };
+    trigger.OnEnter();
+    const engine::Ref<TipsObj> first = Get<SceneItem>("Bell").CurTips();
+    EXPECT_EQ(first->GetTransform().LocalPosition().x, 100.0f);
+    EXPECT_EQ(Get<SceneItem>("Bell").CurTips2()->GetTransform().LocalPosition().x, -100.0f);
+
+    trigger.OnExit();
+    trigger.OnEnter();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Get<SceneItem>("Bell").CurTips(), first);
+    EXPECT_TRUE(first->IsActiveAndEnabled());
+    EXPECT_EQ(outline(), 1.0f);
+
+    trigger.OnExit();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(first->IsActiveAndEnabled());
+    EXPECT_EQ(outline(), 0.0f);
+    Leave();
+    EXPECT_FALSE(first);
+}
+
+}  // namespace
+}  // namespace game
