@@ -7,8 +7,8 @@
 #include "game/effects/types.h"
 #include "game/entities/types.h"
 #include "game/mechanisms/types.h"
-#include "game/scene/types.h"
 #include "game/platform/types.h"
+#include "game/scene/types.h"
 #include "game/ui/types.h"
 #include "game/world/types.h"
 

@@ -35,12 +35,20 @@ void Call::Give(engine::Vec2 value) {
     Give(value.y);
 }
 
-void Call::Give(const std::vector<std::string>& values) {
-    lua_newtable(_lua);
-    for (lua_Integer index = 1; const std::string& value : values) {
+void Call::Give(const Record& record) {
+    GiveTable();
+    for (const auto& [name, value] : record) {
         Give(value);
-        lua_rawseti(_lua, -2, index++);
+        lua_setfield(_lua, -2, name.c_str());
     }
+}
+
+void Call::GiveTable() {
+    lua_newtable(_lua);
+}
+
+void Call::MoveIntoTable(int index) {
+    lua_rawseti(_lua, -2, index);
 }
 
 int Call::ResultCount() const {
@@ -81,6 +89,14 @@ void Call::Take(Target& value) {
         value = Take<std::string>();
     } else {
         value = Take<engine::Vec2>();
+    }
+}
+
+void Call::Take(NameOrId& value) {
+    if (lua_type(_lua, _next) == LUA_TNUMBER) {
+        value = Take<int>();
+    } else {
+        value = Take<std::string>();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,12 @@ namespace playtest {
 
 /// An object's path, or a point of the screen as two numbers.
 using Target = std::variant<std::string, engine::Vec2>;
+
+/// Something that the script names by a text or by an id.
+using NameOrId = std::variant<std::string, int>;
+
+/// A table of whole numbers under their names.
+using Record = std::map<std::string, int>;
 
 /// A function of the script. It can be called until the verb that was given it returns.
 using Condition = std::function<bool()>;
@@ -57,7 +64,9 @@ public:
     /// As two numbers.
     void Give(engine::Vec2 value);
     /// As a table.
-    void Give(const std::vector<std::string>& values);
+    void Give(const std::vector<std::string>& values) { GiveList(values); }
+    void Give(const std::vector<Record>& values) { GiveList(values); }
+    void Give(const Record& record);
 
     int ResultCount() const;
 
@@ -68,6 +77,7 @@ private:
     void Take(std::string& value);
     void Take(engine::Vec2& value);
     void Take(Target& value);
+    void Take(NameOrId& value);
     void Take(Condition& value);
 
     template <class E>
@@ -84,6 +94,16 @@ private:
     }
 
     bool SkipAbsent();
+
+    void GiveList(const auto& values) {
+        GiveTable();
+        for (int index = 1; const auto& value : values) {
+            Give(value);
+            MoveIntoTable(index++);
+        }
+    }
+    void GiveTable();
+    void MoveIntoTable(int index);
 
     lua_State* _lua;
     int _argumentCount;

@@ -24,6 +24,11 @@ void Play::SetFirstLevel(std::string level) {
     _firstLevel = std::move(level);
 }
 
+void Play::PrepareNextRun(std::function<void()> prepare) {
+    RequireNoRun("the first level");
+    _prepareRun = std::move(prepare);
+}
+
 void Play::SetLanguage(engine::SystemLanguage language) {
     RequireNoRun("the system's language");
     _settings.machine.language = language;
@@ -44,6 +49,9 @@ void Play::Start() {
     _log.BeginRun();
     _host.BeginRun(_settings);
     _host.EnterLevel(_firstLevel);
+    if (const auto prepare = std::exchange(_prepareRun, nullptr)) {
+        prepare();
+    }
     Step();
 }
 

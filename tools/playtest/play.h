@@ -20,9 +20,11 @@ public:
 
     Play(const engine::GameInfo& game, const Options& options);
 
-    // The stage. The first two throw while a run is under way.
+    // The stage. The first three throw while a run is under way.
 
     void SetFirstLevel(std::string level);
+    /// Calls `prepare` in the next run only, once its first level has woken.
+    void PrepareNextRun(std::function<void()> prepare);
     void SetLanguage(engine::SystemLanguage language);
     void SetDesktopSize(engine::Vec2i size);
     void SetTimeLimit(float seconds) { _timeLimit = seconds; }
@@ -58,6 +60,7 @@ private:
     void CheckProgress() const;
 
     std::string _firstLevel;
+    std::function<void()> _prepareRun;
     engine::RunSettings _settings;
     float _timeLimit = 600.0f;
     int _frames = 0;

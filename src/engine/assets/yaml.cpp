@@ -2,12 +2,15 @@
 
 #include <yaml.h>
 
+#include <unordered_set>
+
 #include "engine/math/hash.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 128;
+constexpr std::string_view kMergeKey = "<<";
 
 /// What aliases may add to a document, so that a few lines cannot fill the memory.
 constexpr std::size_t kMostAliasedBytes = 16 << 20;
@@ -131,6 +134,39 @@ private:
             entry.key = std::move(key);
         }
         ReportRepeatedKeys(node);
+        MergeInherited(node);
+    }
+
+    /// Replaces the entry `<<` with the entries of its map or maps. Of two with one key, the map's
+    /// own holds, or else the earlier.
+    static void MergeInherited(Node& map) {
+        const auto entry = std::ranges::find(map.items, kMergeKey, &Node::key);
+        if (entry == map.items.end()) {
+            return;
+        }
+        const int line = entry->line;
+        std::vector<Node> sources;
+        if (entry->kind == Node::Kind::List) {
+            sources = std::move(entry->items);
+        } else {
+            sources.push_back(std::move(*entry));
+        }
+        map.items.erase(entry);
+
+        std::unordered_set<std::string> keys;
+        for (const Node& own : map.items) {
+            keys.insert(own.key);
+        }
+        for (Node& source : sources) {
+            if (source.kind != Node::Kind::Map) {
+                throw SyntaxError{line, "'<<' takes a map or a list of maps"};
+            }
+            for (Node& inherited : source.items) {
+                if (keys.insert(inherited.key).second) {
+                    map.items.push_back(std::move(inherited));
+                }
+            }
+        }
     }
 
     void ReportRepeatedKeys(const Node& map) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -55,6 +57,12 @@ float DeltaAngle(float from, float to);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+
+/// For the result of arithmetic on ints that might overflow.
+constexpr int ClampToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(Clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
 
 /// Equal but for the rounding of a few float operations.
 bool Approximately(float a, float b);

@@ -115,6 +115,7 @@ void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
     _visible = visible;
     _pixelsPerUnit = pixelsPerUnit;
     _masking = Masking::None;
+    _alpha = 1.0f;
     _vertices.used = 0;
     _indices.used = 0;
     _runs.clear();
@@ -147,10 +148,10 @@ std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vert
     }
     Run& run = paint.clip ? RunFor(WithClipInWorld(paint, toWorld)) : RunFor(paint);
     run.indexCount += indexCount;
-    run.tinted = run.tinted || !std::ranges::all_of(vertices, IsWhite);
+    run.tinted = run.tinted || _alpha < 1.0f || !std::ranges::all_of(vertices, IsWhite);
     std::ranges::transform(vertices, _vertices.Extend(vertices.size()).begin(),
-                           [toWorld](const Vertex& it) {
-                               return Vertex{toWorld.TransformPoint(it.position), it.uv, it.color};
+                           [toWorld, fade = Color{1.0f, 1.0f, 1.0f, _alpha}](const Vertex& it) {
+                               return Vertex{toWorld.TransformPoint(it.position), it.uv, it.color * fade};
                            });
     return _indices.Extend(indexCount);
 }

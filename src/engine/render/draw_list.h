@@ -87,6 +87,7 @@ public:
 
     /// For all that is added from now on.
     void SetMasking(Masking masking) { _masking = masking; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
 
     void AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld = {});
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
@@ -122,6 +123,7 @@ private:
     Rect _visible;
     float _pixelsPerUnit = 1.0f;
     Masking _masking = Masking::None;
+    float _alpha = 1.0f;
     Buffer<Vertex> _vertices;
     Buffer<VertexIndex> _indices;
     std::vector<Run> _runs;

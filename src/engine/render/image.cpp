@@ -2,10 +2,12 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 namespace engine {
 
@@ -23,6 +25,48 @@ void Store(Color color, std::uint8_t* pixel) {
     for (int i = 0; i < Image::kChannels; ++i) {
         pixel[i] = static_cast<std::uint8_t>(rgba >> (24 - 8 * i));
     }
+}
+
+void AppendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out += static_cast<char>(value >> shift);
+    }
+}
+
+void AppendPngChunk(std::string& png, std::string_view type, std::string_view data) {
+    AppendBigEndian(png, data.size());
+    const std::size_t start = png.size();
+    png.append(type).append(data);
+    AppendBigEndian(png, crc32(0, AsStbBytes(png) + start, png.size() - start));
+}
+
+/// The RGB rows of a PNG, top first, with each byte as its difference from the pixel on its left.
+std::vector<std::uint8_t> FilteredRgbRows(std::span<const std::uint8_t> rgba, Vec2i size) {
+    constexpr std::uint8_t kLeftFilter = 1;
+    std::vector<std::uint8_t> rows((std::size_t{kAlphaChannel} * size.x + 1) * size.y);
+    auto out = rows.begin();
+    for (int y = size.y - 1; y >= 0; --y) {
+        *out++ = kLeftFilter;
+        std::uint8_t left[kAlphaChannel] = {};
+        const std::uint8_t* pixel = &rgba[std::size_t{Image::kChannels} * size.x * y];
+        for (int x = 0; x < size.x; ++x, pixel += Image::kChannels) {
+            for (int c = 0; c < kAlphaChannel; ++c) {
+                *out++ = pixel[c] - std::exchange(left[c], pixel[c]);
+            }
+        }
+    }
+    return rows;
+}
+
+std::string DeflateQuickly(std::span<const std::uint8_t> bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, bytes.data(), bytes.size(),
+                  Z_BEST_SPEED) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    packed.resize(size);
+    return packed;
 }
 
 }  // namespace
@@ -84,6 +128,26 @@ std::string Image::ToPng() const {
         stbi_write_png_to_func(append, &png, _size.x, _size.y, kChannels,
                                &_bytes[Offset({0, _size.y - 1})], -kChannels * _size.x);
     }
+    return png;
+}
+
+std::string Image::ToOpaquePng() const {
+    constexpr char kEightBitRgb[] = {8, 2, 0, 0, 0};
+    if (IsEmpty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> overBlack = _bytes;
+    Premultiply(overBlack);
+
+    std::string header;
+    AppendBigEndian(header, _size.x);
+    AppendBigEndian(header, _size.y);
+    header.append(kEightBitRgb, sizeof kEightBitRgb);
+
+    std::string png(kPngSignature);
+    AppendPngChunk(png, "IHDR", header);
+    AppendPngChunk(png, "IDAT", DeflateQuickly(FilteredRgbRows(overBlack, _size)));
+    AppendPngChunk(png, "IEND", "");
     return png;
 }
 

@@ -39,6 +39,8 @@ public:
     static std::optional<Vec2i> SizeOfPng(std::string_view bytes);
     /// Empty for an empty picture.
     std::string ToPng() const;
+    /// As it looks over black, in 24 bits. This one is quick enough to call during play.
+    std::string ToOpaquePng() const;
 
     Vec2i Size() const { return _size; }
     bool IsEmpty() const { return _bytes.empty(); }

@@ -7,7 +7,8 @@ namespace engine {
 
 void SortingGroup::Describe(Type<SortingGroup>& type) {
     type.Field("sortingLayer", &SortingGroup::_sortingLayer)
-        .Field("sortingOrder", &SortingGroup::_sortingOrder);
+        .Field("sortingOrder", &SortingGroup::_sortingOrder)
+        .Field("alpha", &SortingGroup::_alpha);
 }
 
 void SortingGroup::OnEnable() {

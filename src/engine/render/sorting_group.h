@@ -15,12 +15,17 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    /// Fades each of its renderers.
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
+    float _alpha = 1.0f;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ int DepthOf(const SortingGroup* group) {
     return depth;
 }
 
-void Draw(Renderer& renderer, DrawList& list) {
+void Draw(Renderer& renderer, float alpha, DrawList& list) {
+    list.SetAlpha(alpha);
     list.SetMasking(renderer.GetMasking());
     Guarded(&renderer, [&] { renderer.Draw(list); });
 }
@@ -57,6 +58,7 @@ void Stage::Sort() {
     }
     for (Entry& entry : _entries) {
         entry.place = PlaceOf(*entry.renderer);
+        entry.alpha = 1.0f;
     }
     // Inner groups first, so that each is one member of the group around it.
     std::ranges::sort(groups, std::greater(), DepthOf);
@@ -73,7 +75,7 @@ void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Renderer* renderer = _entries[i].renderer;
         if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
-            Draw(*renderer, list);
+            Draw(*renderer, _entries[i].alpha, list);
         }
     }
 }
@@ -81,7 +83,7 @@ void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
 void Stage::DrawOverlays(DrawList& list) {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].place.overlay && _entries[i].renderer) {
-            Draw(*_entries[i].renderer, list);
+            Draw(*_entries[i].renderer, _entries[i].alpha, list);
         }
     }
 }
@@ -100,18 +102,20 @@ Stage::Place Stage::PlaceOf(const Renderer& renderer) {
 
 void Stage::Gather(const SortingGroup& group) {
     _members.clear();
-    group.Owner().Search(Inactive::Skip, [this](const SceneObject& object) {
+    group.Owner().Search(Inactive::Skip, [&](const SceneObject& object) {
         for (const auto& component : object.Components()) {
             const auto* renderer = dynamic_cast<const Renderer*>(component.Get());
             if (renderer && renderer->_stageSlot >= 0) {
-                _members.push_back(&_entries[renderer->_stageSlot].place);
+                Entry& entry = _entries[renderer->_stageSlot];
+                entry.alpha *= group.Alpha();
+                _members.push_back(&entry.place);
             }
         }
         return false;
     });
     std::ranges::sort(_members, std::less(), [](const Place* place) { return *place; });
     const float nearness = NearnessOf(group);
-    for (int rank = 0; Place* place : _members) {
+    for (int rank = 0; Place * place : _members) {
         *place = {place->overlay, group.GetSortingLayer(), group.SortingOrder(),
                   nearness,       group.GetInstanceId(),   rank++};
     }

@@ -48,6 +48,7 @@ private:
     struct Entry {
         Renderer* renderer;
         Place place;
+        float alpha = 1.0f;  ///< Of the groups that it is in.
     };
 
     static Place PlaceOf(const Renderer& renderer);

@@ -16,8 +16,8 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem, SortingGroup, SpriteMask,
-              SpriteRenderer>();
+    types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem,
+              SortingGroup, SpriteMask, SpriteRenderer>();
     types.Add<CameraBrain, CameraConfiner, CameraFraming, CameraOffset, CameraRig>();
 }
 

@@ -251,6 +251,10 @@ engine::Ref<LittleGamePanel> GameState::GetTopLittleGame() {
     return panels.empty() ? nullptr : panels.back();
 }
 
+std::vector<engine::Ref<LittleGamePanel>> GameState::OpenLittleGames() {
+    return TheState()._littleGames;
+}
+
 bool GameState::IsFollowActioning() {
     return TheState()._followActionCount > 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
 #include "engine/object/scope_exit.h"
@@ -80,6 +82,8 @@ public:
     static void OnOpenLittleGame(engine::Ref<LittleGamePanel> panel);
     static void OnCloseLittleGame(engine::Ref<LittleGamePanel> panel);
     static engine::Ref<LittleGamePanel> GetTopLittleGame();
+    /// In the order in which they were opened.
+    static std::vector<engine::Ref<LittleGamePanel>> OpenLittleGames();
 
     static bool IsFollowActioning();
     static void AddFollowAction();

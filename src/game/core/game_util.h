@@ -188,8 +188,8 @@ public:
 
     // The rest
 
-    /// From left to right: a plain entry that fails, or an "or" entry that holds, settles it. At the
-    /// end it holds unless it had only "or" entries. Its body is with the conditions.
+    /// From left to right: a plain entry that fails, or an "or" entry that holds, settles it. At
+    /// the end it holds unless it had only "or" entries. Its body is with the conditions.
     static bool DoListCondition(const std::vector<std::shared_ptr<BaseCondition>>& conditions);
 
     static bool IsMobile();

@@ -8,7 +8,8 @@
 namespace game {
 
 /// Queues dialogues and walks their graphs.
-// TODO: the walk and the panels. Until then every request is refused with an error, and called back.
+// TODO: the walk and the panels. Until then every request is refused with an error, and called
+// back.
 class DialogueManager final : public SingleMono<DialogueManager> {
 public:
     /// Only queues it. `callback` is called once, when it has closed or cannot start.

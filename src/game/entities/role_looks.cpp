@@ -21,7 +21,8 @@ constexpr const char* kPlainSkin = "skin";
 constexpr const char* kLightSkin = "skin03";
 constexpr std::string_view kLightEffectPoint = "Model/MothPoint_Eff";
 
-std::string LocomotionClip(bool isMoving, GameState::RunModeEnum mode, const SpacialGround* ground) {
+std::string LocomotionClip(bool isMoving, GameState::RunModeEnum mode,
+                           const SpacialGround* ground) {
     if (!isMoving) {
         return "idle" + (ground ? ground->IdleExt() : "");
     }
@@ -40,11 +41,14 @@ std::string LocomotionClip(bool isMoving, GameState::RunModeEnum mode, const Spa
 std::string LevelMaterialOf(int entityId) {
     const auto world = GameManager::Instance().CurrentWorld();
     const auto level =
-        world ? ConfigMgr::Instance().GetConfig<SceneConfig>(world->CurrentLoadedSceneId()) : nullptr;
+        world ? ConfigMgr::Instance().GetConfig<SceneConfig>(world->CurrentLoadedSceneId())
+              : nullptr;
     if (!level) {
         return "";
     }
-    return entityId == kBraskId ? level->role_2_mat : entityId == kVelmorId ? level->role_1_mat : "";
+    return entityId == kBraskId    ? level->role_2_mat
+           : entityId == kVelmorId ? level->role_1_mat
+                                   : "";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
+#include "game/mechanisms/actions/progress_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
+#include "game/mechanisms/actions/sound_actions.h"
+#include "game/mechanisms/actions/travel_actions.h"
 #include "game/mechanisms/scene_box.h"
 
 namespace game {
@@ -19,7 +22,10 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               LeaveWallAction, MotorHapticsAction, RemarkAction, SetCameraPositionAction,
               SetPlayerBlockModeAction>();
     types.Add<PlayAnimationAction, SetGameObjectAction>();
+    types.Add<GainItemAction, RemoveItemAction, SaveAction, SetStateAction, UnlockArchive>();
     types.Add<RemoteSetVisibleAction>();
+    types.Add<PlaySourceAction>();
+    types.Add<TeleportAction>();
 }
 
 }  // namespace game

@@ -90,7 +90,8 @@ bool SceneRegistry::Refresh(const engine::SceneObject& root) {
         if (!IsSoleHolderOfGuid(*component)) {
             component->RebuildGuid();
             _entries.push_back({component->Guid(), component});
-            Log::Info(fmt::format("构建场景物件:{0} {1}", component->Guid(), component->DebugName()));
+            Log::Info(
+                fmt::format("构建场景物件:{0} {1}", component->Guid(), component->DebugName()));
             changed = true;
         }
     }

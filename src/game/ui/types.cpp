@@ -4,6 +4,7 @@
 #include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/keys/key_sound.h"
@@ -27,6 +28,8 @@
 #include "game/ui/screens/transition_panel.h"
 #include "game/ui/small_panels/novice_guide.h"
 #include "game/ui/small_panels/small_panels.h"
+#include "game/ui/toasts/archives_tips.h"
+#include "game/ui/toasts/dialogue_unlock_panel.h"
 
 namespace game {
 
@@ -37,6 +40,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<GamePanel, MoveLayer, QuestView>();
     types.Add<ConfirmPanel, StartPanel>();
+    types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
     types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,
               SoundPanel>();

@@ -155,23 +155,29 @@ private:
     engine::Routine EnableControlSoon();
 
     void ResetProfileState();
+    void CancelSaveRequests();
     /// `gameSceneID` is for a save in a scene game.
     engine::Routine RunAutoSave(int savePoint, std::optional<int> gameSceneID);
     engine::Routine RunManualSave();
     void AddAutoSave(CommonDataPtr entry);
     void StoreInProfile();
 
-    engine::Routine RunInTransition(engine::Routine work);
-    engine::Routine RunInTransition(Action action, Action before);
+    void Transition(engine::Routine work);
+    engine::Routine RunInTransition(engine::Routine work, float lingerSeconds);
     engine::Routine RunStart(int chapter, bool banChapter, std::optional<int> startSceneId);
     engine::Routine RunContinue();
     engine::Routine RunLoad(CommonDataPtr world);
     engine::Routine RunExit(bool save, std::optional<int> sceneGameID, bool exitApp);
     engine::Routine LeaveWorld(bool releaseAssets, bool exitApp);
+    /// Destroys the panels, and the world too if it still has a level.
+    engine::Routine ClearStage();
+    std::shared_ptr<World> ReplaceWorld();
     void BeginNewGame(int chapter, std::optional<int> startSceneId = {});
-    void EnterSave(const CommonDataPtr& world);
-    bool TryLoad(const CommonData& save);
+    engine::Routine EnterSave(CommonDataPtr world);
+    bool TryResume(const CommonData& save);
 
+    void ReplaceLevelBySceneGame(int id);
+    void ReplaceSceneGameByLevel();
     engine::Routine RunSceneGameTeleport(TeleportRequest request);
 
     std::vector<CommonDataPtr> _autoSaveWorldData;

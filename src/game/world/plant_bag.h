@@ -78,6 +78,7 @@ private:
     int SelectedPlace() const;
     void AddEntry(int itemId, int number, float durable);
     void RemoveEntry(int place);
+    /// For entries that come from outside. Closes all gaps.
     void CountEntries();
 
     int _handheldItemId = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     using Entity = engine::Ref<EntityComponent>;
     using BoxSaveDatas = std::vector<std::shared_ptr<BoxSaveData>>;
 
+    static constexpr std::string_view kHudPanel = "GamePanel";
     /// Where an entity lives that is out of play.
     static constexpr int kNoScene = -1;
 
@@ -40,7 +42,8 @@ public:
 
     // Coming into play and leaving it (world_levels.cpp)
 
-    /// Starts a play-through at a chapter that `CheckChapter` accepts, or else in `startSceneId`.
+    /// Starts a play-through at a chapter that `CheckChapter` accepts: in its first level, unless
+    /// another is given.
     void OnCreate(int chapterId, std::optional<int> startSceneId = {});
     /// Brings into play what has been read from a record.
     void Load();
@@ -86,6 +89,8 @@ public:
     void SetFocusPlayer(int id, bool sendEvt);
     /// Null while it is not live.
     engine::Ref<RoleController> FocusRole();
+    /// No level will ever have it: the mark of a damaged save.
+    bool HasLostFocusRole();
     /// The live roles that follow it, and the first of them.
     std::vector<engine::Ref<RoleController>> Followers() const;
     engine::Ref<RoleController> GetFollow() const;
@@ -146,8 +151,10 @@ public:
     void Load(const CommonData& data) override;
 
 private:
-    void InstantiateEventScene(bool isFirstVisit);
+    bool InstantiateEventScene();
+    void DestroyEventScene();
     void LoadServices();
+    /// Makes a new entity, if there is one, part of the current level.
     Entity Adopt(Entity entity);
     void StoreRecord(EntityComponent& entity);
 

@@ -225,6 +225,7 @@ TEST_F(Templates, EachMistakeNamesItsFileAndLine) {
         {"tag: a: b", "mapping values are not allowed"},
         {"tag: \xFF", "invalid leading UTF-8"},
         {"tag: *nothing", "there is no anchor"},
+        {"<<: 3", "takes a map"},
     };
     for (const auto [line, message] : cases) {
         EXPECT_THAT(MistakesOf(fmt::format("name: Bad\n{}\n", line)),

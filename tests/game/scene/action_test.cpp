@@ -72,7 +72,8 @@ TEST_F(ActionTest, AFailureOrAThrowEndsOnlyItsOwnListOnceAndWithFalse) {
     List("Note: {text: c, throws: true}, Note: {text: x}").DoAction();
     RunFrames(2);
     EXPECT_EQ(TakeNotes(), "c(false)b(false)a(true)");
-    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("snapped"), HasSubstr("事件错误:snapped  ")));
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("snapped"), HasSubstr("事件错误:snapped  ")));
 }
 
 TEST_F(ActionTest, ThrowingCallbacksEndTheListOnce) {
@@ -170,9 +171,9 @@ TEST_F(ActionTest, OnlyStatesAndGroupsBranchAList) {
 }
 
 TEST_F(ActionTest, TwoCallersOfOneListBothEndWithItsRunEvenIfItsObjectIsGone) {
-    const ActionList caller = List(
-        "DoActionListAction: {_action: .}",
-        "ActionListMono: {_disablePlayer: true, _actionList: [DelayAction, Note: {text: a}]}");
+    const ActionList caller =
+        List("DoActionListAction: {_action: .}",
+             "ActionListMono: {_disablePlayer: true, _actionList: [DelayAction, Note: {text: a}]}");
     bool calledBack = false;
     _script->Owner().GetComponent<ActionListMono>()->DoAction([&] { calledBack = true; });
     caller.DoAction();

@@ -38,7 +38,9 @@ class SceneTest : public EntryTest {
 protected:
     SceneTest() { Types().Add<Note>(); }
 
-    static std::string TakeNotes() { return std::exchange(engine::Service<Note::Notes>().text, {}); }
+    static std::string TakeNotes() {
+        return std::exchange(engine::Service<Note::Notes>().text, {});
+    }
 
     /// `yaml` has the root's further components as items of a list, then perhaps its children.
     SceneInfo& Enter(std::string_view yaml, const CommonDataPtr& record = nullptr) {

@@ -138,7 +138,8 @@ TEST_F(TriggerTest, ADecorationAndALoopCheckFollowWhatComesAndGoes) {
 }
 
 TEST_F(TriggerTest, BubblesArePooledAndGoWithTheirItem) {
-    for (const char* path : {"Configs", "UI", "Sprites", "Fonts", "Materials", "Shaders", "Props"}) {
+    for (const char* path :
+         {"Configs", "UI", "Sprites", "Fonts", "Materials", "Shaders", "Props"}) {
         UseShipped(path);
     }
     Enter(R"(

@@ -82,7 +82,7 @@ TEST_F(Screens, AChapterCardDestroyedEarlyGivesEverythingBack) {
 TEST_F(Screens, TheContinueKeyCountsOnlyOnceItsButtonHasFadedIn) {
     const auto tips = ShowTips("{}");
     tips->SetConfig(-1, false);
-    tips->SetRole(LoadingTips::RoleVisibleState::Role_02);
+    tips->SetRole(RoleVisibleState::Role_02);
     const engine::RoutineHandle wait = GameInputManager::Instance().StartRoutine(tips->Wait());
     RunSeconds(4.8f);
     PressE();

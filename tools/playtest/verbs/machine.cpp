@@ -27,7 +27,6 @@ void TakeScreenshot(Play& play, std::filesystem::path file) {
 }  // namespace
 
 void DefineMachineVerbs(Script& script, Play& play) {
-    script.Define("begin", [&](const std::string& level) { play.SetFirstLevel(level); });
     script.Define("system_language", [&](SystemLanguage language) { play.SetLanguage(language); });
     script.Define("window", [&](int width, int height) { SetDesktopSize(play, {width, height}); });
     script.Define("resize_window", [&](int width, int height) {

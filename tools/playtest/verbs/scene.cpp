@@ -47,10 +47,6 @@ void DefineSceneVerbs(Script& script, Play& play) {
         const Ref<SceneObject> object = FindByPath(path);
         return object && object->IsActiveInHierarchy();
     });
-    script.Define("position", [&](const std::string& path) {
-        play.Start();
-        return Vec2(RequireObject(path).GetTransform().Position());
-    });
     script.Define("screen_position", [&](const std::string& path) {
         play.Start();
         return ScreenPointOf(RequireObject(path));

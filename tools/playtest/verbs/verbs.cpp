@@ -11,6 +11,7 @@ void DefineVerbs(Script& script, Play& play) {
     DefinePadVerbs(script, play);
     DefineSceneVerbs(script, play);
     DefineGameVerbs(script, play);
+    DefineWorldVerbs(script, play);
     DefineSoundVerbs(script, play);
 }
 

@@ -19,6 +19,7 @@ void DefinePointerVerbs(Script& script, Play& play);
 void DefinePadVerbs(Script& script, Play& play);
 void DefineSceneVerbs(Script& script, Play& play);
 void DefineGameVerbs(Script& script, Play& play);
+void DefineWorldVerbs(Script& script, Play& play);
 void DefineSoundVerbs(Script& script, Play& play);
 
 }  // namespace playtest

@@ -24,6 +24,7 @@
 #include "game/scene/events/scene_event_define_component.h"
 #include "game/ui/panels/base_ui.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/world/game_manager.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,14 @@ void SaveScreenshotToDesktop() {
                                        time.tm_sec));
 }
 
+engine::Routine KeepReportingAchievements() {
+    constexpr float kInterval = 0.5f;
+    for (;;) {
+        co_await GameUtil::WaitForSecondsScale(kInterval);
+        GameManager::Instance().GetArchivesData().UpdateUnlockArchives();
+    }
+}
+
 }  // namespace
 
 void MainGame::Describe(engine::Type<MainGame>& type) {
@@ -99,7 +108,7 @@ void MainGame::Describe(engine::Type<MainGame>& type) {
         .Field("_openAllChapter", &MainGame::_openAllChapter)
         .Field("_consoleKey", &MainGame::_consoleKey)
         .Field("DebugEvent", &MainGame::DebugEvent)
-        .Field("SDKType", &MainGame::SDKType);
+        .Field("DebugEvent", &MainGame::DebugEvent)
 }
 
 float MainGame::DeltaTime() {
@@ -138,7 +147,7 @@ void MainGame::OnAwake() {
     if (!_enableEngineLog) {
         engine::Service<engine::Logger>().SetEnabled(false);
     }
-    // TODO: every 0.5 scaled seconds, report the archives (`ArchivesData::UpdateUnlockArchives`).
+    StartRoutine(KeepReportingAchievements());
 }
 
 void MainGame::ApplyLogSwitches() const {
@@ -175,7 +184,11 @@ engine::Routine MainGame::Initialize() {
     TheDisplay().SetFrameCap(settings.HighFrameMode() ? kHighFrameRate : kOrdinaryFrameRate);
     EventMgr::Send(EventList::OnProfileDataLoaded);
 
-    co_await ShowFirstPanels();
+    if (_startSceneId) {
+        GameManager::Instance().StartWorldInScene(*_startSceneId);
+    } else {
+        co_await ShowFirstPanels();
+    }
     engine::Service<engine::AmbientLight>() = {.color = engine::kClear, .intensity = 0.0f};
     if (DebugEvent) {
         DebugEvent->Trigger();
@@ -243,7 +256,9 @@ void MainGame::WatchUnlockKey() {
 
 void MainGame::RunDebugKeys() {
     const engine::KeyStates& keys = engine::Devices().Keys();
-    // TODO: F1 saves by hand (`GameManager::ManualSaveWorld`).
+    if (keys.WentDown(engine::Key::F1)) {
+        GameManager::Instance().ManualSaveWorld();
+    }
     if (keys.WentDown(engine::Key::F8)) {
         GameInputManager& input = GameInputManager::Instance();
         input.SetInputMode(input.InputMode() == InputModeEnum::PS4 ? InputModeEnum::KeyboardMouse
@@ -252,7 +267,11 @@ void MainGame::RunDebugKeys() {
     if (keys.WentDown(engine::Key::F11)) {
         GameUI::Show("SettingPanel");
     }
-    // TODO: F2 loads the manual save (`GameManager::LoadWorldFromData`), then resets the gates.
+    if (keys.WentDown(engine::Key::F2)) {
+        GameManager& game = GameManager::Instance();
+        game.LoadWorldFromData(game.ManualSaveWorldData());
+        GameState::ResetGameState();
+    }
     if (keys.WentDown(engine::Key::F12)) {
         SaveScreenshotToDesktop();
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/input/input_action.h"
@@ -28,6 +29,10 @@ public:
     /// This is the PC store's build.
     bool IsWeGame() const { return _isWeGame; }
     bool OpenAllChapter() const { return _openAllChapter; }
+
+    /// For development: the start-up leads to a new game in that level instead of to the menu.
+    /// Call it before the first frame is over.
+    void StartInScene(int sceneId) { _startSceneId = sceneId; }
 
     /// Unloads the resources that nothing holds.
     static void Clear();
@@ -74,6 +79,7 @@ private:
     bool _isWeGame = false;
     bool _openAllChapter = false;
     engine::InputAction _consoleKey;
+    std::optional<int> _startSceneId;
 
     float _duration = 0.0f;  ///< For how long F9 has been held, all told.
     bool _editMode = false;  ///< The debug keys and the console are live.

@@ -118,7 +118,8 @@ void PhysicComponent::AdaptToSlope() {
     constexpr float kReachBehind = 0.06f;
     constexpr float kUphillGravity = 0.2f;
 
-    const engine::Vec2 feet = engine::Vec2(GetTransform().Position()) + engine::Vec2(0, kProbeHeight);
+    const engine::Vec2 feet =
+        engine::Vec2(GetTransform().Position()) + engine::Vec2(0, kProbeHeight);
     const bool facesRight = !_Model || _Model->GetTransform().LocalScale().x > 0.0f;
     const engine::Vec2 ahead(facesRight ? 1.0f : -1.0f, 0.0f);
     if (engine::Physics::Raycast(feet, ahead, kReachAhead, CheckLayer)) {

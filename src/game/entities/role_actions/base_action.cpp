@@ -159,7 +159,8 @@ float BaseAction::GetMoveSpeed() const {
     if (!ground) {
         return speeds.In(mode);
     }
-    return speeds.In(mode) * (mode == RunMode::None ? ground->Obstruction() : ground->Obstruction2());
+    return speeds.In(mode) *
+           (mode == RunMode::None ? ground->Obstruction() : ground->Obstruction2());
 }
 
 bool BaseAction::IsSpeedForced() const {

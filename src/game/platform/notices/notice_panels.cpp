@@ -9,6 +9,7 @@
 #include "game/data/saves/setting_data.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/world/game_manager.h"
 
 namespace game {
 namespace {
@@ -93,8 +94,7 @@ void FCMPanelControl::OnCreate() {
     NoticePanel::OnCreate();
     _button->OnClickEvt.Connect(*this, [this] {
         if (IsQuit) {
-            // TODO: save first, through `GameManager::ExitToStartPanel`.
-            Quit();
+            GameManager::Instance().ExitToStartPanel(/*save=*/true, /*exitApp=*/true);
         } else {
             _onDismiss.Invoke();
         }

@@ -64,9 +64,8 @@ protected:
 
     /// A completion callback that sets one of this action's flags, and keeps it alive until then.
     auto Setter(bool& flag, bool value) {
-        return [member = std::shared_ptr<bool>(shared_from_this(), &flag), value] {
-            *member = value;
-        };
+        return
+            [member = std::shared_ptr<bool>(shared_from_this(), &flag), value] { *member = value; };
     }
 
 private:

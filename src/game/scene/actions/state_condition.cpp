@@ -27,12 +27,18 @@ void StateCondition::Describe(engine::Type<StateCondition>& type) {
 bool StateCondition::DoCondition() const {
     const int actual = ActualValue();
     switch (_operation) {
-    case OperationType::Equal: return actual == _value;
-    case OperationType::NotEqual: return actual != _value;
-    case OperationType::Greater: return actual > _value;
-    case OperationType::Less: return actual < _value;
-    case OperationType::GreaterEqual: return actual >= _value;
-    case OperationType::LessEqual: return actual <= _value;
+        case OperationType::Equal:
+            return actual == _value;
+        case OperationType::NotEqual:
+            return actual != _value;
+        case OperationType::Greater:
+            return actual > _value;
+        case OperationType::Less:
+            return actual < _value;
+        case OperationType::GreaterEqual:
+            return actual >= _value;
+        case OperationType::LessEqual:
+            return actual <= _value;
     }
     throw std::invalid_argument("a state condition has an unknown operation");
 }

@@ -20,7 +20,8 @@ void RoleAnimCondition::Describe(engine::Type<RoleAnimCondition>& type) {
 
 bool RoleAnimCondition::DoCondition() const {
     GameManager& game = GameManager::Instance();
-    const int id = _useCurrent && game.IsPlaying() ? game.CurrentWorld()->FocusPlayerId() : _entityId;
+    const int id =
+        _useCurrent && game.IsPlaying() ? game.CurrentWorld()->FocusPlayerId() : _entityId;
     const engine::Ref<EntityComponent> entity = game.FindEntityInstance(id);
     if (!entity) {
         return false;
@@ -69,7 +70,8 @@ void TureStateCondition::Describe(engine::Type<TureStateCondition>& type) {
 }
 
 bool TureStateCondition::DoCondition() const {
-    return GameManager::Instance().GetArchivesData().GetTureState(_state) == std::to_string(_target);
+    return GameManager::Instance().GetArchivesData().GetTureState(_state) ==
+           std::to_string(_target);
 }
 
 void CheckArchiveAction::Describe(engine::Type<CheckArchiveAction>& type) {

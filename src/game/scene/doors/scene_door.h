@@ -23,7 +23,15 @@ class RoleController;
 class SceneDoor final : public BaseMono {
 public:
     /// How a role passes through it. A `Point` is a bare place, without clips of any kind.
-    enum class DoorTypeEnum { Point, BackDoor, FrontDoor, StairsIn, StairsOut, LadderIn, LadderOut };
+    enum class DoorTypeEnum {
+        Point,
+        BackDoor,
+        FrontDoor,
+        StairsIn,
+        StairsOut,
+        LadderIn,
+        LadderOut
+    };
     /// The side from which an arriving role walks up to it.
     enum class EnterDirection { left, center, right };
 
@@ -48,13 +56,17 @@ public:
     engine::Routine AwakeWalk();
 
 private:
+    using Role = engine::Ref<RoleController>;
+
     void Awake() override;
 
-    bool HasClips() const { return !IsPointType() && _animator; }
+    bool CanPlay(const std::string& clip) const {
+        return !IsPointType() && _animator && !clip.empty();
+    }
     /// -1 for the left, 1 for the right.
     float Side() const { return m_enterDirection == EnterDirection::left ? -1.0f : 1.0f; }
     engine::Vec3 WalkInStart() const;
-    engine::Routine WalkIn(engine::Ref<RoleController> role);
+    engine::Routine WalkIn(Role role, std::vector<Role> followers);
 
     DoorTypeEnum _doorType = DoorTypeEnum::FrontDoor;
     engine::Ref<engine::Animator> _animator;

@@ -141,6 +141,10 @@ void SceneTrigger::DoSecondOperation() {
     if (const auto event = FindInteraction(Key::Second)) {
         event->DoAction();
         HideTips();
+        // Only being selected anew brings the prompts back, however short the event is.
+        if (const engine::Ref<RoleController> role = RoleController::Instance()) {
+            role->UnSelectTrigger();
+        }
         EventMgr::Send(EventList::UpdatePlayerTrigger);
     }
 }

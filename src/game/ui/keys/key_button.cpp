@@ -4,8 +4,8 @@
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
-#include "game/dialogue/dialogue_manager.h"
 #include "game/core/game_util.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/ui/panels/focus_ui.h"
 
 namespace game {

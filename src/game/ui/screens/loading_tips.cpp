@@ -32,12 +32,6 @@ bool ContinueKeyWentDown() {
 
 }  // namespace
 
-void DescribeEnum(engine::Enum<LoadingTips::RoleVisibleState>& type) {
-    type.Sequence({"Role_01", "Role_02", "Role_03", "Role_04", "Role_05", "Role_06", "Role_07",
-                   "Role_08", "Role_09", "Role_10", "Role_11", "Role_12", "Role_13", "Role_14",
-                   "Role_15", "Role_16", "Role_17", "Role_18"});
-}
-
 void LoadingTips::Describe(engine::Type<LoadingTips>& type) {
     type.Base<AdditiveUI>()
         .Field("_sprites", &LoadingTips::_sprites)

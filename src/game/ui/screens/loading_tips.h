@@ -6,14 +6,13 @@
 #include "engine/assets/asset.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/panels/additive_ui.h"
+#include "game/world/travel/role_visible_state.h"
 
 namespace engine {
 class Sprite;
 class Template;
 class Text;
 class UiImage;
-template <class E>
-class Enum;
 }  // namespace engine
 
 namespace game {
@@ -23,14 +22,6 @@ class KeyButton;
 /// The loading screen: a picture, a tip and a role's icon.
 class LoadingTips final : public AdditiveUI {
 public:
-    /// Which of the role icons to show.
-    // clang-format off
-    enum class RoleVisibleState {
-        Role_01, Role_02, Role_03, Role_04, Role_05, Role_06, Role_07, Role_08, Role_09,
-        Role_10, Role_11, Role_12, Role_13, Role_14, Role_15, Role_16, Role_17, Role_18,
-    };
-    // clang-format on
-
     static void Describe(engine::Type<LoadingTips>& type);
 
     LoadingTips() { AnimateWithStates(); }
@@ -70,7 +61,5 @@ private:
     bool IsNext = false;      ///< The player has gone on.
     std::string InitText;     ///< What the template's label said.
 };
-
-void DescribeEnum(engine::Enum<LoadingTips::RoleVisibleState>& type);
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/ui/graphics/text.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/world/game_manager.h"
+#include "game/world/scene_games/scene_game_save_manager.h"
 
 namespace game {
 
@@ -30,8 +32,12 @@ void GameOverPanel::OnCreate() {
 }
 
 void GameOverPanel::TryAgain() {
-    // TODO: reload the level (`GameManager::ReloadScene`), or else restart the scene game
-    // (`SceneGameSaveManager::ResetGame`) and close.
+    if (GameManager::Instance().CurrentScene()) {
+        GameManager::Instance().ReloadScene();
+    } else if (const auto sceneGame = SceneGameSaveManager::Instance()) {
+        sceneGame->ResetGame();
+        Close(false);
+    }
 }
 
 void SavePanel::OnShown() {

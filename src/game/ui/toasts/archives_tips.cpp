@@ -1,0 +1,50 @@
+#include "game/ui/toasts/archives_tips.h"
+
+#include "engine/object/describe.h"
+#include "engine/ui/graphics/text.h"
+#include "game/core/language/lang_mgr.h"
+#include "game/data/configs/archive_configs.h"
+#include "game/data/configs/config_mgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kNewEntryText = 1050011;
+constexpr int kRoleUpdatedText = 1050094;
+
+}  // namespace
+
+void ArchivesTips::Describe(engine::Type<ArchivesTips>& type) {
+    type.Base<AdditiveUI>()
+        .Field("_name", &ArchivesTips::_name)
+        .Field("_title", &ArchivesTips::_title);
+}
+
+template <class Config>
+void ArchivesTips::Fill(int configId, int Config::* nameId, int captionId) {
+    if (const auto config = ConfigMgr::Instance().GetConfig<Config>(configId)) {
+        _name->SetText(LangMgr::GetValue((*config).*nameId));
+        _title->SetText(LangMgr::GetValue(captionId));
+    } else {
+        _name->SetText(fmt::format("Error:{}", configId));
+    }
+}
+
+void ArchivesTips::Initialize(int configId) {
+    Fill(configId, &ArchivesConfig::title, kNewEntryText);
+}
+
+void ArchivesTips::InitRoleHead(int configId) {
+    Fill(configId, &ArchivesHeadConfig::roleName, kRoleUpdatedText);
+}
+
+void ArchivesTips::InitRoleBiography(int configId) {
+    Fill(configId, &BiographyConfig::roleName, kRoleUpdatedText);
+}
+
+void ArchivesTips::OnShown() {
+    AdditiveUI::OnShown();
+    Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/panels/additive_ui.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// The toast of something that has entered the archives. Show it, then fill it; it hides itself.
+class ArchivesTips final : public AdditiveUI {
+public:
+    static void Describe(engine::Type<ArchivesTips>& type);
+
+    ArchivesTips() { AnimateWithStates(); }
+
+    int Layer() const override { return 20; }
+    bool ShowOrHideDisableInput() const override { return false; }
+
+    /// For an entry, a portrait and a biography.
+    void Initialize(int configId);
+    void InitRoleHead(int configId);
+    void InitRoleBiography(int configId);
+
+private:
+    void OnShown() override;
+
+    /// Names a row of a table by one of its text ids.
+    template <class Config>
+    void Fill(int configId, int Config::* nameId, int captionId);
+
+    engine::Ref<engine::Text> _name;
+    engine::Ref<engine::Text> _title;
+};
+
+}  // namespace game

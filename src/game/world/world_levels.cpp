@@ -1,0 +1,205 @@
+#include "engine/assets/template.h"
+#include "game/core/camera/camera_bound.h"
+#include "game/core/camera/game_camera.h"
+#include "game/core/game_util.h"
+#include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/world_configs.h"
+#include "game/data/records/common_data.h"
+#include "game/entities/entity_component.h"
+#include "game/entities/role_controller.h"
+#include "game/scene/doors/scene_door.h"
+#include "game/scene/scene_info.h"
+#include "game/ui/panels/game_ui.h"
+#include "game/world/game_manager.h"
+#include "game/world/quest_mgr.h"
+#include "game/world/scene_remote_mgr.h"
+#include "game/world/try_load.h"
+#include "game/world/world.h"
+
+namespace game {
+namespace {
+
+/// Null, and logged, if the level cannot be made.
+engine::Ref<SceneInfo> InstantiateScene(int sceneId) {
+    if (!World::CheckScene(sceneId)) {
+        return nullptr;
+    }
+    const auto config = ConfigMgr::Instance().GetConfig<SceneConfig>(sceneId);
+    const auto scene = GameUtil::CreatePrefab(config->path, nullptr)->GetComponent<SceneInfo>();
+    scene->SetConfig(config);
+    return scene;
+}
+
+engine::Vec2 StartPosition(const SceneInfo& scene, const ChapterConfig& chapter) {
+    if (const auto marker = scene.CreatePosition()) {
+        return marker->Position();
+    }
+    // The chapter's position means nothing in another level than its first.
+    if (scene.Config()->id != chapter.default_scene && !scene.Doors().empty()) {
+        return scene.Doors().front()->GetTransform().Position();
+    }
+    return {chapter.init_pos_x, chapter.init_pos_y};
+}
+
+}  // namespace
+
+bool World::CheckScene(int sceneId) {
+    const auto config = ConfigMgr::Instance().GetConfig<SceneConfig>(sceneId);
+    if (!config) {
+        Log::Error(fmt::format("加载场景失败:{}", sceneId));
+        return false;
+    }
+    const auto prefab = GameUtil::LoadPrefab(config->path);
+    if (!prefab || !prefab->Root().GetComponent<SceneInfo>()) {
+        Log::Waring(fmt::format("创建资源失败:{}", config->path));
+        Log::Error(fmt::format("加载场景失败:{} {}", sceneId, config->path));
+        return false;
+    }
+    return true;
+}
+
+bool World::CheckChapter(int chapterId) {
+    const auto chapter = ConfigMgr::Instance().GetConfig<ChapterConfig>(chapterId);
+    if (!chapter) {
+        Log::Error(fmt::format("加载章节失败:{}", chapterId));
+        return false;
+    }
+    return CheckScene(chapter->default_scene);
+}
+
+void World::OnCreate(int chapterId, std::optional<int> startSceneId) {
+    if (!CheckChapter(chapterId)) {
+        return;
+    }
+    const auto chapter = ConfigMgr::Instance().GetConfig<ChapterConfig>(chapterId);
+    _focusPlayer = chapter->default_role;
+    LoadScene(startSceneId.value_or(chapter->default_scene));
+
+    GetEntity(_focusPlayer, engine::Vec3(StartPosition(*_currentSceneInfo, *chapter), 0.0f));
+    if (FocusRole() && !chapter->skin.empty()) {
+        FocusRole()->SetSkin(chapter->skin);
+    }
+    // So that a reload before the first save finds the role in that skin.
+    SaveCurrentEntity();
+
+    CreateEventScene();
+    GameCamera::Instance().SetCameraConf(_currentSceneInfo->CameraSizeId());
+    GameUI::Show(kHudPanel);
+}
+
+void World::Load() {
+    LoadScene(_currentLoadedSceneId);
+    LoadEventScene();
+    LoadServices();
+    GameUI::Show(kHudPanel);
+}
+
+void World::Destroy(bool unloadScene) {
+    _currentSceneInfo = nullptr;
+    DestroyEventScene();
+    _focusRole = nullptr;
+    _instanceEntity.clear();
+    GameUI::Destroy(kHudPanel);
+    if (unloadScene) {
+        GameUtil::UnloadCurrentScene();
+    }
+    EventMgr::Send(EventList::UnLoadScene);
+}
+
+engine::Routine World::ReloadScene() {
+    const int sceneId = _currentLoadedSceneId;
+    GameUI::DestroyAll();
+    Destroy(true);
+    co_await engine::NextFrame();
+
+    LoadScene(sceneId);
+    LoadEventScene();
+    LoadServices();
+    co_await engine::NextFrame();
+
+    if (const auto marker = _currentSceneInfo->CreatePosition(); marker && FocusRole()) {
+        FocusRole()->GetTransform().SetPosition(marker->Position());
+    }
+    if (const auto bound = _currentSceneInfo->DefaultCameraBound()) {
+        bound->UpdateBound();
+    }
+    GameUI::Show(kHudPanel);
+}
+
+void World::CreateTopDownScene(int id) {
+    GameManager::Instance().StartWorld(id, true);
+}
+
+int World::CurrentChapter() const {
+    const auto config = ConfigMgr::Instance().GetConfig<SceneConfig>(_currentLoadedSceneId);
+    return config ? config->chapter : 0;
+}
+
+void World::LoadScene(int sceneId) {
+    const engine::Ref<SceneInfo> scene = InstantiateScene(sceneId);
+    if (!scene) {
+        return;
+    }
+    DestroyCurrentScene();
+    _currentSceneInfo = scene;
+    if (!_sceneData.Contains(sceneId)) {
+        scene->Create();
+    } else if (const CommonDataPtr record = _sceneData.Get(sceneId)) {
+        TryLoad(record, *scene, scene->Config()->path);
+    }
+    scene->Initialize();
+    _currentLoadedSceneId = sceneId;
+    LoadEntityInScene();
+}
+
+void World::DestroyCurrentScene() {
+    if (_currentSceneInfo) {
+        SaveCurrentScene();
+        DestroyEntityInScene(false);
+        _currentSceneInfo->Destroy();
+        _currentSceneInfo = nullptr;
+    }
+}
+
+void World::SaveCurrentScene() {
+    if (_currentSceneInfo) {
+        _sceneData.Set(_currentLoadedSceneId, CommonData::Save(*_currentSceneInfo));
+    }
+    SaveCurrentEntity();
+}
+
+void World::CreateEventScene() {
+    _globalEventSceneData = CommonData::Create();
+    if (InstantiateEventScene()) {
+        _globalEventScene->Create();
+        _globalEventScene->Initialize();
+    }
+}
+
+void World::LoadEventScene() {
+    if (InstantiateEventScene()) {
+        TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
+        _globalEventScene->Initialize();
+    }
+}
+
+bool World::InstantiateEventScene() {
+    DestroyEventScene();
+    _globalEventScene = InstantiateScene(SceneInfo::kEventLevelId);
+    return bool(_globalEventScene);
+}
+
+void World::DestroyEventScene() {
+    if (const auto scene = std::exchange(_globalEventScene, nullptr)) {
+        scene->Destroy();
+    }
+}
+
+void World::LoadServices() {
+    TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
+    TryLoad(_questData, QuestMgr::Instance(), "_questData");
+    TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+}
+
+}  // namespace game

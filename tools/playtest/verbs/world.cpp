@@ -1,0 +1,81 @@
+#include "game/world/world.h"
+
+#include "engine/render/image.h"
+#include "game/core/boot/main_game.h"
+#include "game/data/records/common_data.h"
+#include "game/entities/entity_component.h"
+#include "game/entities/role_controller.h"
+#include "game/world/game_manager.h"
+#include "playtest/locate.h"
+#include "playtest/verbs/verbs.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+GameManager& Manager(Play& play) {
+    play.Start();
+    return GameManager::Instance();
+}
+
+engine::SceneObject& RequireEntity(int id) {
+    const engine::Ref<EntityComponent> entity = GameManager::Instance().FindEntityInstance(id);
+    if (!entity) {
+        throw std::invalid_argument(fmt::format("entity {} is not in the level", id));
+    }
+    return entity->Owner();
+}
+
+Record DescribeSave(const CommonData& entry) {
+    const ByteArray png = entry.GetBytes(save_entry::kPhoto);
+    const auto thumbnail = png ? engine::Image::FromPng(*png) : std::nullopt;
+    const engine::Vec2i size = thumbnail ? thumbnail->Size() : engine::Vec2i(0);
+    return {{"save_point", entry.GetInt(save_entry::kSavePoint)},
+            {"chapter", entry.GetInt(save_entry::kChapter)},
+            {"width", size.x},
+            {"height", size.y}};
+}
+
+}  // namespace
+
+void DefineWorldVerbs(Script& script, Play& play) {
+    script.Define("begin", [&](const NameOrId& level) {
+        if (const int* id = std::get_if<int>(&level)) {
+            play.PrepareNextRun([id = *id] { MainGame::Instance().StartInScene(id); });
+        } else {
+            play.SetFirstLevel(std::get<std::string>(level));
+        }
+    });
+    script.Define("level", [&] {
+        const GameManager& game = Manager(play);
+        return game.CurrentScene() ? game.CurrentWorld()->CurrentLoadedSceneId() : 0;
+    });
+    script.Define("state", [&](int id) { return Manager(play).GetGlobalState(id); });
+    script.Define("items", [&](int id) { return Manager(play).GetItemCount(id); });
+    script.Define("saves", [&] {
+        std::vector<Record> saves;
+        for (const CommonDataPtr& entry : Manager(play).AutoSaveWorldData()) {
+            saves.push_back(DescribeSave(*entry));
+        }
+        return saves;
+    });
+
+    script.Define("focus_role", [&] {
+        const std::shared_ptr<World> world = Manager(play).CurrentWorld();
+        return world ? world->FocusPlayerId() : 0;
+    });
+    script.Define("position", [&](const NameOrId& what) {
+        play.Start();
+        const int* id = std::get_if<int>(&what);
+        const auto& object = id ? RequireEntity(*id) : RequireObject(std::get<std::string>(what));
+        return engine::Vec2(object.GetTransform().Position());
+    });
+    script.Define("facing", [&](int id) {
+        play.Start();
+        return RequireEntity(id).GetComponent<RoleController>()->Face();
+    });
+}
+
+}  // namespace playtest
