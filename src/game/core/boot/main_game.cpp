@@ -108,7 +108,7 @@ void MainGame::Describe(engine::Type<MainGame>& type) {
         .Field("_openAllChapter", &MainGame::_openAllChapter)
         .Field("_consoleKey", &MainGame::_consoleKey)
         .Field("DebugEvent", &MainGame::DebugEvent)
-        .Field("DebugEvent", &MainGame::DebugEvent)
+        .Field("SDKType", &MainGame::SDKType);
 }
 
 float MainGame::DeltaTime() {
