@@ -7,6 +7,7 @@
 #include "game/core/main_context.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
+#include "game/data/records/common_data.h"
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/profile_data.h"
 #include "game/ui/panels/game_ui.h"

@@ -1,3 +1,4 @@
+#include "engine/assets/template.h"
 #include "engine/object/scene.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/game_state.h"
