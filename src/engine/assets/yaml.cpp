@@ -1,8 +1,8 @@
 #include "engine/assets/yaml.h"
 
-#include <yaml.h>
-
 #include <unordered_set>
+
+#include <yaml.h>
 
 #include "engine/math/hash.h"
 

@@ -151,7 +151,8 @@ std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vert
     run.tinted = run.tinted || _alpha < 1.0f || !std::ranges::all_of(vertices, IsWhite);
     std::ranges::transform(vertices, _vertices.Extend(vertices.size()).begin(),
                            [toWorld, fade = Color{1.0f, 1.0f, 1.0f, _alpha}](const Vertex& it) {
-                               return Vertex{toWorld.TransformPoint(it.position), it.uv, it.color * fade};
+                               return Vertex{toWorld.TransformPoint(it.position), it.uv,
+                                             it.color * fade};
                            });
     return _indices.Extend(indexCount);
 }
