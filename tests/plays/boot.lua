@@ -1,5 +1,4 @@
 -- The first start writes the settings, in the system's language; the second keeps them.
-expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of the start-up have templates.
 local ENGLISH = 2
 
 system_language("English")

@@ -1,5 +1,4 @@
 -- The cursor goes with the mouse, hides from a pad, and can be steered from the keyboard.
-expect_error("创建资源失败:UI/")   -- TODO: drop this once the panels of the start-up have templates.
 local CURSOR = "Arrow(Clone)"
 
 local function tip_x()

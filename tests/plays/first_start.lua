@@ -1,5 +1,4 @@
 -- A first start goes from the splash to the consent notice, until that is accepted.
-expect_error("创建资源失败:UI/")   -- TODO: drop this once every panel of the start-up has a template.
 local NOTICE = "FCM/FCM_YS"
 
 local function launch(name)

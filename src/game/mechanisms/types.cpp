@@ -6,6 +6,7 @@
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
+#include "game/mechanisms/actions/role_actions.h"
 #include "game/mechanisms/actions/sound_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
 #include "game/mechanisms/scene_box.h"
@@ -24,6 +25,8 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<PlayAnimationAction, SetGameObjectAction>();
     types.Add<GainItemAction, RemoveItemAction, SaveAction, SetStateAction, UnlockArchive>();
     types.Add<RemoteSetVisibleAction>();
+    types.Add<CancelFollowTargetAction, CreateEntityAction, FollowTargetAction,
+              SetActiveSwitchRoleAction>();
     types.Add<PlaySourceAction>();
     types.Add<TeleportAction>();
 }

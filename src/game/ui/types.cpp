@@ -1,7 +1,9 @@
 #include "game/ui/types.h"
 
 #include "engine/object/describe.h"
+#include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
+#include "game/ui/hud/quest_view.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
@@ -10,6 +12,7 @@
 #include "game/ui/localized/lang_text_setting.h"
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/confirm_panel.h"
+#include "game/ui/menus/start_panel.h"
 #include "game/ui/navigation/button_feedback.h"
 #include "game/ui/navigation/button_sound.h"
 #include "game/ui/navigation/nav_ani_button.h"
@@ -35,8 +38,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
-    types.Add<MoveLayer>();
-    types.Add<ConfirmPanel>();
+    types.Add<GamePanel, MoveLayer, QuestView>();
+    types.Add<ConfirmPanel, StartPanel>();
     types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
     types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,

@@ -13,7 +13,6 @@ local function gone(panel)
 end
 
 return function()
-    expect_error("创建资源失败:UI/")   -- TODO: drop this once every panel of the start-up has a template.
     wait_for(function() return shown("FCM/FCM_YS") end)
     seconds(0.5)
     screenshot("consent")

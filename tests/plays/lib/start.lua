@@ -3,7 +3,6 @@ local start = {}
 
 --- Waits for the panel that follows the splash, and agrees if that is the consent notice.
 function start.past_consent()
-    expect_error("创建资源失败:UI/")   -- TODO: drop this once every panel of the start-up has a template.
     wait_for(function() return shown("SoundPanel") end)
     wait_for(function() return not exists("SoundPanel") end)
     frames(3)

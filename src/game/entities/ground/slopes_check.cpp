@@ -1,5 +1,6 @@
 #include "game/entities/ground/slopes_check.h"
 
+#include "engine/math/scalar.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/collider.h"
 #include "game/entities/role_controller.h"
@@ -10,11 +11,10 @@ namespace {
 
 float DegreesBetween(engine::Vec2 a, engine::Vec2 b) {
     constexpr float kShortest = 1e-15f;
-    constexpr float kDegreesPerRadian = 57.29578f;
     const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    return lengths < kShortest
-               ? 0.0f
-               : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * kDegreesPerRadian;
+    return lengths < kShortest ? 0.0f
+                               : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) *
+                                     engine::kRadiansToDegrees;
 }
 
 }  // namespace

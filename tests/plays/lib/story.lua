@@ -1,0 +1,129 @@
+-- The campaign's ids, and the steps of playing it by keyboard.
+local start = require("lib.start")
+
+local story = {
+    BRASK = 1, VELMOR = 101,
+    QUAY = 1011, INN = 1012, BREAKWATER = 1013, HALL = 1021,
+    BRASK_JOINED = 1001, WINCH_WORKED = 1002, DOOR_TRIED = 1003,
+    MATCHES = 1,
+}
+
+function story.near(a, b, tolerance)
+    return math.abs(a - b) <= (tolerance or 0.02)
+end
+
+--- Of an entity or an object; of the focused role if none is given.
+function story.x(what)
+    return (position(what or focus_role()))
+end
+
+local function in_control()
+    return level() ~= 0 and input_enabled() and player_enabled() and not shown("TransitionPanel")
+end
+
+--- Waits until the player has been in control for long enough to be offered a prompt.
+function story.settle()
+    local since = now()
+    wait_for(function()
+        since = in_control() and since or now()
+        return now() - since > 1.1
+    end, 40)
+end
+
+--- Holds a direction until the role is at an x, or at an object.
+function story.walk_to(place)
+    local goal = type(place) == "number" and place or story.x(place)
+    local sign = goal > story.x() and 1 or -1
+    local direction = sign > 0 and "D" or "A"
+    key_down(direction)
+    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
+    key_up(direction)
+    frames(3)
+end
+
+--- Holds a direction for a while, and gives the distance covered.
+function story.hold(direction, duration)
+    local from = story.x()
+    key_down(direction)
+    seconds(duration)
+    key_up(direction)
+    frames(3)
+    return story.x() - from
+end
+
+--- Walks up to a thing and presses the key.
+function story.operate(place)
+    story.walk_to(place)
+    seconds(0.6)
+    key("E")
+    frames(2)
+end
+
+function story.use(place)
+    story.operate(place)
+    story.settle()
+end
+
+function story.go_through(door, target)
+    story.use(door)
+    assert(level() == target, door .. " led to level " .. level())
+end
+
+function story.switch_to(role)
+    key("C")
+    story.settle()
+    assert(focus_role() == role)
+end
+
+--- Waits for a caption of a level, and gives its text.
+function story.caption(level_name, line)
+    local card = level_name .. "/Lines/" .. line .. "/Card"
+    wait_for(function() return active(card) end, 15)
+    seconds(0.4)
+    return text(card)
+end
+
+function story.start_menu()
+    start.past_consent()
+    wait_for(function() return shown("StartPanel") and input_enabled() end)
+    seconds(2)
+    if active("StartPanel/AnyKey") then
+        key("Space")
+    end
+    wait_for(function() return focused() ~= "" and input_enabled() end)
+    seconds(1.5)
+end
+
+--- From the start menu of a new profile to the chapter's card.
+function story.choose_new_game()
+    assert(focused():match("NewGame"), focused())
+    key("Return")
+    wait_for(function() return shown("NoviceGuide") and input_enabled() end)
+    key("Right")
+    seconds(0.5)
+    key("E")
+    wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+end
+
+function story.new_game()
+    story.start_menu()
+    story.choose_new_game()
+    story.settle()
+end
+
+function story.take_matches()
+    story.operate("Quay/Matches")
+    wait_for(function() return shown("ItemTipsPanel") and input_enabled() end)
+    seconds(1)
+    screenshot("matches")
+    key("E")
+    story.settle()
+end
+
+--- From the quay.
+function story.fetch_brask()
+    story.go_through("Quay/InnDoor", story.INN)
+    story.use(story.x(story.BRASK) - 0.4)
+end
+
+return story
