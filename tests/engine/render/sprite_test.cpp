@@ -1,4 +1,5 @@
 #include "engine/render/light.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/render_test.h"
 
@@ -76,6 +77,24 @@ TEST_F(SpriteTest, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_THAT(ColorAt({}), IsColor(kRed));
     red.SetEnabled(false);
     EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+}
+
+TEST_F(SpriteTest, AGroupSortsAsOneWhateverItsMembersOrders) {
+    SpriteRenderer& wall = Show("sprite: Square, color: '#00F', sortingOrder: 5");
+    SceneObject& puppet = Spawn(R"(
+        components: [SortingGroup: {sortingOrder: 4}]
+        children:
+          - name: Arm
+            components:
+              - SortingGroup: {sortingOrder: 20}
+              - SpriteRenderer: {sprite: Square, color: '#F00', sortingOrder: -9}
+          - {name: Trunk,
+             components: [SpriteRenderer: {sprite: Square, color: '#0F0', sortingOrder: 10}]})");
+    EXPECT_THAT(ColorAt({}), IsColor(kBlue));
+    wall.SetSortingOrder(3);
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    puppet.Find("Arm")->GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_THAT(ColorAt({}), IsColor(kGreen));
 }
 
 TEST_F(SpriteTest, SharesDrawCallsAndLeavesOutWhatIsOutOfSight) {

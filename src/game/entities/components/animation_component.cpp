@@ -147,11 +147,11 @@ void AnimationComponent::PlayTop() {
 }
 
 void AnimationComponent::Remove(Entry entry, bool autoPlay) {
-    if (!entry) {
-        return;
-    }
     std::erase(_playInfos, entry);
-    if (autoPlay && entry == _currentPlayInfo) {
+    if (!entry || entry != _currentPlayInfo) {
+        return;  // Where the body is, is the doing of a clip that goes on.
+    }
+    if (autoPlay) {
         // With nothing below it, it would stay current and move the character in every frame.
         _currentPlayInfo = nullptr;
         PlayTop();
