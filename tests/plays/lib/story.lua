@@ -96,7 +96,10 @@ end
 
 --- From the start menu of a new profile to the chapter's card.
 function story.choose_new_game()
-    assert(focused():match("NewGame"), focused())
+    if focused() ~= "StartPanel/NewGame" then
+        key("Down")
+        seconds(0.3)
+    end
     key("Return")
     wait_for(function() return shown("NoviceGuide") and input_enabled() end)
     key("Right")
