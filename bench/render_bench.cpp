@@ -14,6 +14,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/boot/main_game.h"
+#include "game/sidelight.h"
+#include "game/world/game_manager.h"
 
 namespace bench {
 namespace {
@@ -65,9 +68,9 @@ void RunInWindow(benchmark::State& state, void (*setUp)(engine::Host&)) {
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
     try {
-        host.emplace(
-            engine::GameInfo{.title = "Benchmark", .fileName = "bench", .resolution = kWindow},
-            engine::Presentation::UnsyncedWindow);
+        engine::GameInfo info = game::kSidelight;
+        info.resolution = kWindow;
+        host.emplace(info, engine::Presentation::UnsyncedWindow);
         host->BeginRun({.machine = {.dataFolder = data.Path()}});
         setUp(*host);
     } catch (const std::runtime_error& error) {
@@ -106,10 +109,18 @@ void Crowd(benchmark::State& state) {
 }
 BENCHMARK(Crowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void Harbour(benchmark::State& state) {
-    RunInWindow(state, [](engine::Host& host) { host.EnterLevel("Harbour"); });
+/// The whole game, standing on the quay.
+void Quay(benchmark::State& state) {
+    RunInWindow(state, [](engine::Host& host) {
+        constexpr int kQuay = 1011;
+        host.EnterLevel(game::kSidelight.firstLevel);
+        game::MainGame::Instance().StartInScene(kQuay);
+        while (game::GameManager::Instance().AutoSaveWorldData().empty()) {
+            host.RunFrame(kFrame);
+        }
+    });
 }
-BENCHMARK(Harbour)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Quay)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same crowd without the engine: what the driver alone costs.
 

@@ -6,6 +6,10 @@ EntryTest::EntryTest() {
     for (const char* path : {"Levels/Main.yaml", "Input", "Configs", "Sound"}) {
         UseShipped(path);
     }
+    SpawnEntry();
+}
+
+void EntryTest::SpawnEntry() {
     Spawn("{template: Levels/Main, components: [MainGame: {enabled: false}]}").KeepAcrossLevels();
 }
 

@@ -9,6 +9,9 @@ namespace game {
 class EntryTest : public GameTest {
 protected:
     EntryTest();
+
+    /// The constructor has done this; a `Restart` needs it again.
+    void SpawnEntry();
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ screenshot("card")
 
 -- The opening holds the player, and then lets go.
 wait_for(function() return level() == story.QUAY end)
-assert(story.caption("Quay", "Dark"):match("lighthouse"))
+assert(story.caption("Dark"):match("lighthouse"))
 assert(not player_enabled() and near(story.hold("D", 0.5), 0))
 screenshot("opening")
 story.settle()
@@ -30,18 +30,18 @@ story.walk_to(-3.7)
 seconds(1)
 screenshot("two_prompts")
 story.take_matches()
-assert(items(story.MATCHES) == 1 and not active("Quay/Matches"))
+assert(items(story.MATCHES) == 1 and not active("Matches"))
 story.operate(-3.7)
-assert(story.caption("Quay", "Notice"):match("Seven boats"))
+assert(story.caption("Notice"):match("Seven boats"))
 story.settle()
 
 -- The lantern stays in hand until it is put away.
-local LANTERN = "Velmor/Model/Body/Hips/Torso/FarArm/Forearm/Hand/Lantern"
+local LANTERN = "Hand/Lantern"
 key("F")
 story.settle()
 story.hold("A", 5)
 assert(active(LANTERN))
-assert(near(x(), x("Quay/WestEnd") + 0.25, 0.06), "the quay ends at its wall")
+assert(near(x(), x("WestEnd") + 0.25, 0.06), "the quay ends at its wall")
 screenshot("lantern")
 key("F")
 story.settle()

@@ -4,10 +4,12 @@
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
+#include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
 #include "game/mechanisms/actions/role_actions.h"
 #include "game/mechanisms/actions/sound_actions.h"
+#include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
 #include "game/mechanisms/scene_box.h"
 
@@ -23,11 +25,15 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               LeaveWallAction, MotorHapticsAction, RemarkAction, SetCameraPositionAction,
               SetPlayerBlockModeAction>();
     types.Add<PlayAnimationAction, SetGameObjectAction>();
-    types.Add<GainItemAction, RemoveItemAction, SaveAction, SetStateAction, UnlockArchive>();
+    types.Add<SceneNameAction>();
+    types.Add<GainItemAction, RemoveItemAction, SaveAction, SetStateAction, UnlockArchive,
+              UnlockChapterAction>();
     types.Add<RemoteSetVisibleAction>();
     types.Add<CancelFollowTargetAction, CreateEntityAction, FollowTargetAction,
               SetActiveSwitchRoleAction>();
-    types.Add<PlaySourceAction>();
+    types.Add<PlayBackground, PlaySourceAction>();
+    types.Add<PlayEntitySceneAnimationAction, PlayPlayerAnimationAction, SetEntityNavigation,
+              SetFaceAction, SetPlayerFace>();
     types.Add<TeleportAction>();
 }
 

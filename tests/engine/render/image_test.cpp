@@ -16,6 +16,14 @@ TEST_F(ImageTest, SurvivesPngAndRefusesWhatIsNone) {
     EXPECT_THROW(image.Pixel({3, 0}), std::out_of_range);
 }
 
+TEST_F(ImageTest, AnOpaquePngShowsItOverBlack) {
+    Image image({3, 2}, kWhite);
+    image.SetPixel({1, 0}, Color::FromRgba(0xFF000080));
+    const std::optional<Image> opaque = Image::FromPng(image.ToOpaquePng());
+    image.SetPixel({1, 0}, Color::FromRgba(0x800000FF));
+    EXPECT_THAT(opaque->Bytes(), testing::ElementsAreArray(image.Bytes()));
+}
+
 TEST_F(ImageTest, ShrinkingAveragesByOpacity) {
     Image image({2, 1});
     image.SetPixel({0, 0}, kWhite);

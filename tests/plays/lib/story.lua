@@ -75,9 +75,9 @@ function story.switch_to(role)
     assert(focus_role() == role)
 end
 
---- Waits for a caption of a level, and gives its text.
-function story.caption(level_name, line)
-    local card = level_name .. "/Lines/" .. line .. "/Card"
+--- Waits for a caption, and gives its text.
+function story.caption(line)
+    local card = "Lines/" .. line .. "/Card"
     wait_for(function() return active(card) end, 15)
     seconds(0.4)
     return text(card)
@@ -112,7 +112,7 @@ function story.new_game()
 end
 
 function story.take_matches()
-    story.operate("Quay/Matches")
+    story.operate("Matches")
     wait_for(function() return shown("ItemTipsPanel") and input_enabled() end)
     seconds(1)
     screenshot("matches")
@@ -122,7 +122,7 @@ end
 
 --- From the quay.
 function story.fetch_brask()
-    story.go_through("Quay/InnDoor", story.INN)
+    story.go_through("InnDoor", story.INN)
     story.use(story.x(story.BRASK) - 0.4)
 end
 

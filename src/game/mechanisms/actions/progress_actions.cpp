@@ -139,4 +139,13 @@ BaseAction::State UnlockArchive::DoAction() {
     return State::Success;
 }
 
+void UnlockChapterAction::Describe(engine::Type<UnlockChapterAction>& type) {
+    type.Base<BaseAction>().Field("_chapterSelectId", &UnlockChapterAction::_chapterSelectId);
+}
+
+BaseAction::State UnlockChapterAction::DoAction() {
+    GameManager::Instance().UnlockChapter(_chapterSelectId);
+    return State::Success;
+}
+
 }  // namespace game

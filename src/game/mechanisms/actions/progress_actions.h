@@ -90,4 +90,16 @@ private:
     int _archiveId = 0;
 };
 
+/// Opens a chapter in the profile's chapter panel.
+class UnlockChapterAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<UnlockChapterAction>& type);
+
+    std::string_view ActionName() const override { return "解锁章节"; }
+    State DoAction() override;
+
+private:
+    int _chapterSelectId = 0;
+};
+
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include "engine/object/describe.h"
 #include "game/core/game_util.h"
+#include "game/core/sound/sound_mgr.h"
+#include "game/scene/scene_info.h"
+#include "game/world/game_manager.h"
 
 namespace game {
 
@@ -11,6 +14,27 @@ void PlaySourceAction::Describe(engine::Type<PlaySourceAction>& type) {
 
 BaseAction::State PlaySourceAction::DoAction() {
     GameUtil::PlaySoundInstance(_source);
+    return State::Success;
+}
+
+void PlayBackground::Describe(engine::Type<PlayBackground>& type) {
+    type.Base<BaseAction>()
+        .Field("_evt", &PlayBackground::_evt)
+        .Field("_paramName", &PlayBackground::_paramName)
+        .Field("_value", &PlayBackground::_value)
+        .Field("_paramName2", &PlayBackground::_paramName2)
+        .Field("_value2", &PlayBackground::_value2)
+        .Field("InSceneGame", &PlayBackground::InSceneGame);
+}
+
+BaseAction::State PlayBackground::DoAction() {
+    if (InSceneGame) {
+        // TODO: leave this to the push-box game while one is running, so that it remembers it.
+        SoundMgr::Instance().PlayBackground(_evt, _paramName, _value, SoundMgr::kMusicFade,
+                                            SoundMgr::kMusicFade, _paramName2, _value2);
+    } else {
+        GameManager::Instance().CurrentScene()->PlayBackground(_evt, _paramName, _value);
+    }
     return State::Success;
 }
 
