@@ -32,7 +32,8 @@ public:
         game::MainGame::Instance().StartInScene(kQuay);
         do {
             Step();
-        } while (GameManager::Instance().AutoSaveWorldData().empty());
+        } while (GameManager::Instance().AutoSaveWorldData().empty() ||
+                 !GameState::IsEnabledPlayerAndInput());
     }
 
     /// Gives the frame's real time in seconds.

@@ -145,7 +145,8 @@ void GamePanel::ListenToKeys() {
 }
 
 void GamePanel::ListenToRoles() {
-    for (const EventList event : {EventList::OnPlayerStateChanged, EventList::OnInputStateChanged}) {
+    for (const EventList event :
+         {EventList::OnPlayerStateChanged, EventList::OnInputStateChanged}) {
         AddGlobalEvent(event, [this] { _controlsRefresh.Request(); });
     }
     AddGlobalEvent(EventList::OnFocusPlayerChanged, [this] {

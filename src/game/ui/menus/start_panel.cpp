@@ -184,7 +184,8 @@ void StartPanel::OnKey(const KeyEventData& key) {
     }
     if (key.KeyId == KeyType::ScreenMove) {
         _screenDir = key.Value2;
-        _moveScreen = key.KeyState == KeyState::Down || (_moveScreen && key.KeyState != KeyState::Up);
+        _moveScreen =
+            key.KeyState == KeyState::Down || (_moveScreen && key.KeyState != KeyState::Up);
     }
 }
 
