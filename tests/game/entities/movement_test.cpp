@@ -1,9 +1,12 @@
 #include "engine/object/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/main_context.h"
 #include "game/entities/components/model_component.h"
 #include "game/entities/components/property_component.h"
 #include "game/entities/role_actions/base_action.h"
+#include "game/ui/hud/move_layer.h"
 #include "role_test.h"
 
 namespace game {
@@ -144,6 +147,38 @@ TEST_F(MovementTest, TheKeyTakesOverFromThePointer) {
     Steer(-1.0f);
     EXPECT_THAT(_outcomes, ElementsAre(false));
     EXPECT_NEAR(SpeedOf(Brask()), -kWalk, kSlack);
+}
+
+TEST_F(MovementTest, AQuickSecondPressOnTheWalkLayerIsADoubleClick) {
+    MoveLayer& layer = *Spawn("components: [MoveLayer]").GetComponent<MoveLayer>();
+    engine::PointerPressHandler& pointer = layer;
+    engine::UiPointerEvent event;
+    pointer.OnPointerDown(event);
+    for (const float pause : {0.1f, 0.2f}) {
+        pointer.OnPointerUp(event);
+        RunSeconds(pause);
+        pointer.OnPointerDown(event);
+        EXPECT_EQ(layer.IsDoubleClick(), pause < 0.15f);
+    }
+    const auto hold = GameState::HoldPlayer();
+    EXPECT_FALSE(layer.IsHeld());
+}
+
+TEST_F(MovementTest, AClickOnTheMoveLayerWalksToThePointer) {
+    engine::PointerPressHandler& layer =
+        *Spawn("components: [MoveLayer]").GetComponent<MoveLayer>();
+    const float target = MainContext::Instance()
+                             .GameCamera()
+                             ->ScreenToWorld(GameInputManager::Instance().MousePosition())
+                             .x;
+    Brask().GetTransform().SetPosition(engine::Vec2(target + 0.5f, 0.0f));
+    GameCamera::Instance().SetTarget(nullptr);
+    engine::UiPointerEvent event;
+    layer.OnPointerDown(event);
+    RunSeconds(0.1f);
+    layer.OnPointerUp(event);
+    RunSeconds(2.0f);
+    EXPECT_NEAR(X(Brask()), target, kSlack);
 }
 
 TEST_F(MovementTest, ANavigationsCallbackMayEndItAgainOrStartTheNext) {

@@ -6,7 +6,6 @@
 #include "game/core/input/game_input_manager.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/main_context.h"
-#include "game/ui/hud/move_layer.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/keys/mobile_key.h"
 #include "game/ui/localized/lang_views.h"
@@ -148,21 +147,6 @@ children: [{name: Knob, components: [RectTransform]}])",
     stick.SetActive(false);
     EXPECT_TRUE(sent.IsUp(KeyType::Move));
     EventMgr::RemoveAll();
-}
-
-TEST_F(Controls, AQuickSecondPressOnTheWalkLayerIsADoubleClick) {
-    MoveLayer& layer = *Spawn("components: [MoveLayer]").GetComponent<MoveLayer>();
-    engine::PointerPressHandler& pointer = layer;
-    engine::UiPointerEvent event;
-    pointer.OnPointerDown(event);
-    for (const float pause : {0.1f, 0.2f}) {
-        pointer.OnPointerUp(event);
-        RunSeconds(pause);
-        pointer.OnPointerDown(event);
-        EXPECT_EQ(layer.IsDoubleClick(), pause < 0.15f);
-    }
-    const auto hold = GameState::HoldPlayer();
-    EXPECT_FALSE(layer.IsHeld());
 }
 
 TEST_F(Controls, LocalisedViewsFollowTheLanguageAndCatchUpAfterBeingHidden) {
