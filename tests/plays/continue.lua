@@ -2,7 +2,7 @@
 local story = require("lib.story")
 local near, x, BRASK, VELMOR = story.near, story.x, story.BRASK, story.VELMOR
 
-system_language("Chinese")
+system_language("ChineseSimplified")
 story.new_game()
 story.take_matches()
 story.fetch_brask()
