@@ -40,8 +40,9 @@ return function()
     click("SelectRolePanel/Brask")
     gone("SelectRolePanel")
 
+    -- The start menu lies above the store's notice and keeps the keys, so close it by hand.
     show("FCM_02")
-    key("Return")
+    click("FCM_02/Frame/Answers/Close")
     gone("FCM_02")
 
     show("SavePanel", 0.8)

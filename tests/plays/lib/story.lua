@@ -96,10 +96,7 @@ end
 
 --- From the start menu of a new profile to the chapter's card.
 function story.choose_new_game()
-    if focused() ~= "StartPanel/NewGame" then
-        key("Down")
-        seconds(0.3)
-    end
+    assert(focused() == "StartPanel/NewGame", focused())
     key("Return")
     wait_for(function() return shown("NoviceGuide") and input_enabled() end)
     key("Right")

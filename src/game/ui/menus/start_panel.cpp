@@ -114,8 +114,7 @@ void StartPanel::OnCreate() {
     PopUI::OnCreate();
     _followCursor = engine::CreateObject("FollowCursor", Owner());
     PrepareLogin();
-    SetShown(_archivesBtn, HasProgress());
-    SetShown(_chapterSelectionBtn, HasProgress());
+    RefreshBtn();
     ConnectButtons();
 }
 
