@@ -104,8 +104,9 @@ void FocusPlayerAction::Describe(engine::Type<FocusPlayerAction>& type) {
 }
 
 BaseAction::State FocusPlayerAction::DoAction() {
-    if (_id != 0) {
-        GameManager::Instance().CurrentWorld()->SetFocusPlayer(_id, /*sendEvt=*/true);
+    const auto world = GameManager::Instance().CurrentWorld();
+    if (_id != 0 && world) {
+        world->SetFocusPlayer(_id, /*sendEvt=*/true);
     }
     return State::Success;
 }
