@@ -184,6 +184,7 @@ BaseAction::State ShakeGameObjectAction::DoAction() {
             target->SetLocalPosition(action->_offset);
         }
     };
+    _tween.Kill();
     _tween = engine::Shake(
         *_target, get, set,
         {.strength = engine::Vec2(_strength), .vibrato = _vibrato, .randomness = _randomness},
