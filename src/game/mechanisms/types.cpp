@@ -1,6 +1,7 @@
 #include "game/mechanisms/types.h"
 
 #include "engine/object/describe.h"
+#include "game/mechanisms/actions/camera_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
@@ -35,6 +36,17 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<PlayEntitySceneAnimationAction, PlayPlayerAnimationAction, SetEntityNavigation,
               SetFaceAction, SetPlayerFace>();
     types.Add<TeleportAction>();
+
+    types.Add<AbleInputControl, FocusPlayerAction, HideEntityAction, ModifySpeedAction,
+              SetDoubleEntityNavigation, SetEntityParentAction, SetEntityPositionAction,
+              SetEntitySkinAction, SetPlayerOperationAction, SetPlayerSkinAction,
+              SetSpecialMoveAnimationAction, StopEntitySceneAnimationAction,
+              StopPlayerAnimationAction, StopPlayerMoveAction>();
+    types.Add<CameraMoveToTargetAction, CameraResetTargetPositionAction, CameraShakeAction,
+              CmeraOffsetControlAction, ColliderEnableSetAction, ResetCameraPositionAction,
+              SetAnimatorTriggerAction, SetCameraOffsetAction, SetMapBoundAction,
+              SetPositionOneAction, SetPositionTransformAction, SetTemCameraAction,
+              ShakeGameObjectAction>();
 }
 
 }  // namespace game

@@ -83,17 +83,19 @@ TEST_F(CameraTest, LeadsOnlyARoleThatKeepsMoving) {
 TEST_F(CameraTest, AScriptedMoveTakesTheViewAndHandsItBack) {
     int arrivals = 0;
     const auto arrive = [&] { ++arrivals; };
-    _camera.ResetMoveToTarget(0.1f, engine::Ease::Linear, arrive);
+    EXPECT_FALSE(_camera.ResetMoveToTarget(0.1f, engine::Ease::Linear, arrive));
     _camera.MoveToTarget({9, 9, 0}, 5.0f, engine::Ease::Linear, arrive);
     RunSeconds(1.0f);
+    EXPECT_EQ(arrivals, 0);
     _camera.MoveToTarget({4, 2, 0}, 1.0f, engine::Ease::Linear, arrive);
+    EXPECT_EQ(arrivals, 1) << "the move that was cut short";
     RunSeconds(5.0f);
     EXPECT_EQ(View(), Vec2(4, 2));
-    EXPECT_EQ(arrivals, 1);
-
-    _camera.ResetMoveToTarget(1.0f, engine::Ease::Linear, arrive);
-    RunSeconds(1.1f);
     EXPECT_EQ(arrivals, 2);
+
+    EXPECT_TRUE(_camera.ResetMoveToTarget(1.0f, engine::Ease::Linear, arrive));
+    RunSeconds(1.1f);
+    EXPECT_EQ(arrivals, 3);
     EXPECT_EQ(_camera.Brain()->LiveRig()->Owner().Name(), "MainVirtualCamera");
 }
 

@@ -229,6 +229,14 @@ TEST_F(PlayAnimationTest, EndsThoughAFrameStepsOverTheEnd) {
     EXPECT_TRUE(GameState::IsEnabledInput());
 }
 
+TEST_F(PlayAnimationTest, WithoutWaitingItNeitherHoldsTheListNorLocksInput) {
+    Start("_wait: false");
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "(true)");
+    EXPECT_TRUE(GameState::IsEnabledInput());
+    EXPECT_TRUE(Animator().IsInState("spin"));
+}
+
 TEST_F(PlayAnimationTest, MayLetTheCurrentRoundFinish) {
     Start("_waitCurrentEnd: true");
     RunSeconds(0.9f);

@@ -138,29 +138,42 @@ void GameCamera::MoveToTarget(engine::Vec3 position, float duration, engine::Eas
         _moveToTargetVirtualCamera->SetEnabled(true);
         _moveToTargetVirtualCamera->GetTransform().SetPosition(_camera->Position());
     }
-    MoveSecondCamera(position,
-                     {.seconds = duration, .ease = ease, .onComplete = std::move(onArrival)});
+    MoveSecondCamera(position, {.seconds = duration, .ease = ease}, std::move(onArrival));
 }
 
-void GameCamera::ResetMoveToTarget(float duration, engine::Ease ease,
+bool GameCamera::ResetMoveToTarget(float duration, engine::Ease ease,
                                    std::function<void()> onArrival) {
-    if (!_moveToTargetVirtualCamera->IsEnabled()) {
-        return;
+    if (!IsMovedToTarget()) {
+        return false;
     }
     ResetForward();
-    const auto handBack = [rig = _moveToTargetVirtualCamera, onArrival] {
-        rig->SetEnabled(false);
-        if (onArrival) {
-            onArrival();
-        }
-    };
+    const auto handBack = [rig = _moveToTargetVirtualCamera] { rig->SetEnabled(false); };
     MoveSecondCamera(GetTransform().Position(),
-                     {.seconds = duration, .ease = ease, .onComplete = handBack});
+                     {.seconds = duration, .ease = ease, .onComplete = handBack},
+                     std::move(onArrival));
+    return true;
 }
 
-void GameCamera::MoveSecondCamera(engine::Vec2 to, engine::TweenOptions options) {
+bool GameCamera::IsMovedToTarget() const {
+    return _moveToTargetVirtualCamera->IsEnabled();
+}
+
+void GameCamera::MoveSecondCamera(engine::Vec2 to, engine::TweenOptions options,
+                                  std::function<void()> onArrival) {
     engine::Transform& transform = _moveToTargetVirtualCamera->GetTransform();
     engine::KillTweens(transform);
+    if (const auto cutShort = std::exchange(_onMoveEnd, nullptr)) {
+        cutShort();
+    }
+    _onMoveEnd = std::move(onArrival);
+    options.onComplete = [self = engine::Ref(*this), then = std::move(options.onComplete)] {
+        if (then) {
+            then();
+        }
+        if (const auto arrived = std::exchange(self->_onMoveEnd, nullptr)) {
+            arrived();
+        }
+    };
     engine::TweenPosition(transform, to, std::move(options));
 }
 

@@ -44,10 +44,12 @@ public:
     engine::Ref<engine::CameraBrain> Brain() const { return _brain; }
 
     /// A second virtual camera takes over the view and goes there, until `ResetMoveToTarget`.
+    /// A move that another one cuts short calls back at once, so that nobody waits for it in vain.
     void MoveToTarget(engine::Vec3 position, float duration, engine::Ease ease,
                       std::function<void()> onArrival = {});
-    /// Does nothing, and never calls back, unless the view has been moved.
-    void ResetMoveToTarget(float duration, engine::Ease ease, std::function<void()> onArrival = {});
+    /// False, and it never calls back, unless the view has been moved.
+    bool ResetMoveToTarget(float duration, engine::Ease ease, std::function<void()> onArrival = {});
+    bool IsMovedToTarget() const;
 
     // The five offsets add up, and shift the picture whatever the bound.
 
@@ -98,7 +100,8 @@ private:
     void Change(engine::Vec2& offset, engine::Vec2 value);
     engine::TweenHandle TweenRoleOffsetX(float to, engine::TweenOptions options);
     void KillLookAhead();
-    void MoveSecondCamera(engine::Vec2 to, engine::TweenOptions options);
+    void MoveSecondCamera(engine::Vec2 to, engine::TweenOptions options,
+                          std::function<void()> onArrival);
 
     bool _disableForward = false;
     int _curCamConfId = 0;
@@ -116,6 +119,7 @@ private:
     engine::TweenHandle _toOriginTween;
     engine::TweenHandle _toCameraLookTween;
     engine::TweenHandle _toForwardTween;
+    std::function<void()> _onMoveEnd;  ///< Of the second camera's move that is under way.
 
     engine::Ref<engine::Transform> _listener;
     engine::Ref<engine::Camera> _worldUICamera;

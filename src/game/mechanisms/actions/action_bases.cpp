@@ -11,6 +11,15 @@ engine::Vec3 FromOwner(const BaseAction& action, engine::Vec3 offset) {
 
 }  // namespace
 
+std::function<void()> Completion::Begin() {
+    _running = std::make_shared<bool>(true);
+    return [running = std::weak_ptr<bool>(_running)] {
+        if (const auto run = running.lock()) {
+            *run = false;
+        }
+    };
+}
+
 void PositionOneEditSceneAction::Describe(engine::Type<PositionOneEditSceneAction>& type) {
     type.Base<BaseAction>()
         .Field("_editorMode", &PositionOneEditSceneAction::_editorMode)

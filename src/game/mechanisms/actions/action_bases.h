@@ -1,9 +1,27 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/math/vector.h"
 #include "game/scene/actions/action_list.h"
 
 namespace game {
+
+/// One run of the work that an action has asked a service for. Each run hands out a callback of
+/// its own: one that comes late, once its list has ended or started again, changes nothing, and
+/// none keeps the action alive.
+class Completion {
+public:
+    /// Starts a run, which lasts until the callback is called.
+    std::function<void()> Begin();
+    /// Ends the run at once.
+    void End() { _running.reset(); }
+    bool IsDone() const { return !_running || !*_running; }
+
+private:
+    std::shared_ptr<bool> _running;
+};
 
 /// An action with a place, kept as an offset from its owner so that both move together.
 class PositionOneEditSceneAction : public BaseAction {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/object/describe.h"
+#include "engine/physics/collider.h"
 #include "game/scene/save_object.h"
 
 namespace game {
@@ -92,6 +93,118 @@ void PlayAnimationAction::Watch() {
 bool PlayAnimationAction::HasWatchedStateEnded() const {
     const engine::AnimatorState state = _animator->CurrentState();
     return state.hash != _watchedState || state.normalizedTime >= _watchedEnd;
+}
+
+namespace {
+
+std::string UnsavedWarning(const engine::Component* component, std::string_view warning) {
+    return component && !component->Owner().GetComponent<SaveObject>() ? std::string(warning) : "";
+}
+
+}  // namespace
+
+void ColliderEnableSetAction::Describe(engine::Type<ColliderEnableSetAction>& type) {
+    type.Base<BaseAction>()
+        .Field("_isEnable", &ColliderEnableSetAction::_isEnable)
+        .Field("_collider2D", &ColliderEnableSetAction::_collider2D);
+}
+
+std::string ColliderEnableSetAction::ToString() const {
+    return "[碰撞器开关设置] " + (_collider2D ? _collider2D->Owner().Name() : "空对象") + " ==> " +
+           (_isEnable ? "启用" : "禁用");
+}
+
+std::string ColliderEnableSetAction::WaringInfo() const {
+    return UnsavedWarning(_collider2D.Get(), "修改对象未添加保存");
+}
+
+BaseAction::State ColliderEnableSetAction::DoAction() {
+    if (!_collider2D) {
+        return State::Fail;
+    }
+    _collider2D->SetEnabled(_isEnable);
+    return State::Success;
+}
+
+void SetPositionOneAction::Describe(engine::Type<SetPositionOneAction>& type) {
+    type.Base<PositionOneEditSceneAction>().Field("_rectTransform",
+                                                  &SetPositionOneAction::_rectTransform);
+}
+
+std::string SetPositionOneAction::WaringInfo() const {
+    return UnsavedWarning(_rectTransform.Get(), "目标对象未添加保存组件");
+}
+
+BaseAction::State SetPositionOneAction::DoAction() {
+    if (!_rectTransform) {
+        return State::Fail;
+    }
+    _rectTransform->SetPosition(TargetPosition());
+    return State::Success;
+}
+
+void SetPositionTransformAction::Describe(engine::Type<SetPositionTransformAction>& type) {
+    type.Base<BaseAction>()
+        .Field("_srcTransform", &SetPositionTransformAction::_srcTransform)
+        .Field("_targetTransform", &SetPositionTransformAction::_targetTransform);
+}
+
+std::string SetPositionTransformAction::ErrorInfo() const {
+    return !_srcTransform ? "未设置源组件" : !_targetTransform ? "未设置目标组件" : "";
+}
+
+BaseAction::State SetPositionTransformAction::DoAction() {
+    _srcTransform->SetPosition(engine::Vec2(_targetTransform->Position()));
+    return State::Success;
+}
+
+void ShakeGameObjectAction::Describe(engine::Type<ShakeGameObjectAction>& type) {
+    type.Base<BaseAction>()
+        .Field("_target", &ShakeGameObjectAction::_target)
+        .Field("_duration", &ShakeGameObjectAction::_duration)
+        .Field("_strength", &ShakeGameObjectAction::_strength)
+        .Field("_vibrato", &ShakeGameObjectAction::_vibrato)
+        .Field("_randomness", &ShakeGameObjectAction::_randomness);
+}
+
+BaseAction::State ShakeGameObjectAction::DoAction() {
+    if (!_target) {
+        return State::Success;
+    }
+    // The tween lives with the object, and must not keep the action alive.
+    const std::weak_ptr<ShakeGameObjectAction> self =
+        std::static_pointer_cast<ShakeGameObjectAction>(shared_from_this());
+    const auto get = [self] {
+        const auto action = self.lock();
+        return action ? engine::Vec2(action->_offset) : engine::Vec2();
+    };
+    const auto set = [self, target = _target](engine::Vec2 offset) {
+        if (const auto action = self.lock()) {
+            action->_offset = engine::Vec3(offset, action->_offset.z);
+            target->SetLocalPosition(action->_offset);
+        }
+    };
+    _tween.Kill();
+    _tween = engine::Shake(
+        *_target, get, set,
+        {.strength = engine::Vec2(_strength), .vibrato = _vibrato, .randomness = _randomness},
+        {.seconds = _duration});
+    return State::Success;
+}
+
+void SetAnimatorTriggerAction::Describe(engine::Type<SetAnimatorTriggerAction>& type) {
+    type.Base<BaseAction>()
+        .Field("_animator", &SetAnimatorTriggerAction::_animator)
+        .Field("_triggerName", &SetAnimatorTriggerAction::_triggerName);
+}
+
+std::string SetAnimatorTriggerAction::ErrorInfo() const {
+    return !_animator ? "动画播放器为空" : _triggerName.empty() ? "动画Trigger为空" : "";
+}
+
+BaseAction::State SetAnimatorTriggerAction::DoAction() {
+    _animator->SetTrigger(_triggerName);
+    return State::Success;
 }
 
 }  // namespace game

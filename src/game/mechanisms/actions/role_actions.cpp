@@ -64,4 +64,92 @@ BaseAction::State SetActiveSwitchRoleAction::DoAction() {
     return State::Success;
 }
 
+void SetEntityPositionAction::Describe(engine::Type<SetEntityPositionAction>& type) {
+    type.Base<PositionOneEditSceneAction>()
+        .Field("_entityId", &SetEntityPositionAction::_entityId)
+        .Field("_useGlobalPosition", &SetEntityPositionAction::_useGlobalPosition)
+        .Field("_position", &SetEntityPositionAction::_position);
+}
+
+BaseAction::State SetEntityPositionAction::DoAction() {
+    GameManager::Instance().CreateEntity(_entityId,
+                                         _useGlobalPosition ? _position : TargetPosition());
+    return State::Success;
+}
+
+void HideEntityAction::Describe(engine::Type<HideEntityAction>& type) {
+    type.Base<BaseAction>().Field("_entityId", &HideEntityAction::_entityId);
+}
+
+BaseAction::State HideEntityAction::DoAction() {
+    GameManager::Instance().HideEntity(_entityId);
+    return State::Success;
+}
+
+void SetEntityParentAction::Describe(engine::Type<SetEntityParentAction>& type) {
+    type.Base<BaseAction>()
+        .Field("_entity", &SetEntityParentAction::_entity)
+        .Field("_parent", &SetEntityParentAction::_parent);
+}
+
+BaseAction::State SetEntityParentAction::DoAction() {
+    if (const auto entity = GameManager::Instance().FindEntityInstance(_entity)) {
+        entity->Owner().SetParent(_parent ? &_parent->Owner() : nullptr);
+    }
+    return State::Success;
+}
+
+void FocusPlayerAction::Describe(engine::Type<FocusPlayerAction>& type) {
+    type.Base<BaseAction>().Field("_id", &FocusPlayerAction::_id);
+}
+
+BaseAction::State FocusPlayerAction::DoAction() {
+    const auto world = GameManager::Instance().CurrentWorld();
+    if (_id != 0 && world) {
+        world->SetFocusPlayer(_id, /*sendEvt=*/true);
+    }
+    return State::Success;
+}
+
+void AbleInputControl::Describe(engine::Type<AbleInputControl>& type) {
+    type.Base<BaseAction>()
+        .Field("_IsOpen", &AbleInputControl::_IsOpen)
+        .Field("_entityId", &AbleInputControl::_entityId)
+        .Field("_DisableMove", &AbleInputControl::_DisableMove)
+        .Field("_DisablePlayer", &AbleInputControl::_DisablePlayer);
+}
+
+BaseAction::State AbleInputControl::DoAction() {
+    const Token token{std::string(kToken)};
+    if (!_IsOpen) {
+        GameState::EnabledMove(token, _entityId);
+        GameState::EnabledPlayer(token);
+        return State::Success;
+    }
+    if (_DisableMove) {
+        GameState::DisabledMove(token, _entityId);
+    }
+    if (_DisablePlayer) {
+        GameState::DisabledPlayer(token);
+    }
+    return State::Success;
+}
+
+void SetPlayerOperationAction::Describe(engine::Type<SetPlayerOperationAction>& type) {
+    type.Base<BaseAction>().Field("_isEnable", &SetPlayerOperationAction::_isEnable);
+}
+
+std::string SetPlayerOperationAction::ToString() const {
+    return std::string("[玩家操作状态设置] ") + (_isEnable ? "启用" : "禁用");
+}
+
+BaseAction::State SetPlayerOperationAction::DoAction() {
+    if (_isEnable) {
+        GameState::EnabledPlayer(_token);
+    } else {
+        GameState::DisabledPlayer(_token);
+    }
+    return State::Success;
+}
+
 }  // namespace game

@@ -2,7 +2,14 @@
 
 #include "game/mechanisms/actions/action_bases.h"
 
+namespace engine {
+template <class E>
+class Enum;
+}
+
 namespace game {
+
+class RoleController;
 
 // Actions that walk, turn and animate the characters of a scene.
 
@@ -15,14 +22,44 @@ public:
     std::string ToString() const override;
     bool UseWait() const override { return true; }
     State DoAction() override;
-    State OnUpdate() override { return RunningWhile(Wait() && !_isFinish); }
+    State OnUpdate() override;
 
 private:
     bool _useRun = false;
     bool _useRoleRun = false;  ///< It runs if the role is running anyway.
     bool _useCurrent = false;  ///< The focused role, whatever `_entityId` says.
     int _entityId = 0;
-    bool _isFinish = false;
+
+    Completion _isFinish;
+    engine::Ref<RoleController> _role;  ///< One that is gone will never arrive.
+};
+
+/// Walks two roles to their places at once, and turns each as it arrives. It fails if the first
+/// is not in the level, or the second is not a role; the first walks on.
+class SetDoubleEntityNavigation final : public PositionTwoEditSceneAction {
+public:
+    static void Describe(engine::Type<SetDoubleEntityNavigation>& type);
+
+    std::string_view ActionName() const override { return "设置双角色导航"; }
+    std::string ToString() const override { return "操作双角色移动"; }
+    bool UseWait() const override { return true; }
+    State DoAction() override;
+    State OnUpdate() override;
+
+private:
+    int _entityId1 = 0;
+    bool _useRun1 = false;
+    bool _useRoleRun1 = false;
+    bool _isLeft1 = false;  ///< Which way it faces on arrival.
+    int _entityId2 = 0;
+    bool _useRun2 = false;
+    bool _useRoleRun2 = false;
+    bool _isLeft2 = false;
+
+    Completion _isFinish1;
+    Completion _isFinish2;
+    engine::Ref<RoleController> _role1;
+    engine::Ref<RoleController> _role2;
 };
 
 /// It fails if the entity is not in the level.
@@ -78,6 +115,86 @@ private:
     std::string _animation;
     bool _isLoop = false;
     bool _useSkin = false;
+};
+
+/// Dresses the focused role in a skin of its table, or in none.
+class SetPlayerSkinAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<SetPlayerSkinAction>& type);
+
+    std::string ToString() const override;
+    State DoAction() override;
+
+private:
+    int _skin = 0;  ///< A row of `PlayerSkinConfig`; 0 for the plain look.
+};
+
+/// Dresses any role in a skin by its name. The entity must be a role.
+class SetEntitySkinAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<SetEntitySkinAction>& type);
+
+    std::string_view ActionName() const override { return "设置角色皮肤"; }
+    State DoAction() override;
+
+private:
+    int _entity = 0;
+    std::string _skinName;
+};
+
+class StopEntitySceneAnimationAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<StopEntitySceneAnimationAction>& type);
+
+    std::string_view ActionName() const override { return "停止角色场景动画"; }
+    State DoAction() override;
+
+private:
+    int _entity = 0;
+};
+
+class StopPlayerAnimationAction final : public BaseAction {
+public:
+    std::string_view ActionName() const override { return "停止玩家场景动画"; }
+    State DoAction() override;
+};
+
+/// Stops the roles that walk by the keys.
+class StopPlayerMoveAction final : public BaseAction {
+public:
+    std::string_view ActionName() const override { return "停止玩家移动动作"; }
+    State DoAction() override;
+};
+
+/// Gives a role another clip for walking. The entity must be a role.
+class SetSpecialMoveAnimationAction final : public BaseAction {
+public:
+    enum class OptionEnum { Set, Reset };
+
+    static void Describe(engine::Type<SetSpecialMoveAnimationAction>& type);
+
+    std::string_view ActionName() const override { return "设置特殊移动动画"; }
+    State DoAction() override;
+
+private:
+    int _entityId = 0;
+    OptionEnum _option = OptionEnum::Set;  ///< `Reset` does nothing.
+    std::string _animation;
+};
+
+void DescribeEnum(engine::Enum<SetSpecialMoveAnimationAction::OptionEnum>& type);
+
+/// Changes a role's walking speed for good.
+class ModifySpeedAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<ModifySpeedAction>& type);
+
+    std::string_view ActionName() const override { return "修改移动速度"; }
+    State DoAction() override;
+
+private:
+    int _entity = 0;
+    float newSpeed = 0.0f;
 };
 
 }  // namespace game
