@@ -10,6 +10,7 @@
 #include "engine/text/font.h"
 #include "engine/text/sprite_sheet.h"
 #include "pack/art/atlas.h"
+#include "pack/dialogue/dialogues.h"
 #include "pack/sound/sounds.h"
 #include "pack/tables/tables.h"
 
@@ -45,6 +46,7 @@ std::vector<Format> Formats() {
 std::vector<Builder> Builders() {
     return {
         PlanAtlases,
+        PlanDialogues,
         PlanSounds,
         PlanTables,
     };

@@ -20,6 +20,8 @@
 #include "game/core/timing/timer.h"
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"
+#include "game/dialogue/graph/chat_node_manager.h"
+#include "game/dialogue/lua/lua_helper.h"
 #include "game/platform/pc_store.h"
 #include "game/scene/events/scene_event_define_component.h"
 #include "game/ui/panels/base_ui.h"
@@ -127,11 +129,11 @@ void MainGame::OnAwake() {
     if (!IsEnabled()) {
         return;
     }
-    // TODO: build the dialogue nodes' key table (`ChatNodeManager::Initialize`).
+    ChatNodeManager::Initialize();
     InitScreen = TheDisplay().DesktopSize();
     TheDisplay().SetNeverSleep(true);
     Owner().KeepAcrossLevels();
-    // TODO: register the functions of dialogue scripts (`LuaHelper::Initialize`).
+    LuaHelper::Initialize();
     ApplyLogSwitches();
     GameUtil::UnloadCurrentScene();
     ClearUiRoot();
