@@ -4,20 +4,22 @@
 
 namespace game::role {
 
-namespace {
-
-void SetFree(const engine::Ref<RoleController>& role, bool free) {
-    if (role) {
-        role->PhysicCom->SetUseGravity(!free);
-        role->PhysicCom->SetKinematic(free);
-    }
+void GiveWeight(RoleController& role) {
+    PhysicComponent& physic = *role.PhysicCom;
+    physic.SetKinematic(false);
+    physic.SetUseGravity(true);
+    // Until its next step finds it at rest on the ground, as one that is let go in the air is not.
+    physic.SetSleep(false);
 }
 
-}  // namespace
-
 engine::ScopeExit HoldBody(engine::Ref<RoleController> role) {
-    SetFree(role, true);
-    return engine::ScopeExit([role] { SetFree(role, false); });
+    role->PhysicCom->SetUseGravity(false);
+    role->PhysicCom->SetKinematic(true);
+    return engine::ScopeExit([role] {
+        if (role) {
+            GiveWeight(*role);
+        }
+    });
 }
 
 engine::ScopeExit HoldFollowAction(bool raise) {

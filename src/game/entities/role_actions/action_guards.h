@@ -7,6 +7,8 @@
 // stopped midway leaves the role and the game as it found them.
 namespace game::role {
 
+/// Back under gravity, and dynamic, wherever the role is.
+void GiveWeight(RoleController& role);
 /// Gravity off and the body kinematic, until the guard ends.
 engine::ScopeExit HoldBody(engine::Ref<RoleController> role);
 /// One more follow action under way until the guard ends; nothing unless `raise`.

@@ -228,8 +228,7 @@ engine::Routine WallAction::JumpOff(engine::Ref<SceneWallHandle> handle) {
 
 void WallAction::LetGo() {
     Role->Owner().SetLayer(physics::kRoleLayer);
-    Role->PhysicCom->SetUseGravity(true);
-    Role->PhysicCom->SetKinematic(false);
+    GiveWeight(*Role);
     _isReady = false;
     _isEnd = false;
 }
