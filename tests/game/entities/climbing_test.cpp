@@ -1,6 +1,7 @@
 #include "engine/object/scene.h"
 #include "engine/physics/rigidbody.h"
 #include "game/entities/components/physic_component.h"
+#include "game/entities/physics_layers.h"
 #include "game/entities/role_actions/stairs_action.h"
 #include "game/entities/role_actions/wall_action.h"
 #include "game/mechanisms/spots/scene_jump_handle.h"
@@ -37,9 +38,10 @@ protected:
 
     /// A ledge whose top is at that height, from x to x + width.
     void AddLedge(float x, float y, float width) {
-        Spawn(fmt::format("{{layer: 13, tag: Ground, position: [{}, {}], "
-                          "components: [BoxCollider: {{size: [{}, 0.1], offset: [{}, -0.05]}}]}}",
-                          x, y, width, width / 2.0f));
+        Spawn(
+            fmt::format("{{layer: 13, tag: Ground, position: [{}, {}], "
+                        "components: [BoxCollider: {{size: [{}, 0.1], offset: [{}, -0.05]}}]}}",
+                        x, y, width, width / 2.0f));
     }
 
     template <class Spot>
@@ -52,7 +54,7 @@ protected:
         EXPECT_EQ(role.CurActionType(), ActionType::Normal);
         EXPECT_TRUE(role.PhysicCom->UseGravity());
         EXPECT_FALSE(role.PhysicCom->Rigidbody()->IsKinematic());
-        EXPECT_EQ(role.Owner().Layer(), 8);
+        EXPECT_EQ(role.Owner().Layer(), physics::kRoleLayer);
         EXPECT_FALSE(GameState::IsFollowActioning());
         EXPECT_TRUE(GameState::IsEnabledInput());
     }
@@ -303,7 +305,7 @@ TEST_F(ClimbingTest, OnAWallTheStickMovesTheRoleAnyWayAndASpotTakesItOver) {
     ASSERT_TRUE(action.IsReady());
     EXPECT_NEAR(X(Brask()), 1.0f, kTolerance);
     EXPECT_FALSE(Brask().PhysicCom->UseGravity());
-    EXPECT_EQ(Brask().Owner().Layer(), role::WallAction::kWallLayer);
+    EXPECT_EQ(Brask().Owner().Layer(), physics::kClimbingRoleLayer);
 
     const engine::Vec2 stick(0.6f, 0.8f);
     GameState::Flags().MoveDirection = stick;

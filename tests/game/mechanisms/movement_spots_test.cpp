@@ -10,13 +10,15 @@ using PathData = SceneJumpHandle::PathData;
 class MovementSpotsTest : public EntryTest {};
 
 TEST_F(MovementSpotsTest, AnArcRunsFromItsStartPastItsCentreToItsEnd) {
-    PathData path{.StartPoint = {0.0f, 0.0f}, .EndPoint = {2.0f, 0.0f}, .CenterPoint = {1.0f, 2.0f}};
+    PathData path{
+        .StartPoint = {0.0f, 0.0f}, .EndPoint = {2.0f, 0.0f}, .CenterPoint = {1.0f, 2.0f}};
     EXPECT_EQ(path.Sample(0.0f), path.StartPoint);
     EXPECT_EQ(path.Sample(1.0f), path.EndPoint);
     EXPECT_EQ(path.Sample(0.5f), engine::Vec2(1.0f, 1.0f)) << "halfway to the centre";
     EXPECT_EQ(path.Sample(3.0f), path.EndPoint) << "the curve holds its end";
 
-    PathData line{.StartPoint = {0.0f, 0.0f}, .EndPoint = {3.0f, 4.0f}, .CenterPoint = {1.5f, 2.0f}};
+    PathData line{
+        .StartPoint = {0.0f, 0.0f}, .EndPoint = {3.0f, 4.0f}, .CenterPoint = {1.5f, 2.0f}};
     line.BuildPath();
     EXPECT_NEAR(line.Distance, 5.0f * 0.999f, 1e-3f);
 
@@ -62,9 +64,10 @@ TEST_F(MovementSpotsTest, ABoxOfEnoughPriorityBlocksASpot) {
           - SceneLadderHandle: {_priority: 2})")
                           .GetComponent<SceneLadderHandle>();
     for (const int priority : {1, 2}) {
-        Spawn(fmt::format("{{tag: Box, components: [BoxCollider: {{trigger: true}}, Rigidbody: "
-                          "{{type: Kinematic}}, SceneBox: {{_priority: {}}}]}}",
-                          priority));
+        Spawn(
+            fmt::format("{{tag: Box, components: [BoxCollider: {{trigger: true}}, Rigidbody: "
+                        "{{type: Kinematic}}, SceneBox: {{_priority: {}}}]}}",
+                        priority));
         RunFrames(3);
         EXPECT_EQ(spot->CanOperation(), priority < 2) << priority;
     }

@@ -43,7 +43,7 @@ void WallAction::OnEnabled() {
 void WallAction::OnDisabled() {
     BaseAction::OnDisabled();
     std::exchange(_routine, {}).Stop();
-    if (_isReady || _isEnd || Role->Owner().Layer() == kWallLayer) {
+    if (_isReady || _isEnd || Role->Owner().Layer() == physics::kClimbingRoleLayer) {
         StopAnimation();
         LetGo();
     }
@@ -167,7 +167,7 @@ engine::Routine WallAction::GetOn(engine::Ref<SceneWallHandle> handle) {
     co_await engine::WaitSeconds(kPauseSeconds);
     co_await PlayAnimationOneShot("wall_up_ready", false, false);
     Role->PhysicCom->SetUseGravity(false);
-    Role->Owner().SetLayer(kWallLayer);
+    Role->Owner().SetLayer(physics::kClimbingRoleLayer);
     _isReady = true;
     RefreshAnimation();
     EventMgr::Send(EventList::UpdatePlayerTrigger);

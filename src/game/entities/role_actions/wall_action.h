@@ -12,9 +12,6 @@ namespace game::role {
 /// by a wall spot: back over the top, or by a jump.
 class WallAction final : public BaseAction {
 public:
-    /// The layer of a role on a wall.
-    static constexpr int kWallLayer = 22;
-
     void InitializeParam(engine::Ref<engine::Component> param) override;
     void OnInitialize() override;
     void OnEnabled() override;
