@@ -134,14 +134,23 @@ TEST_F(ClimbingTest, TheFollowerClimbsTheLadderFirstAndBothEndOnTop) {
     ExpectSound(Brask());
 }
 
-TEST_F(ClimbingTest, AFollowerThatIsGoneMidClimbGivesBackItsHoldOnTriggers) {
-    RoleController& velmor = AddFollower(-0.4f);
-    SpotAt<SceneLadderHandle>(Spawn(kLadder), "Foot").DoOperation(Brask());
-    RunSeconds(1.5f);
-    ASSERT_TRUE(GameState::IsFollowActioning());
-    engine::Destroy(velmor.Owner());
-    RunFrames(2);
-    EXPECT_FALSE(GameState::IsFollowActioning());
+TEST_F(ClimbingTest, AFollowerGivesBackItsHoldOnTriggersHoweverItsClimbEnds) {
+    const std::pair<const char*, void (*)(RoleController&)> endings[] = {
+        {"it stops following", [](RoleController& role) { role.CancelFollowTarget(); }},
+        {"it is gone", [](RoleController& role) { engine::Destroy(role.Owner()); }},
+    };
+    engine::SceneObject& ladder = Spawn(kLadder);
+    for (const auto& [how, end] : endings) {
+        RoleController& velmor = AddFollower(-0.4f);
+        SpotAt<SceneLadderHandle>(ladder, "Foot").DoOperation(Brask());
+        RunSeconds(1.5f);
+        ASSERT_TRUE(GameState::IsFollowActioning()) << how;
+        end(velmor);
+        RunSeconds(10.0f);
+        EXPECT_FALSE(GameState::IsFollowActioning()) << how;
+        Brask().GetTransform().SetPosition(engine::Vec2(0.0f, 0.0f));
+        RunSeconds(0.5f);
+    }
 }
 
 // Stairs

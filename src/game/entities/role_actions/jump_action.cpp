@@ -43,7 +43,7 @@ engine::Routine JumpAction::FollowLater() {
 
 engine::Routine JumpAction::Jump(engine::Ref<SceneJumpHandle> handle) {
     constexpr float kPauseSeconds = 0.1f;
-    const engine::ScopeExit input = GameState::HoldInput();
+    engine::ScopeExit input = GameState::HoldInput();
     engine::ScopeExit following = HoldFollowAction(IsFollow());
     Role->StartRoutine(FollowLater());
     if (handle && !handle->Datas().empty()) {
@@ -60,6 +60,7 @@ engine::Routine JumpAction::Jump(engine::Ref<SceneJumpHandle> handle) {
         StopAnimation();
     }
     following.RunNow();
+    input.RunNow();
     Role->ResetAction();
     if (handle) {
         handle->Finish();
