@@ -10,7 +10,8 @@ namespace game::physics {
 constexpr int kRoleLayer = 8;
 constexpr int kWallLayer = 9;
 constexpr int kGroundLayer = 13;
-constexpr int kPassingRoleLayer = 19;  ///< Of a role that passes through walls, as in a door.
+constexpr int kPassingRoleLayer = 19;   ///< Of a role that passes through walls, as in a door.
+constexpr int kClimbingRoleLayer = 22;  ///< Of a role on a wall, which passes the ground too.
 
 constexpr engine::LayerMask kWallMask = 1u << kWallLayer;
 constexpr engine::LayerMask kGroundMask = 1u << kGroundLayer;

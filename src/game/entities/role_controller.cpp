@@ -10,7 +10,15 @@
 #include "game/entities/components/property_component.h"
 #include "game/entities/components/role_sound_component.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/role_actions/jump_action.h"
+#include "game/entities/role_actions/ladder_action.h"
 #include "game/entities/role_actions/normal_action.h"
+#include "game/entities/role_actions/stairs_action.h"
+#include "game/entities/role_actions/wall_action.h"
+#include "game/mechanisms/spots/scene_jump_handle.h"
+#include "game/mechanisms/spots/scene_ladder.h"
+#include "game/mechanisms/spots/scene_stairs.h"
+#include "game/mechanisms/spots/scene_wall_handle.h"
 #include "game/world/game_manager.h"
 #include "game/world/world.h"
 
@@ -70,7 +78,12 @@ void RoleController::Awake() {
     RoleSoundCom = entity.GetComponentFast<RoleSoundComponent>(true);
 
     AddAction<role::NormalAction>(ActionType::Normal);
-    // TODO: the actions for PushBox, Ladder, Stairs, Jump, SceneHandle and Wall, in this order.
+    // TODO: the action for PushBox.
+    AddAction<role::LadderAction>(ActionType::Ladder);
+    AddAction<role::StairsAction>(ActionType::Stairs);
+    AddAction<role::JumpAction>(ActionType::Jump);
+    // TODO: the action for SceneHandle.
+    AddAction<role::WallAction>(ActionType::Wall);
     AddAction<role::NpcAction>(ActionType::Npc);
     AddAction<role::CustomAction>(ActionType::Custom);
     // TODO: the action for SceneQTE.
@@ -260,6 +273,35 @@ void RoleController::EnterAction(engine::Ref<engine::Component> param) {
     _curAction->InitializeParam(param);
     _curAction->IsEnabled = true;
     _curAction->OnEnabled();
+}
+
+// Devices
+
+void RoleController::StartWall(engine::Ref<SceneWallHandle> handle) {
+    constexpr int kWallTip = 1;
+    EventMgr::Send(EventList::OnContolTip, kWallTip);
+    SetAction(ActionType::Wall, handle);
+}
+
+void RoleController::EndWall(engine::Ref<SceneWallHandle> handle) {
+    if (_curActionType != ActionType::Wall) {
+        return;
+    }
+    constexpr int kNoTip = 0;
+    EventMgr::Send(EventList::OnContolTip, kNoTip);
+    static_cast<role::WallAction&>(*_curAction).Release(handle);
+}
+
+void RoleController::StartJump(engine::Ref<SceneJumpHandle> handle) {
+    SetAction(ActionType::Jump, handle);
+}
+
+void RoleController::StartLadder(engine::Ref<SceneLadderHandle> handle) {
+    SetAction(ActionType::Ladder, handle);
+}
+
+void RoleController::StartStairs(engine::Ref<SceneStairsHandle> handle) {
+    SetAction(ActionType::Stairs, handle);
 }
 
 // Navigation

@@ -19,6 +19,10 @@ class PropertyComponent;
 class RoleSoundComponent;
 struct KeyEventData;
 struct PlayerSkinConfig;
+class SceneJumpHandle;
+class SceneLadderHandle;
+class SceneStairsHandle;
+class SceneWallHandle;
 
 namespace role {
 class BaseAction;
@@ -94,12 +98,15 @@ public:
     void ResetAction();
 
     // TODO: StartPushBox, with `BoxAction`; it then sends the entity event `StartPushBox`.
-    // TODO: StartWall and EndWall, with `WallAction`; they first send `OnContolTip` with 1 and 0.
+    /// Onto the wall at that spot.
+    void StartWall(engine::Ref<SceneWallHandle> handle);
+    /// Off the wall by that spot, if it is on one.
+    void EndWall(engine::Ref<SceneWallHandle> handle);
     // TODO: StartHandle, with `HandleAction`.
-    // TODO: StartJump, with `JumpAction`.
+    void StartJump(engine::Ref<SceneJumpHandle> handle);
     // TODO: StartSceneQTE, with `SceneQTEAction`.
-    // TODO: StartLadder, with `LadderAction`.
-    // TODO: StartStairs, with `StairsAction`.
+    void StartLadder(engine::Ref<SceneLadderHandle> handle);
+    void StartStairs(engine::Ref<SceneStairsHandle> handle);
 
     // Facing: 1 is right and -1 left.
 

@@ -13,11 +13,17 @@
 #include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
 #include "game/mechanisms/scene_box.h"
+#include "game/mechanisms/spots/scene_jump_handle.h"
+#include "game/mechanisms/spots/scene_ladder.h"
+#include "game/mechanisms/spots/scene_stairs.h"
+#include "game/mechanisms/spots/scene_wall_handle.h"
 
 namespace game {
 
 void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<SceneBox>();
+    types.Add<SceneJumpHandle, SceneLadder, SceneLadderHandle, SceneStairs, SceneStairsHandle,
+              SceneWallHandle>();
 
     types.Add<DelayAction, DoActionListAction, DoGameObjectAction, RefreshTriggerStateAction,
               SendFsmEventAction, SetFsmStateAction, StartTimerAction, TriggerSceneAction,

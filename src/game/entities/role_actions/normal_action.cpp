@@ -3,6 +3,7 @@
 #include "engine/object/log.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/input/key_event_data.h"
+#include "game/mechanisms/spots/scene_wall_handle.h"
 
 namespace game::role {
 
@@ -27,6 +28,10 @@ void NormalAction::OnEnabled() {
 void NormalAction::OnDisabled() {
     BaseAction::OnDisabled();
     StopLooking();
+}
+
+bool NormalAction::CanSelectTrigger(Trigger trigger) const {
+    return Role->CanClimbWall() || !trigger.As<SceneWallHandle>();
 }
 
 engine::Routine NormalAction::EndInitDelay() {

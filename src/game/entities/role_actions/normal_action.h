@@ -5,12 +5,13 @@
 namespace game::role {
 
 /// Free movement, with the keys that interact, look up and down, switch roles and open the menus.
-// TODO: `CanSelectTrigger` refuses a `SceneWallHandle` unless the role `CanClimbWall`.
 class NormalAction final : public BaseAction {
 public:
     void OnInitialize() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Only a role that can climb walls takes a wall spot.
+    bool CanSelectTrigger(Trigger trigger) const override;
 
 private:
     engine::Routine EndInitDelay();

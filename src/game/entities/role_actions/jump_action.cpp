@@ -1,0 +1,108 @@
+#include "game/entities/role_actions/jump_action.h"
+
+#include "engine/object/transform.h"
+#include "game/core/boot/main_game.h"
+#include "game/entities/components/property_component.h"
+#include "game/entities/role_actions/action_guards.h"
+#include "game/mechanisms/spots/scene_jump_handle.h"
+#include "game/world/game_manager.h"
+#include "game/world/world.h"
+
+namespace game::role {
+
+namespace {
+
+constexpr float kReadyFinishAfter = 0.9f;
+
+}  // namespace
+
+void JumpAction::InitializeParam(engine::Ref<engine::Component> param) {
+    CurHandle = param.As<SceneJumpHandle>();
+}
+
+void JumpAction::OnEnabled() {
+    BaseAction::OnEnabled();
+    Role->UnSelectTrigger();
+    Role->StartRoutine(Jump(CurHandle));
+}
+
+void JumpAction::SetFollow() {
+    const auto world = GameManager::Instance().CurrentWorld();
+    const engine::Ref<RoleController> follower = world ? world->GetFollow() : nullptr;
+    // A follower whose own jump is already over would otherwise start it again, and again.
+    if (follower && follower != Role && CurHandle) {
+        follower->StartJump(CurHandle);
+    }
+}
+
+engine::Routine JumpAction::FollowLater() {
+    constexpr float kFollowAfterSeconds = 1.0f;
+    co_await engine::WaitSeconds(kFollowAfterSeconds);
+    SetFollow();
+}
+
+engine::Routine JumpAction::Jump(engine::Ref<SceneJumpHandle> handle) {
+    constexpr float kPauseSeconds = 0.1f;
+    engine::ScopeExit input = GameState::HoldInput();
+    engine::ScopeExit following = HoldFollowAction(IsFollow());
+    Role->StartRoutine(FollowLater());
+    if (handle && !handle->Datas().empty()) {
+        const engine::Vec2 origin(handle->GetTransform().Position());
+        for (int index = 0; handle && index < static_cast<int>(handle->Datas().size()); ++index) {
+            StopAnimation();
+            co_await StartNavigationInline(origin.x + handle->Datas()[index].StartPoint.x, false,
+                                           false);
+            co_await engine::WaitSeconds(kPauseSeconds);
+            if (handle) {
+                co_await Fly(handle, origin, index);
+            }
+        }
+        StopAnimation();
+    }
+    following.RunNow();
+    input.RunNow();
+    Role->ResetAction();
+    if (handle) {
+        handle->Finish();
+    }
+}
+
+engine::Routine JumpAction::Fly(engine::Ref<SceneJumpHandle> handle, engine::Vec2 origin,
+                                int index) {
+    const SceneJumpHandle::PathData path = handle->Datas()[index];
+    Role->SetFace(path.EndPoint.x > path.StartPoint.x ? 1 : -1, true);
+    Role->GetTransform().SetLocalAngle(0.0f);
+    co_await PlayAnimationOneShot("jump_ready", true, false);
+
+    PlayAnimation("jump_up", true, true, RoleController::kGestureLayer, true);
+    const engine::ScopeExit body = HoldBody(Role);
+    const float duration = path.Distance / Role->PropertyCom->JumpSpeed();
+    float elapsed = 0.0f;
+    float highest = path.StartPoint.y;
+    bool falling = false;
+    while (true) {
+        elapsed += MainGame::DeltaTime();
+        const float t = duration > 0.0f ? elapsed / duration : 1.0f;
+        const engine::Vec2 s = path.Sample(t);
+        if (s.y > highest) {
+            highest = s.y;
+        } else if (!std::exchange(falling, true)) {
+            PlayAnimation("jump_height", true, true, RoleController::kGestureLayer, true);
+        }
+        engine::Transform& transform = Role->GetTransform();
+        transform.SetPosition(engine::Vec3(origin + s, transform.Position().z));
+        if (t > kReadyFinishAfter && handle) {
+            handle->ReadyFinish();
+        }
+        if (t >= 1.0f) {
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    // TODO: the landing sound, `RoleSoundComponent::PlaySound` of `FallGround`, once roles have
+    // their sounds.
+    co_await PlayAnimationOneShot("jump_over", true, false);
+    Role->GetTransform().SetLocalAngle(0.0f);
+}
+
+}  // namespace game::role
