@@ -39,11 +39,13 @@ void MrOrvane_Control::OnTriggerStay(engine::Collider& other) {
     }
 }
 
-bool MrOrvane_Control::IsCaught(const RoleController& role) const {
-    const float p = role.GetTransform().Position().x;
-    const float g = GetTransform().Position().x;
-    const float d = IsRight ? p - g : g - p;
+bool MrOrvane_Control::IsInSight(float guardX, float roleX, bool watchesRight) {
+    const float d = watchesRight ? roleX - guardX : guardX - roleX;
     return d > 0.0f && d < kSight;
+}
+
+bool MrOrvane_Control::IsCaught(const RoleController& role) const {
+    return IsInSight(GetTransform().Position().x, role.GetTransform().Position().x, IsRight);
 }
 
 engine::Routine MrOrvane_Control::WakeUp() {

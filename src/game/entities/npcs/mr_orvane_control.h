@@ -21,6 +21,9 @@ public:
     /// How far he sees to the side that he watches.
     static constexpr float kSight = 6.4f;
 
+    /// Whether one at `roleX` is in his sight. He sees neither behind him nor at his very feet.
+    static bool IsInSight(float guardX, float roleX, bool watchesRight);
+
     bool Wake = false;
     bool IsRight = false;  ///< The runner was on his right as he woke.
     bool Find = false;     ///< He has caught the focused role.
