@@ -77,8 +77,11 @@ story.settle()
 assert(saves()[#saves()].save_point == FOLK_SAVE)
 wait_for(function() return math.abs(x(HENNA) - before) > 0.2 end, 20)
 
--- The lamplighter paces by his behaviour tree.
+-- On the way, a tin can flies off as the player bumps into it; the lamplighter paces by his
+-- behaviour tree.
+local can = x("Can")
 story.walk_to(6.6)
+assert(x("Can") > can + 0.3, "the can flew off")
 local pacing = x("Lamplighter")
 wait_for(function() return math.abs(x("Lamplighter") - pacing) > 0.3 end, 20)
 screenshot("lamplighter")

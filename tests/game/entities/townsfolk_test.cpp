@@ -245,6 +245,15 @@ TEST_F(TramStopTest, WithNoTemplateFreeNobodyComes) {
     EXPECT_TRUE(stop.NowCanCreateNpcs.empty());
 }
 
+TEST_F(TramStopTest, AStopWithoutItsPointsIsNamedAsAMistake) {
+    try {
+        Spawn("components: [tramControl: {idlePoint: []}]");
+        ADD_FAILURE() << "it was taken";
+    } catch (const std::exception& mistake) {
+        EXPECT_THAT(mistake.what(), testing::HasSubstr("_tram is missing"));
+    }
+}
+
 TEST(SleepingGuard, SeesOnlyTheSideThatHeWatchesAndNotAtHisFeet) {
     struct Case {
         float role;

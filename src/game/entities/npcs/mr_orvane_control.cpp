@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
+#include "engine/object/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_state.h"
@@ -24,6 +25,15 @@ void MrOrvane_Control::Describe(engine::Type<MrOrvane_Control>& type) {
 
 void MrOrvane_Control::Awake() {
     _anim = Owner().GetComponent<engine::Animator>();
+    if (!_anim) {
+        engine::LogError("{} has no Animator to wake and sleep by", Owner().Path());
+    }
+}
+
+void MrOrvane_Control::Play(std::string_view state) const {
+    if (_anim) {
+        _anim->Play(state);
+    }
 }
 
 void MrOrvane_Control::OnTriggerStay(engine::Collider& other) {
@@ -57,7 +67,7 @@ engine::Routine MrOrvane_Control::WakeUp() {
         TriggerStairs->SetActive(false);
     }
     Wake = true;
-    _anim->Play("WakeUp");
+    Play("WakeUp");
     co_await GameUtil::WaitForSeconds(0.7f);
 
     const float side = IsRight ? 1.0f : -1.0f;
@@ -88,7 +98,7 @@ engine::Routine MrOrvane_Control::WakeUp() {
     }
 
     GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    _anim->Play("SitDown");
+    Play("SitDown");
     co_await GameUtil::WaitForSeconds(0.5f);
     Wake = false;
     if (TriggerStairs) {
@@ -102,7 +112,7 @@ engine::Routine MrOrvane_Control::Catch() {
     if (Tips) {
         Tips->SetActive(false);
     }
-    _anim->Play("Capture");
+    Play("Capture");
     if (const auto bubble = IsRight ? FindTipsRight : FindTipsLeft) {
         bubble->SetActive(true);
     }

@@ -36,7 +36,7 @@ private:
     bool IsCaught(const RoleController& role) const;
     engine::Routine WakeUp();
     engine::Routine Catch();
-    void SetFacing(float x);
+    void Play(std::string_view state) const;
 
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::SceneObject> Tips;

@@ -2,6 +2,7 @@
 
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
+#include "engine/object/log.h"
 #include "engine/object/random.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
@@ -51,7 +52,9 @@ void NpcSetter::Awake() {
     for (const auto& entry : _action) {
         entry->InitializeEvent(nullptr, nullptr, *this);
     }
-    if (_role) {
+    if (!_role) {
+        engine::LogError("{} stands under no role, and so is no NPC", Owner().Path());
+    } else {
         // Through the entity's initialisation, which comes after that of the controller: so the
         // controller, which makes its role walk normally when it has loaded, hears it first.
         _role->EntityCom().RegisterInitializeEvent([self = engine::Ref(*this)] {

@@ -35,7 +35,27 @@ void tramControl::Describe(engine::Type<tramControl>& type) {
         .Field("CreateNPCs", &tramControl::CreateNPCs)
         .Field("StartPoint", &tramControl::StartPoint)
         .Field("_curCreateTime", &tramControl::_curCreateTime)
-        .Field("_tramState", &tramControl::_tramState);
+        .Field("_tramState", &tramControl::_tramState)
+        .Check(&tramControl::FindMistake);
+}
+
+std::string tramControl::FindMistake() const {
+    const std::pair<std::string_view, bool> needed[] = {
+        {"_tram", bool(_tram)},
+        {"enterPoint", bool(enterPoint)},
+        {"EnterIdlePoint", bool(EnterIdlePoint)},
+        {"createPoint", bool(createPoint)},
+        {"leftCreatePoint", bool(leftCreatePoint)},
+        {"idlePoint",
+         !idlePoint.empty() &&
+             std::ranges::all_of(idlePoint, [](const auto& point) { return bool(point); })},
+    };
+    for (const auto& [name, given] : needed) {
+        if (!given) {
+            return fmt::format("{} is missing", name);
+        }
+    }
+    return StartPoint.size() > CreateNPCs.size() ? "there are more StartPoint than CreateNPCs" : "";
 }
 
 float tramControl::GetRankX() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -40,6 +41,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    std::string FindMistake() const;
 
     /// Null when no template is free.
     engine::Ref<tramNPC> CreateNpc(engine::Ref<engine::Transform> at);
