@@ -194,12 +194,7 @@ void NpcSetter::WaitAtCurrentAction() {
 
 void NpcSetter::OnEnter() {
     ShowOutline();
-    ShowTips(_triggerTips, _triggerTipsTitle, [] {
-        if (const auto role = RoleController::Instance()) {
-            // Looked up again: the tap may come after the setter is gone.
-            role->DoTrigger();
-        }
-    });
+    ShowTips(_triggerTips, _triggerTipsTitle, Prompt::OperateOnTap(this));
 }
 
 void NpcSetter::OnExit() {
