@@ -10,9 +10,9 @@ local function y(path)
     return height
 end
 
---- Walks up to Henna and presses the key, again if she has walked off meanwhile. Gives the frames
---- until the game took the key.
-local function talk_to_henna()
+--- Walks up to Henna and presses the key, again if she has walked off meanwhile, until she says
+--- that line. Tells whether the keys were held off as the player went up to her.
+local function talk_to_henna(line)
     for _ = 1, 6 do
         wait_for(function()
             local was = x(HENNA)
@@ -23,8 +23,9 @@ local function talk_to_henna()
         seconds(0.6)
         key("E")
         frames(3)
-        if not input_enabled() then
-            return
+        local held = not input_enabled()
+        if pcall(wait_for, function() return active("Lines/" .. line .. "/Card") end, 6) then
+            return held
         end
     end
     error("Henna could not be talked to")
@@ -65,8 +66,7 @@ screenshot("henna_wanders")
 assert(changes(function() return x(HENNA) end, 20))
 
 -- Talking to her walks the player up to her with the keys held off, and they face each other.
-talk_to_henna()
-wait_for(function() return active("Lines/Greeting/Card") end, 10)
+assert(talk_to_henna("Greeting"), "the keys wait while the player walks up to her")
 assert(facing(VELMOR) == -facing(HENNA))
 local before = x(HENNA)
 assert(story.caption("Greeting"):match("tram's late"))
@@ -93,7 +93,7 @@ assert(focused():match("Continue"), focused())
 key("Return")
 story.settle()
 assert(level() == FOLK, "level " .. level())
-talk_to_henna()
+talk_to_henna("Again")
 assert(story.caption("Again"):match("Orvane"))
 assert(not active("Lines/Greeting/Card"))
 screenshot("again")
