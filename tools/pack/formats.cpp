@@ -3,6 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/template.h"
 #include "engine/audio/sound_event.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/input/action_set.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/render/material.h"
@@ -29,6 +30,7 @@ std::vector<Format> Formats() {
         FormatOf<engine::Template>(),
         FormatOf<engine::ActionSet>(),
         FormatOf<engine::AnimatorController>(),
+        FormatOf<engine::BehaviourTree>(),
         FormatOf<engine::BusTree>(),
         FormatOf<engine::SoundBank>(),
         FormatOf<engine::SoundClip>(),

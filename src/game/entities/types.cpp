@@ -12,6 +12,14 @@
 #include "game/entities/entity_component.h"
 #include "game/entities/ground/ground_markers.h"
 #include "game/entities/ground/slopes_check.h"
+#include "game/entities/npcs/mr_orvane_control.h"
+#include "game/entities/npcs/npc_setter.h"
+#include "game/entities/npcs/scene_ai.h"
+#include "game/entities/npcs/tram_control.h"
+#include "game/entities/npcs/tram_npc.h"
+#include "game/entities/npcs/walker_tasks.h"
+#include "game/entities/props/entity_proxy.h"
+#include "game/entities/props/junk_object.h"
 #include "game/entities/role_controller.h"
 
 namespace game {
@@ -21,6 +29,10 @@ void RegisterEntityTypes(engine::TypeRegistry& types) {
     types.Add<AnimationComponent, InventoryComponent, ModelComponent, PhysicComponent,
               PropertyComponent, RoleLayer, RoleSoundComponent, SpriteComponent>();
     types.Add<RoleLayerMaterial, SlopesCheck, SpacialGround>();
+    // Townsfolk, and what levels place
+    types.Add<NpcSetter, SceneAI, MoveToTargetX, RandomTargetX>();
+    types.Add<tramControl, tramNPC, MrOrvane_Control>();
+    types.Add<EntityProxy, EntityProxyTools, JunkObject>();
 }
 
 }  // namespace game
