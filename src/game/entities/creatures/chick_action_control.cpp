@@ -21,15 +21,6 @@ engine::Vec2 RightAxis(const engine::Transform& transform) {
     return engine::Rotated({1.0f, 0.0f}, transform.Angle());
 }
 
-engine::Ref<ChickenActionControl> FindHen() {
-    engine::Ref<ChickenActionControl> hen;
-    engine::Service<engine::Scene>().Search(engine::Inactive::Skip, [&](engine::SceneObject& it) {
-        hen = it.GetComponent<ChickenActionControl>();
-        return bool(hen);
-    });
-    return hen;
-}
-
 }  // namespace
 
 void ChickenActionControl::Describe(engine::Type<ChickenActionControl>& type) {
@@ -69,7 +60,7 @@ void ChickActionControl::Start() {
     SetBool("move", false);
     _PeepTime = engine::RandomRange(PeepTimeLow, PeepTimeHigh);
     _RestTime = engine::RandomRange(RestTimeLow, RestTimeHigh);
-    _ChickenActionControl = FindHen();
+    _ChickenActionControl = engine::FindComponent<ChickenActionControl>();
     if (_ChickenActionControl && _ChickenActionControl->GetTransform().Position().x > kHenTooFar) {
         engine::Destroy(&Owner());
         return;
