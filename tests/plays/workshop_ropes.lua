@@ -43,7 +43,9 @@ screenshot("ropes_settled")
 -- The load.
 local crate_x, crate_y = position("Hoist/Crate")
 assert(crate_y > 0.5, "the load should hang at first")
-story.use("Lever")
+story.operate("Lever")
+wait_for(function() return y("Hoist/Crate") < crate_y - 0.1 end, 5)
+screenshot("load_falling")
 wait_for(function() return y("Hoist/Crate") < 0.2 end, 5)
 screenshot("load_fallen")
 seconds(1.5)
@@ -53,6 +55,7 @@ local later_x, later_y = position("Hoist/Crate")
 assert(math.abs(rest_x - later_x) < 0.005 and math.abs(rest_y - later_y) < 0.005, "the load should rest")
 assert(rest_y < 0.05 and math.abs(rest_x - crate_x) < 0.6, "it rests on the floor below the hoist")
 screenshot("load_resting")
+story.settle()
 
 -- The ramp and the shelf.
 local iron = steps(IRON)

@@ -284,6 +284,21 @@ TEST_F(Platforms, APlatformHoldsOnlyTheRolesAboveIt) {
     EXPECT_TRUE(engine::FindObject("Lower")->GetComponent<engine::Collider>()->IsEnabled());
 }
 
+TEST_F(Platforms, AWallThatLetsTheRolePassIsNoWallToIt) {
+    Spawn(R"(
+        children:
+          - {name: Gate, tag: Ignoreable, layer: 9, position: [1, 1],
+             components: [BoxCollider: {size: [0.2, 1], offset: [0, -0.5]}, IgnoreCollision]}
+          - {name: Wall, layer: 9, position: [-1, 0], components: [BoxCollider: {size: [0.2, 1], offset: [0, 0.5]}]})");
+    RunFrames(2);
+    Steer(1.0f);
+    RunSeconds(4.0f);
+    EXPECT_GT(X(Brask()), 1.5f);
+    Steer(-1.0f);
+    RunSeconds(6.0f);
+    EXPECT_NEAR(X(Brask()), -1.0f + 0.1f + 0.15f, 0.05f) << "an ordinary wall stops it";
+}
+
 class Chicks : public Creatures {
 protected:
     /// Null once it has removed itself.
