@@ -17,5 +17,6 @@ constexpr engine::LayerMask kWallMask = 1u << kWallLayer;
 constexpr engine::LayerMask kGroundMask = 1u << kGroundLayer;
 
 constexpr std::string_view kGroundTag = "Ground";
+constexpr std::string_view kIgnoreableTag = "Ignoreable";  ///< Of a wall that may let a role pass.
 
 }  // namespace game::physics

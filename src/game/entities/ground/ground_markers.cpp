@@ -12,6 +12,10 @@ void SpacialGround::Describe(engine::Type<SpacialGround>& type) {
         .Field("_obstruction2", &SpacialGround::_obstruction2);
 }
 
+void SoundMaterial::Describe(engine::Type<SoundMaterial>& type) {
+    type.Field("_groundId", &SoundMaterial::_groundId);
+}
+
 void RoleLayerMaterial::Describe(engine::Type<RoleLayerMaterial>& type) {
     type.Field("_roleLayer", &RoleLayerMaterial::_roleLayer);
 }

@@ -28,6 +28,18 @@ private:
     float _obstruction2 = 1.0f;
 };
 
+/// Tells which sounds a role makes on a ground, a ladder or a box: the row of the role's sound
+/// table with this ground id.
+class SoundMaterial final : public engine::Component {
+public:
+    static void Describe(engine::Type<SoundMaterial>& type);
+
+    int GroundId() const { return _groundId; }
+
+private:
+    int _groundId = 0;
+};
+
 /// The sorting order of a role that stands on this object or uses it.
 class RoleLayerMaterial final : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "game/entities/entity_component.h"
 #include "game/entities/ground/ground_markers.h"
 #include "game/entities/ground/slopes_check.h"
+#include "game/entities/props/ignore_collision.h"
 
 namespace game::role {
 
@@ -121,10 +122,15 @@ void BaseAction::OnFixedUpdate() {
 
 bool BaseAction::IsWallAhead() const {
     constexpr float kReach = 0.15f;
-    // TODO: a hit tagged "Ignoreable" is no wall if its `IgnoreCollision` ignores the role.
-    return engine::Physics::Raycast(Role->PhysicCom->Collider()->Bounds().Center(),
-                                    Role->MoveDirection, kReach, physics::kWallMask)
-        .has_value();
+    const auto hit = engine::Physics::Raycast(Role->PhysicCom->Collider()->Bounds().Center(),
+                                              Role->MoveDirection, kReach, physics::kWallMask);
+    if (!hit) {
+        return false;
+    }
+    // A platform that the role passes through is no wall to it.
+    const engine::SceneObject& object = hit->collider->Owner();
+    const auto platform = object.GetComponent<IgnoreCollision>();
+    return !(object.Tag() == physics::kIgnoreableTag && platform && platform->IsIgnore(*Role));
 }
 
 void BaseAction::Push() {
