@@ -3,6 +3,7 @@
 #include "engine/object/transform.h"
 #include "game/core/boot/main_game.h"
 #include "game/entities/components/property_component.h"
+#include "game/entities/components/role_sound_component.h"
 #include "game/entities/role_actions/action_guards.h"
 #include "game/mechanisms/spots/scene_jump_handle.h"
 #include "game/world/game_manager.h"
@@ -99,8 +100,9 @@ engine::Routine JumpAction::Fly(engine::Ref<SceneJumpHandle> handle, engine::Vec
         }
         co_await engine::NextFrame();
     }
-    // TODO: the landing sound, `RoleSoundComponent::PlaySound` of `FallGround`, once roles have
-    // their sounds.
+    if (Role->RoleSoundCom) {
+        Role->RoleSoundCom->PlaySound(RoleSoundComponent::Mode::FallGround);
+    }
     co_await PlayAnimationOneShot("jump_over", true, false);
     Role->GetTransform().SetLocalAngle(0.0f);
 }
