@@ -10,7 +10,13 @@
 #include "game/entities/components/property_component.h"
 #include "game/entities/components/role_sound_component.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/role_actions/box_action.h"
+#include "game/entities/role_actions/handle_action.h"
 #include "game/entities/role_actions/normal_action.h"
+#include "game/entities/role_actions/scene_qte_action.h"
+#include "game/mechanisms/normal_scene_qte_handle.h"
+#include "game/mechanisms/scene_box.h"
+#include "game/mechanisms/scene_handle.h"
 #include "game/world/game_manager.h"
 #include "game/world/world.h"
 
@@ -70,10 +76,15 @@ void RoleController::Awake() {
     RoleSoundCom = entity.GetComponentFast<RoleSoundComponent>(true);
 
     AddAction<role::NormalAction>(ActionType::Normal);
-    // TODO: the actions for PushBox, Ladder, Stairs, Jump, SceneHandle and Wall, in this order.
+    AddAction<role::BoxAction>(ActionType::PushBox);
+    // TODO: the action for Ladder.
+    // TODO: the action for Stairs.
+    // TODO: the action for Jump.
+    AddAction<role::HandleAction>(ActionType::SceneHandle);
+    // TODO: the action for Wall.
     AddAction<role::NpcAction>(ActionType::Npc);
     AddAction<role::CustomAction>(ActionType::Custom);
-    // TODO: the action for SceneQTE.
+    AddAction<role::SceneQTEAction>(ActionType::SceneQTE);
 }
 
 void RoleController::OnInitializeEvent() {
@@ -260,6 +271,19 @@ void RoleController::EnterAction(engine::Ref<engine::Component> param) {
     _curAction->InitializeParam(param);
     _curAction->IsEnabled = true;
     _curAction->OnEnabled();
+}
+
+void RoleController::StartPushBox(SceneBoxHandle& handle) {
+    SetAction(ActionType::PushBox, handle);
+    EntityCom().SendEvent(EntityEventList::StartPushBox, handle.Box());
+}
+
+void RoleController::StartHandle(SceneHandle& handle) {
+    SetAction(ActionType::SceneHandle, handle);
+}
+
+void RoleController::StartSceneQTE(NormalSceneQTEHandle& handle) {
+    SetAction(ActionType::SceneQTE, handle);
 }
 
 // Navigation

@@ -13,10 +13,13 @@ namespace game {
 
 class AnimationComponent;
 class InventoryComponent;
+class NormalSceneQTEHandle;
 class ModelComponent;
 class PhysicComponent;
 class PropertyComponent;
 class RoleSoundComponent;
+class SceneBoxHandle;
+class SceneHandle;
 struct KeyEventData;
 struct PlayerSkinConfig;
 
@@ -93,11 +96,12 @@ public:
     /// Back to the normal action, standing still.
     void ResetAction();
 
-    // TODO: StartPushBox, with `BoxAction`; it then sends the entity event `StartPushBox`.
+    // The devices put the role into the action that works them.
+    void StartPushBox(SceneBoxHandle& handle);
     // TODO: StartWall and EndWall, with `WallAction`; they first send `OnContolTip` with 1 and 0.
-    // TODO: StartHandle, with `HandleAction`.
+    void StartHandle(SceneHandle& handle);
     // TODO: StartJump, with `JumpAction`.
-    // TODO: StartSceneQTE, with `SceneQTEAction`.
+    void StartSceneQTE(NormalSceneQTEHandle& handle);
     // TODO: StartLadder, with `LadderAction`.
     // TODO: StartStairs, with `StairsAction`.
 

@@ -11,12 +11,18 @@
 #include "game/mechanisms/actions/sound_actions.h"
 #include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
+#include "game/mechanisms/normal_scene_qte_handle.h"
+#include "game/mechanisms/progress_bar.h"
+#include "game/mechanisms/qte_panel.h"
 #include "game/mechanisms/scene_box.h"
+#include "game/mechanisms/scene_handle.h"
+#include "game/mechanisms/scene_qte_handle.h"
 
 namespace game {
 
 void RegisterMechanismTypes(engine::TypeRegistry& types) {
-    types.Add<SceneBox>();
+    types.Add<SceneBox, SceneBoxHandle>();
+    types.Add<SceneHandle, SceneQTEHandle, NormalSceneQTEHandle, QTEPanel, ProgressBar>();
 
     types.Add<DelayAction, DoActionListAction, DoGameObjectAction, RefreshTriggerStateAction,
               SendFsmEventAction, SetFsmStateAction, StartTimerAction, TriggerSceneAction,
