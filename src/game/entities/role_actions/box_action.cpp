@@ -134,10 +134,20 @@ void BoxAction::UpdateMove() {
     }
 }
 
+bool BoxAction::HasBox() const {
+    return CurBoxHandle && CurBoxHandle->Box();
+}
+
 void BoxAction::OnFixedUpdate() {
     const float dt = MainGame::FixedDeltaTime();
     if (_cooldown > 0.0f) {
         _cooldown -= dt;
+    }
+    if (_isReady && !HasBox()) {
+        // The box has gone from under the role's hands.
+        _isReady = false;
+        Role->ResetAction();
+        return;
     }
     if (_isReady && !_isEnding && Role->IsMove()) {
         if (CurBoxHandle->IsObstacle(Role->OperationDirection().x)) {
@@ -197,7 +207,7 @@ float BoxAction::GetMoveSpeed() const {
 }
 
 void BoxAction::RefreshAnimation() {
-    if (!_isReady) {
+    if (!_isReady || !HasBox()) {
         BaseAction::RefreshAnimation();
         return;
     }

@@ -41,6 +41,7 @@ protected:
     void OnHitWall() override;
 
 private:
+    bool HasBox() const;
     void OnKey(const KeyEventData& key);
     void RaiseDust();
     void CheckTargets();
