@@ -102,6 +102,20 @@ assert(near(x("Chest"), 4.6))
 story.settle()
 story.switch_to(VELMOR)
 
+-- The crank by the mouse, worked to its end.
+story.walk_to(x("Crank") - 0.2)
+seconds(0.8)
+click(bubble_over("Crank", 0.9, "Crank/Wheel", 0.3))
+wait_for(bar, 5)
+seconds(0.3)
+tap(6, 0.2)
+screenshot("crank_turning")
+tap_through()
+story.caption("Shutter")
+screenshot("shutter_up")
+story.settle()
+assert(active("Window/Rolled") and not active("Window/Shutter"))
+
 -- The bellows: too slow a hand lets the bar drain, and a quick one fills it.
 story.walk_to(x("Bellows") - 0.2)
 seconds(0.6)
@@ -127,20 +141,6 @@ assert(not active("Bellows/Handle") and active("Bellows/View") and active("Forge
 story.caption("Forge")
 screenshot("forge_lit")
 story.settle()
-
--- The crank by the mouse, worked to its end.
-story.walk_to(x("Crank") - 0.2)
-seconds(0.8)
-click(bubble_over("Crank", 0.9, "Crank/Wheel", 0.3))
-wait_for(bar, 5)
-seconds(0.3)
-tap(6, 0.2)
-screenshot("crank_turning")
-tap_through()
-story.caption("Shutter")
-screenshot("shutter_up")
-story.settle()
-assert(active("Window/Rolled") and not active("Window/Shutter"))
 assert(saves()[#saves()].save_point == DEVICES)
 
 -- After a restart, Continue comes back to a crank that is finished for good.
