@@ -145,6 +145,20 @@ TEST_F(DevicesTest, ABoxAtItsGoalIsFinishedAndLetGoOnceWhateverTheKeys) {
     EXPECT_FALSE(GripOf(box).Owner().IsActiveSelf());
 }
 
+TEST_F(DevicesTest, AGripNeedsRoomBehindItUnlessThatIsAir) {
+    SceneBox& box = AddBox(1.0f, 3.0f);
+    SceneBoxHandle& grip = GripOf(box);  // At 0.7, with 0.3 of room wanted to its left.
+    EXPECT_TRUE(grip.CanOperation());
+    engine::SceneObject& wall =
+        Spawn("{layer: 20, position: [0.5, 0], components: [BoxCollider: {size: [0.1, 1]}]}");
+    EXPECT_FALSE(grip.CanOperation());
+    wall.SetTag("AirBoxWall");
+    EXPECT_TRUE(grip.CanOperation());
+    wall.SetTag("");
+    wall.GetTransform().SetPosition(engine::Vec2(0.3f, 0.0f));
+    EXPECT_TRUE(grip.CanOperation()) << "beyond the room it needs";
+}
+
 TEST_F(DevicesTest, BraskIsRefusedAtABoxThatDoesNotAllowHim) {
     SceneBox& box = AddBox(0.3f, 3.0f);
     Brask().StartPushBox(GripOf(box));
