@@ -13,8 +13,8 @@ namespace game {
 
 class AnimationComponent;
 class InventoryComponent;
-class NormalSceneQTEHandle;
 class ModelComponent;
+class NormalSceneQTEHandle;
 class PhysicComponent;
 class PropertyComponent;
 class RoleSoundComponent;
