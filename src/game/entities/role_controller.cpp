@@ -10,11 +10,17 @@
 #include "game/entities/components/property_component.h"
 #include "game/entities/components/role_sound_component.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/role_actions/box_action.h"
+#include "game/entities/role_actions/handle_action.h"
 #include "game/entities/role_actions/jump_action.h"
 #include "game/entities/role_actions/ladder_action.h"
 #include "game/entities/role_actions/normal_action.h"
+#include "game/entities/role_actions/scene_qte_action.h"
 #include "game/entities/role_actions/stairs_action.h"
 #include "game/entities/role_actions/wall_action.h"
+#include "game/mechanisms/normal_scene_qte_handle.h"
+#include "game/mechanisms/scene_box.h"
+#include "game/mechanisms/scene_handle.h"
 #include "game/mechanisms/spots/scene_jump_handle.h"
 #include "game/mechanisms/spots/scene_ladder.h"
 #include "game/mechanisms/spots/scene_stairs.h"
@@ -78,15 +84,15 @@ void RoleController::Awake() {
     RoleSoundCom = entity.GetComponentFast<RoleSoundComponent>(true);
 
     AddAction<role::NormalAction>(ActionType::Normal);
-    // TODO: the action for PushBox.
+    AddAction<role::BoxAction>(ActionType::PushBox);
     AddAction<role::LadderAction>(ActionType::Ladder);
     AddAction<role::StairsAction>(ActionType::Stairs);
     AddAction<role::JumpAction>(ActionType::Jump);
-    // TODO: the action for SceneHandle.
+    AddAction<role::HandleAction>(ActionType::SceneHandle);
     AddAction<role::WallAction>(ActionType::Wall);
     AddAction<role::NpcAction>(ActionType::Npc);
     AddAction<role::CustomAction>(ActionType::Custom);
-    // TODO: the action for SceneQTE.
+    AddAction<role::SceneQTEAction>(ActionType::SceneQTE);
 }
 
 void RoleController::OnInitializeEvent() {
@@ -302,6 +308,19 @@ void RoleController::StartLadder(engine::Ref<SceneLadderHandle> handle) {
 
 void RoleController::StartStairs(engine::Ref<SceneStairsHandle> handle) {
     SetAction(ActionType::Stairs, handle);
+}
+
+void RoleController::StartPushBox(engine::Ref<SceneBoxHandle> handle) {
+    SetAction(ActionType::PushBox, handle);
+    EntityCom().SendEvent(EntityEventList::StartPushBox, handle->Box());
+}
+
+void RoleController::StartHandle(engine::Ref<SceneHandle> handle) {
+    SetAction(ActionType::SceneHandle, handle);
+}
+
+void RoleController::StartSceneQTE(engine::Ref<NormalSceneQTEHandle> handle) {
+    SetAction(ActionType::SceneQTE, handle);
 }
 
 // Navigation

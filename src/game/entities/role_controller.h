@@ -14,9 +14,12 @@ namespace game {
 class AnimationComponent;
 class InventoryComponent;
 class ModelComponent;
+class NormalSceneQTEHandle;
 class PhysicComponent;
 class PropertyComponent;
 class RoleSoundComponent;
+class SceneBoxHandle;
+class SceneHandle;
 struct KeyEventData;
 struct PlayerSkinConfig;
 class SceneJumpHandle;
@@ -97,14 +100,15 @@ public:
     /// Back to the normal action, standing still.
     void ResetAction();
 
-    // TODO: StartPushBox, with `BoxAction`; it then sends the entity event `StartPushBox`.
+    // The devices put the role into the action that works them.
+    void StartPushBox(engine::Ref<SceneBoxHandle> handle);
     /// Onto the wall at that spot.
     void StartWall(engine::Ref<SceneWallHandle> handle);
     /// Off the wall by that spot, if it is on one.
     void EndWall(engine::Ref<SceneWallHandle> handle);
-    // TODO: StartHandle, with `HandleAction`.
+    void StartHandle(engine::Ref<SceneHandle> handle);
     void StartJump(engine::Ref<SceneJumpHandle> handle);
-    // TODO: StartSceneQTE, with `SceneQTEAction`.
+    void StartSceneQTE(engine::Ref<NormalSceneQTEHandle> handle);
     void StartLadder(engine::Ref<SceneLadderHandle> handle);
     void StartStairs(engine::Ref<SceneStairsHandle> handle);
 

@@ -12,7 +12,12 @@
 #include "game/mechanisms/actions/sound_actions.h"
 #include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
+#include "game/mechanisms/normal_scene_qte_handle.h"
+#include "game/mechanisms/progress_bar.h"
+#include "game/mechanisms/qte_panel.h"
 #include "game/mechanisms/scene_box.h"
+#include "game/mechanisms/scene_handle.h"
+#include "game/mechanisms/scene_qte_handle.h"
 #include "game/mechanisms/spots/scene_jump_handle.h"
 #include "game/mechanisms/spots/scene_ladder.h"
 #include "game/mechanisms/spots/scene_stairs.h"
@@ -21,7 +26,8 @@
 namespace game {
 
 void RegisterMechanismTypes(engine::TypeRegistry& types) {
-    types.Add<SceneBox>();
+    types.Add<SceneBox, SceneBoxHandle>();
+    types.Add<SceneHandle, SceneQTEHandle, NormalSceneQTEHandle, QTEPanel, ProgressBar>();
     types.Add<SceneJumpHandle, SceneLadder, SceneLadderHandle, SceneStairs, SceneStairsHandle,
               SceneWallHandle>();
 
