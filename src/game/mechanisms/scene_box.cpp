@@ -8,6 +8,7 @@
 #include "game/core/role_ids.h"
 #include "game/data/records/common_data.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/spots/scene_ladder.h"
 #include "game/scene/triggers/prompt.h"
 
 namespace game {
@@ -150,7 +151,10 @@ void SceneBox::ShowFinished() {
          Owner().GetComponentsInChildren<SceneBoxHandle>(engine::Inactive::Include)) {
         grip->Owner().SetActive(false);
     }
-    // TODO: switch on every `SceneLadderHandle` below the box, once ladders exist.
+    for (const auto& ladder :
+         Owner().GetComponentsInChildren<SceneLadderHandle>(engine::Inactive::Include)) {
+        ladder->Owner().SetActive(true);
+    }
     if (_trigger) {
         _trigger->SetActive(false);
     }

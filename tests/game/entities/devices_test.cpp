@@ -7,6 +7,7 @@
 #include "game/mechanisms/qte_panel.h"
 #include "game/mechanisms/scene_box.h"
 #include "game/mechanisms/scene_qte_handle.h"
+#include "game/mechanisms/spots/scene_ladder.h"
 #include "game/scene/scene_state.h"
 #include "game/ui/panels/game_ui.h"
 #include "role_test.h"
@@ -52,7 +53,8 @@ protected:
                 position: [-0.3, 0]
                 components:
                   - BoxCollider: {{trigger: true, size: [0.2, 0.5], offset: [0, 0.25]}}
-                  - SceneBoxHandle: {{_box: .., _direction: Left}})",
+                  - SceneBoxHandle: {{_box: .., _direction: Left}}
+              - {{name: Ladder, active: false, components: [SceneLadderHandle]}})",
                                                      x, goal - x, allowBrask));
         engine::SceneObject& goalObject = *box.Find("Goal");
         goalObject.SetParent(nullptr);  // A goal stays where it is.
@@ -143,6 +145,7 @@ TEST_F(DevicesTest, ABoxAtItsGoalIsFinishedAndLetGoOnceWhateverTheKeys) {
     EXPECT_EQ(velmor.CurActionType(), Type::Normal);
     EXPECT_EQ(std::ranges::count(tips, 0), 1) << "let go once";
     EXPECT_FALSE(GripOf(box).Owner().IsActiveSelf());
+    EXPECT_TRUE(box.Owner().Find("Ladder")->IsActiveSelf()) << "the ladder on it is usable";
 }
 
 TEST_F(DevicesTest, AGripNeedsRoomBehindItUnlessThatIsAir) {
