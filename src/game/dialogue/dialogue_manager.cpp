@@ -103,7 +103,8 @@ void DialogueManager::ForceEnableInput() {
 }
 
 void DialogueManager::TakeRequest() {
-    if (_dialogQueue.empty() || _curChat || _curDialoguePanel || !GameState::IsEnabledInput()) {
+    if (_dialogQueue.empty() || _curChat || _curDialoguePanel || _curDialog ||
+        !GameState::IsEnabledInput()) {
         return;
     }
     StartDialogueData request = std::move(_dialogQueue.front());
@@ -134,7 +135,9 @@ void DialogueManager::TakeRequest() {
 }
 
 void DialogueManager::DetectEnd() {
-    if (!_curDialoguePanel || _curDialoguePanel->Owner().IsActiveInHierarchy()) {
+    // A panel that a level took with it when it went has closed as well.
+    const bool running = _curDialoguePanel || _curDialog;
+    if (!running || (_curDialoguePanel && _curDialoguePanel->Owner().IsActiveInHierarchy())) {
         return;
     }
     _curDialoguePanel = nullptr;
@@ -207,6 +210,12 @@ void DialogueManager::HideDialogPanel() {
         return;
     }
     _curDialoguePanel->SubTitle()->Clear();
+    // Answers left on show when a talk is stopped would block the next talk's first line.
+    if (const engine::Ref<DialogChoosePanel> list = _curDialoguePanel->ChoosePanel()) {
+        list->Clear();
+        list->Owner().SetActive(false);
+    }
+    _curDialoguePanel->Buttons().clear();
     _curDialoguePanel->Hide();
 }
 
