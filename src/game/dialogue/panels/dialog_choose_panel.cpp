@@ -1,5 +1,7 @@
 #include "game/dialogue/panels/dialog_choose_panel.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/template.h"
 #include "engine/object/describe.h"
 #include "engine/object/scene.h"
@@ -93,6 +95,8 @@ engine::Ref<ChooseButton> DialogChoosePanel::GetButton() {
         engine::SceneObject& object = engine::Instantiate(
             _chooseBtn->Root(),
             _chooseBtnParent ? engine::Ref(_chooseBtnParent->Owner()) : engine::Ref(Owner()));
+        // Numbered from 1 in the order shown, so that each answer has a path of its own.
+        object.SetName(fmt::format("Answer{}", _buttons.size() + 1));
         object.SetActive(true);
         _buttons.push_back(object.GetComponent<ChooseButton>());
     }
