@@ -10,7 +10,7 @@ story.settle()
 -- Hedda greets Velmor, who answers with a worried face.
 talk.speak_to(talk.HEDDA_X)
 assert(talk.name("Npc") == "Hedda", talk.name("Npc"))
-key("E")   -- finishes the typing at once
+key("Space")   -- finishes the typing at once
 frames(2)
 assert(talk.line():match("^Evening, little Velmor"), talk.line())
 key("E")

@@ -1,6 +1,5 @@
-#include "game/dialogue/actors/scene_dia_control.h"
-
 #include "game/core/game_state.h"
+#include "game/dialogue/actors/scene_dia_control.h"
 #include "game_support/world_test.h"
 
 namespace game {
