@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "game/core/game_state.h"
 #include "game/dialogue/actors/scene_dia_control.h"
+#include "game/dialogue/actors/scene_npc.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -58,6 +60,55 @@ TEST_F(LevelTalkTest, GroupsTakeTurnsInOrderOrAtRandomWithoutRepeating) {
 TEST_F(LevelTalkTest, NobodyChatsWhileThePlayerIsHeld) {
     const auto hold = GameState::HoldPlayer();
     EXPECT_TRUE(Listen("order").empty());
+}
+
+TEST_F(LevelTalkTest, ALineSetsCharactersOfItsNameTalkingAndSendsTheLastBackToIdle) {
+    WriteResource("Keeper.anim.yaml", R"yaml(
+clips: {Idle: {length: 1, loop: true}, Talk: {length: 1, loop: true}, Laugh: {length: 1, loop: true}}
+start: Idle
+states: {Idle: ~, Talk: ~, Laugh: ~}
+)yaml");
+    const auto spawn = [this] {
+        return Spawn(
+                   "{components: [SceneNPC: {NpcName: Hedda}], children: [{name: Model, "
+                   "components: [Animator: {controller: Keeper}]}]}")
+            .GetComponent<SceneNPC>();
+    };
+    const engine::Ref<SceneNPC> first = spawn();
+    const engine::Ref<SceneNPC> second = spawn();
+    const auto state = [](const engine::Ref<SceneNPC>& npc) {
+        auto animator = npc->Owner().Child(0).GetComponent<engine::Animator>();
+        return animator->IsInState("Talk")    ? "Talk"
+               : animator->IsInState("Laugh") ? "Laugh"
+                                              : "Idle";
+    };
+
+    NpcTalkAnimation talk;
+    talk.SetSceneAnimAction(true, "Hedda", 2, 1);
+    RunFrames(1);
+    EXPECT_STREQ(state(first), "Talk");
+    EXPECT_STREQ(state(second), "Talk");
+    talk.SetSceneAnimToIdle();
+    RunFrames(1);
+    EXPECT_STREQ(state(first), "Talk");
+    EXPECT_STREQ(state(second), "Idle");
+
+    // None plays nothing, but is remembered, and is never sent back.
+    second->PlayCodeAnim(2, 1, -1.0f);
+    talk.SetSceneAnimAction(true, "Hedda", -1, 3);
+    EXPECT_EQ(talk.CurNPC, second);
+    talk.SetSceneAnimToIdle();
+    RunFrames(1);
+    EXPECT_STREQ(state(second), "Talk");
+    talk.SetSceneAnimAction(false, "Hedda", 1, 1);
+    RunFrames(1);
+    EXPECT_STREQ(state(second), "Talk");
+
+    second->PlayCodeAnim(3, 1, 0.5f);
+    RunFrames(1);
+    EXPECT_STREQ(state(second), "Laugh");
+    RunSeconds(0.6f);
+    EXPECT_STREQ(state(second), "Idle");
 }
 
 }  // namespace

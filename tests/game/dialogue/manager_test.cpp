@@ -1,5 +1,6 @@
 #include "game/core/game_state.h"
 #include "game/core/input/key_event_data.h"
+#include "game/dialogue/actors/ui_dialog_actor.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/graph/dialog_graph.h"
 #include "game/dialogue/lua/lua_helper.h"
@@ -19,8 +20,9 @@ using testing::ElementsAre;
 /// "hello".
 constexpr std::string_view kTalk = R"yaml(
 lines:
-  - {id: hello, cn: 你好。, en: Hello., enter: "GainGlobalState(2, 1)"}
+  - {id: hello, npc: {actor: 201, face: 1}, cn: 你好。, en: Hello., enter: "GainGlobalState(2, 1)"}
   - id: ask
+    npc: {actor: 201, flip: true}
     cn: 问吧。
     en: Ask.
     exit: GainGlobalState(1, 1)
@@ -124,8 +126,16 @@ TEST_F(ManagerTest, AWalkOffersOnceGreyAndLockedAnswersAndCallsBackOnceWhenThePa
     Begin(1);
     EXPECT_EQ(Current(), "你好。");
     EXPECT_EQ(Game().GetGlobalState(2), 1);
+    // The other speaker faces the player's side unless the line flips it; a face that the actor
+    // lacks leaves the name alone.
+    const auto head = [] { return Panel().Npc()->Owner().Child(0).GetTransform().LocalScale().x; };
+    EXPECT_FALSE(Panel().Player()->Owner().IsActiveSelf());
+    EXPECT_TRUE(Panel().Npc()->CurFace());
+    EXPECT_EQ(head(), -1.0f);
     Next();
     EXPECT_EQ(Current(), "问吧。");
+    EXPECT_FALSE(Panel().Npc()->CurFace());
+    EXPECT_EQ(head(), 1.0f);
     Next();
     ASSERT_TRUE(Panel().IsChoosePanel());
     EXPECT_THAT(Answers(), ElementsAre("一次", "灰色", "是 (grey)", "再问", "再见"));
