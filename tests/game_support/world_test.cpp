@@ -14,8 +14,8 @@ class BlankPanel final : public AdditiveUI {};
 }  // namespace
 
 WorldTest::WorldTest() {
-    for (const char* path : {"Roles/Role.yaml", "Settings", "UI", "Art", "Sprites", "Fonts",
-                             "Materials", "Shaders", "Sound"}) {
+    for (const char* path : {"Roles/Role.yaml", "Settings", "UI", "Art", "Sprite", "Sprites",
+                             "Fonts", "Materials", "Shaders", "Sound"}) {
         UseShipped(path);
     }
     WriteResource("UI/GamePanel.yaml", "components: [BlankPanel]");

@@ -1,6 +1,7 @@
 -- The Workshop's device room: crates pushed and pulled, a chest too heavy for Brask, a crank and
 -- the forge's bellows worked by the timing key, and a finished crank that stays finished.
 local story = require("lib.story")
+local talk = require("lib.talk")
 local near, x, BRASK, VELMOR = story.near, story.x, story.BRASK, story.VELMOR
 local DEVICES = 1022
 
@@ -90,14 +91,15 @@ wait_for(function() return not bar() end, 5)
 story.settle()
 story.switch_to(BRASK)
 
--- The chest is too heavy for Brask.
-expect_error("Dialogue 1022100 cannot be played.")
+-- The chest is too heavy for Brask, and he says so.
 story.walk_to(x("Chest") - 0.34)
 seconds(0.6)
 key("E")
-seconds(0.7)
+talk.wait_line("Velmor")
 screenshot("brask_refused")
-seconds(2.5)
+seconds(4)
+key("E")
+talk.over()
 assert(near(x("Chest"), 4.6))
 story.settle()
 story.switch_to(VELMOR)

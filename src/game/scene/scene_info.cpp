@@ -1,5 +1,7 @@
 #include "game/scene/scene_info.h"
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/describe.h"
 #include "engine/render/light.h"
 #include "game/core/boot/main_game.h"
@@ -61,7 +63,12 @@ void SceneInfo::Create() {
 }
 
 void SceneInfo::Initialize() {
-    // TODO: unless `kDialoguePanel` is shown, make it ahead with `GameUI::InitUI`, once it exists.
+    // The talk of a level opens without a wait. A campaign may have no talk at all.
+    if (!GameUI::IsShown(kDialoguePanel) &&
+        engine::Resources().Exists<engine::Template>(
+            fmt::format("{}/{}", GameUI::DefaultPath, kDialoguePanel))) {
+        GameUI::InitUI(kDialoguePanel);
+    }
     _isInitializing = true;
     if (!IsEventLevel()) {
         GameState::Flags().RunMode = _runMode;

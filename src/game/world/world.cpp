@@ -10,6 +10,7 @@
 #include "game/data/configs/dialogue_configs.h"
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/dialogue/graph/chat_node_manager.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/ui/toasts/archives_tips.h"
@@ -75,6 +76,13 @@ void World::RecordDialog(const std::string& key) {
     _recordChatList.push_back(key);
     if (_recordChatList.size() > kLongestHistory) {
         _recordChatList.erase(_recordChatList.begin(), _recordChatList.end() - kLongestHistory);
+    }
+}
+
+void World::RecordDialog(const ChatNode& node) {
+    std::string key;
+    if (ChatNodeManager::TryGetKey(node, key)) {
+        RecordDialog(key);
     }
 }
 

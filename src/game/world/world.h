@@ -18,6 +18,7 @@
 namespace game {
 
 struct BoxSaveData;
+class ChatNode;
 class EntityComponent;
 class RoleController;
 class SceneInfo;
@@ -124,8 +125,9 @@ public:
     /// The keys of the latest lines, oldest first.
     const std::vector<std::string>& RecordChatList() const { return _recordChatList; }
     void SetRecordChatList(std::vector<std::string> keys) { _recordChatList = std::move(keys); }
-    // TODO: the form that takes a dialogue node and asks `ChatNodeManager::TryGetKey` for its key.
     void RecordDialog(const std::string& key);
+    /// A line without a key in `ChatNodeManager` is not kept.
+    void RecordDialog(const ChatNode& node);
     /// Whether this world has met the key before. From now on it has.
     bool CheckRepeat(const std::string& key);
 

@@ -1,5 +1,8 @@
+#include "engine/render/rigs/camera_rig.h"
+#include "game/core/game_state.h"
 #include "game/dialogue/lua/lua_env.h"
 #include "game/dialogue/lua/lua_helper.h"
+#include "game/world/quest_mgr.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -140,6 +143,64 @@ TEST_F(LuaHelperTest, CollectiblesAndLocksUnlock) {
     EXPECT_TRUE(Game().GetArchivesData().IsUnlockHead(5));
     EXPECT_TRUE(Game().GetArchivesData().IsUnlockBiography(6));
     EXPECT_FALSE(Holds("CloseLittleGame(999) == 1"));  // No such puzzle: nothing happens.
+}
+
+/// The functions whose effects reach beyond the world's records.
+class LuaEffectsTest : public WorldTest {
+protected:
+    LuaEffectsTest() {
+        WriteTable("QuestConfig", "id,name,content,type,sub_quest\n5,Find the keeper,0,0,");
+        WriteTable("DialogLockConfig", "id,name,title\n8,A lock,0");
+        LuaHelper::Initialize();
+        StartGame();
+    }
+    void Run(std::string_view chunk) {
+        EXPECT_TRUE(LuaEnv::Instance().Run(chunk, "test")) << chunk;
+    }
+    static bool HasQuest(int id) {
+        return std::ranges::any_of(
+            QuestMgr::Instance().CurrentQuestData(),
+            [id](const auto& quest) { return quest->ID() == id && !quest->IsFinish(); });
+    }
+};
+
+TEST_F(LuaEffectsTest, ScriptsLogReadTextsSendEventsAndWorkQuestsLocksTeleportsAndTheCamera) {
+    Run("Log('a line from a script')");
+    EXPECT_TRUE(WasLogged("a line from a script"));
+    EXPECT_TRUE(LuaEnv::Instance().Condition("Lang(1000001) == '是'", "test"));
+
+    std::vector<int> events;
+    const int listener =
+        EventMgr::Add(static_cast<int>(EventList::TriggerSceneEvent),
+                      EventCallback::Of<int>([&](int id) { events.push_back(id); }));
+    Run("TriggerSceneEvent(41.7)");
+    EventMgr::RemoveSingle(listener);
+    EXPECT_THAT(events, testing::ElementsAre(41));
+
+    Run("AcceptQuest(5)");
+    EXPECT_TRUE(HasQuest(5));
+    Run("FinishQuest(5)");
+    RunSeconds(0.1f);
+    EXPECT_FALSE(HasQuest(5));
+
+    EXPECT_TRUE(TheWorld().IsLockDialog(8));
+    Run("UnlockDialog(8)");
+    EXPECT_FALSE(TheWorld().IsLockDialog(8));
+
+    Run("CloseVirCamera(-2)");
+    const auto camera = engine::FindObject("DialogueVirtualCamera");
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->GetComponent<engine::CameraRig>()->Priority(), -10);
+
+    // The current door comes first in Lua, the target's in the game.
+    Run("TeleportLoading2(2, 'Gate', 'Gate', 1, 0)");
+    RunUntil([] { return Level() == kCellar; });
+    Settle();
+    EXPECT_NEAR(X(), 5.0f, 0.3f);
+    Run("Teleport(1, 'Gate', 'Gate')");
+    RunUntil([] { return Level() == kShore; });
+    Settle();
+    EXPECT_TRUE(GameState::IsEnabledInput());
 }
 
 }  // namespace

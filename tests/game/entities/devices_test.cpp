@@ -171,8 +171,8 @@ TEST_F(DevicesTest, BraskIsRefusedAtABoxThatDoesNotAllowHim) {
     Steer(1.0f);
     RunSeconds(0.5f);
     EXPECT_NEAR(BoxX(box), 0.3f, 1e-4f);
-    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr("Dialogue 5")))
-        << "the box's dialogue, which this build cannot play";
+    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr("未找到对话配置:5")))
+        << "it asks for the box's dialogue, which this store lacks";
 }
 
 /// A crank worked by the timing key, whose lists note that they ran.

@@ -115,7 +115,8 @@ TEST_F(TriggerTest, AConversationIsTheFirstOnlyOnce) {
         EXPECT_FALSE(GameState::IsEnabledPlayer());
         Revisit();
         RunSeconds(0.2f);
-        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(dialogue)));
+        // This store has neither the dialogues nor the panel of their skin.
+        EXPECT_THAT(TakeComplaints(), testing::Contains(HasSubstr(dialogue)));
         EXPECT_TRUE(GameState::IsEnabledPlayer());
     }
 }

@@ -9,6 +9,7 @@
 #include "game/data/configs/dialogue_configs.h"
 #include "game/data/configs/language_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/dialogue/actors/dialog_actor_config.h"
 #include "game/dialogue/graph/dialog_graph.h"
 #include "game/dialogue/lua/lua_env.h"
 #include "game/world/game_manager.h"
@@ -50,6 +51,28 @@ int ChatNode::ActorConfig::FaceId(std::string_view where) const {
     }
     const std::optional<int> face = LuaEnv::Instance().RunInt(_luaFaceStr, where);
     return face && *face >= 0 ? *face : _faceId;
+}
+
+std::vector<std::pair<int, std::string>> ChatNode::ActorConfig::GetActors() {
+    std::vector<std::pair<int, std::string>> actors = {{-1, "未选择"}};
+    if (const engine::Ref<DialogActorConfig> table = DialogActorConfig::Instance()) {
+        for (const DialogActorConfig::ActorData& actor : table->Datas()) {
+            actors.emplace_back(actor.HeadId(),
+                                fmt::format("[{}] {}", actor.HeadId(), actor.ToString()));
+        }
+    }
+    return actors;
+}
+
+std::vector<std::pair<int, std::string>> ChatNode::ActorConfig::GetFace() const {
+    std::vector<std::pair<int, std::string>> faces = {{-1, "未选择"}};
+    const engine::Ref<DialogActorConfig> table = DialogActorConfig::Instance();
+    if (const auto* actor = table ? table->FindHeadData(_actorId) : nullptr) {
+        for (const DialogActorConfig::FaceData& face : actor->FaceDatas()) {
+            faces.emplace_back(face.FaceId(), fmt::format("[{}] {}", face.FaceId(), face._comment));
+        }
+    }
+    return faces;
 }
 
 std::vector<std::pair<int, std::string>> ChatNode::ActorConfig::GetDiaAnim() {

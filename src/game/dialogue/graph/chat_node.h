@@ -68,8 +68,13 @@ public:
         /// The face to show: that of the script if it gives one of 0 or more.
         int FaceId(std::string_view where) const;
 
-        /// For a writing tool: the animation codes with their labels, "未选择" (-1) first.
-        // TODO: the lists of actors and of an actor's faces (`GetFace`), from the actor table.
+        // For a writing tool: choices with their labels, "未选择" (-1) first.
+
+        /// The speakers of the actor table, as "[id] name".
+        static std::vector<std::pair<int, std::string>> GetActors();
+        /// The faces of this speaker, as "[id] comment".
+        std::vector<std::pair<int, std::string>> GetFace() const;
+        /// The animation codes.
         static std::vector<std::pair<int, std::string>> GetDiaAnim();
     };
 

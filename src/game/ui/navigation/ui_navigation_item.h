@@ -41,6 +41,7 @@ protected:
     /// Whether the mouse's coming and going may move the focus.
     virtual bool CanFocus() const { return true; }
     virtual bool CanUnFocus() const { return true; }
+    void SetRepeatTriggerSelected(bool repeat) { _repeatTriggerSelected = repeat; }
 
     void Awake() override;
     void LateUpdate() override;

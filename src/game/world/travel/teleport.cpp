@@ -10,6 +10,7 @@
 #include "game/core/log.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/entities/components/model_component.h"
 #include "game/entities/components/physic_component.h"
 #include "game/entities/role_controller.h"
@@ -226,7 +227,7 @@ engine::Routine Teleport::Arrive() {
             puzzle->Close(false);
         }
     }
-    // TODO: stop the running dialogue (`DialogueManager::StopDialogue`).
+    DialogueManager::Instance().StopDialogue();
     return door ? ArriveAt(door, door->CameraSizeId() != 0 ? door->CameraSizeId() : cameraSizeId)
                 : ArriveWithoutDoor(cameraSizeId);
 }

@@ -1,0 +1,114 @@
+-- Talking at the inn by keyboard: a branching talk with answers said once, greyed once said, and
+-- locked until another has spoken; reading by itself and fast; a door that a line opens, and a
+-- teleport in the middle of a talk that leaves the player in control.
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+begin(story.INN)
+story.settle()
+
+-- Hedda greets Velmor, who answers with a worried face.
+talk.speak_to(talk.HEDDA_X)
+assert(talk.name("Npc") == "Hedda", talk.name("Npc"))
+key("Space")   -- finishes the typing at once
+frames(2)
+assert(talk.line():match("^Evening, little Velmor"), talk.line())
+key("E")
+talk.read("gone dark")
+assert(talk.name("Player") == "Velmor")
+screenshot("velmor.png")
+key("E")
+talk.read("Ask what you came to ask")
+key("E")
+wait_for(talk.choosing)
+seconds(0.4)
+local answers = talk.answers()
+assert(#answers == 4, #answers)
+assert(answers[3]:match("Locked"), answers[3])
+screenshot("answers.png")
+
+-- The locked answer only shakes its head.
+key("S") frames(2) key("S") frames(2) key("S") frames(2)
+key("E")
+seconds(0.5)
+assert(talk.choosing() and talk.line():match("Ask what"))
+
+-- Asked once, the keeper's answer is gone; Brask speaks up from the fire.
+key("W") frames(2) key("W") frames(2)
+key("E")
+talk.read("like thunder")
+screenshot("shake.png")
+key("E")
+talk.read("Forty years")
+assert(talk.name("Npc") == "Brask")
+key("E")
+talk.read("Ask what")
+key("E")
+wait_for(talk.choosing)
+answers = talk.answers()
+assert(#answers == 3 and answers[1] == "Anything hot to drink?", answers[1])
+
+-- The broth, by the mouse: afterwards it is still offered, greyed.
+click(talk.answer(1))
+talk.read("kelp and cod broth")
+screenshot("wave.png")
+key("E")
+talk.read("Ask what")
+key("E")
+wait_for(talk.choosing)
+assert(talk.answers()[1] == "Anything hot to drink?")
+screenshot("greyed.png")
+
+-- The back key finds the answer that leaves, and picks it when pressed again. Its line waits
+-- for the back key too.
+key("Escape") frames(3)
+key("Escape")
+talk.wait_line("May the light see you home")
+assert(active(talk.PANEL .. "/Stage/Box/Leave") and not active(talk.PANEL .. "/Stage/Box/Modes/Auto"))
+screenshot("leave.png")
+key("E")
+seconds(0.5)
+key("E")
+seconds(0.5)
+assert(shown(talk.PANEL), "a line in escape mode waits for the back key")
+key("Escape")
+talk.over()
+
+-- Oll, reading by itself: Z turns it on, and the lines go on with no key.
+talk.speak_to(talk.OLL_X)
+key("Z")
+talk.wait_line("Grandpa Oll")
+talk.wait_line("cellar key")
+screenshot("auto.png")
+key("X")   -- faster still
+talk.wait_line("Tell Hedda")
+talk.over()
+
+-- Fast reading outlasts the talk; X turns it off again. Hedda's greeting was for once only.
+talk.speak_to(talk.HEDDA_X)
+key("X")
+talk.read("Ask what")
+key("E")
+wait_for(talk.choosing)
+answers = talk.answers()
+assert(answers[2] == "Could you open the cellar door for me?", answers[2])
+
+-- The cellar answer opens the door, and the way down leads to the quay mid-talk.
+key("S") frames(2) key("S") frames(2)
+key("E")
+talk.read("it's open")
+assert(state(talk.CELLAR_OPEN) == 1)
+key("E")
+talk.read("Press")
+screenshot("glyph.png")
+key("E")
+wait_for(talk.choosing)
+assert(talk.answers()[1] == "I'll go now.")
+key("S") frames(2)
+key("E")
+wait_for(function() return level() == story.QUAY end, 20)
+story.settle()
+assert(input_enabled() and player_enabled() and not shown(talk.PANEL))
+screenshot("quay.png")
+local from = story.x()
+assert(story.hold("D", 0.5) > 0.1, "the player walks after the talk")
