@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/game_state.h"
 #include "game/core/log.h"
 
 namespace game {
@@ -10,8 +11,12 @@ void DialogueManager::StartDialogue(int id, std::function<void()> callback) {
     _dialogQueue.push({id, std::move(callback)});
 }
 
+void DialogueManager::StopDialogue() {
+    _dialogQueue = {};
+}
+
 void DialogueManager::Update() {
-    if (_dialogQueue.empty()) {
+    if (_dialogQueue.empty() || !GameState::IsEnabledInput()) {
         return;
     }
     const StartDialogueData request = std::move(_dialogQueue.front());
