@@ -14,8 +14,8 @@ namespace game {
 
 void RegisterDialogueTypes(engine::TypeRegistry& types) {
     types.Add<DialogSystem, DialogueManager>();
-    types.Add<CartoonPanel, CheckPanel, DiaScene, DialogueHidden, DialogueRecordPanel, HideInDialog,
-              HideReadBtn, SubtitlePanel>();
+    types.Add<CartoonPanel, CheckDocument, CheckPanel, DiaScene, DialogueHidden,
+              DialogueRecordPanel, HideInDialog, HideReadBtn, SubtitlePanel>();
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<BlackTransitionAction, CloseFilmMask, CreateUIEffect, OpenCartoonAction, OpenFilmMask,
               RoleTipsAction, ShowChapterLoadingAction, ShowStaffAction, ShowThanksPanel,
               UncheckButtonAction>();
+    types.Add<UnlockDialogChooseAction>();
 }
 
 }  // namespace game

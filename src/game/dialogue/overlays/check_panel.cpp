@@ -11,9 +11,12 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
 #include "game/data/configs/puzzle_configs.h"
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/navigation/scroll_slider.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -213,6 +216,21 @@ void HideReadBtn::Start() {
         if (const auto child = Owner().Find(name)) {
             child->SetActive(false);
         }
+    }
+}
+
+void CheckDocument::Describe(engine::Type<CheckDocument>& type) {
+    type.Method("Read", &CheckDocument::Read);
+}
+
+void CheckDocument::Read(int checkId) {
+    const auto config = ConfigMgr::Instance().GetConfig<LittleGameCheckConfig>(checkId);
+    if (!config) {
+        Log::Waring(fmt::format("未找到阅读配置:{}", checkId), this);
+        return;
+    }
+    if (const auto reader = GameUI::Show<CheckPanel>()) {
+        reader->Initialize(*config);
     }
 }
 

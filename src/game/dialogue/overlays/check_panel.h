@@ -77,4 +77,13 @@ private:
     engine::Ref<engine::Transform> NextBtn;
 };
 
+/// A document in the level, such as a notice on a board, that a scene's call list opens in the
+/// reader: `{target: ., method: Read, argument: <LittleGameCheckConfig id>}`.
+class CheckDocument final : public engine::Component {
+public:
+    static void Describe(engine::Type<CheckDocument>& type);
+
+    void Read(int checkId);
+};
+
 }  // namespace game
