@@ -29,6 +29,8 @@ public:
     struct Sentence {
         std::string Content;
         bool IsTag = false;
+
+        bool operator==(const Sentence&) const = default;
     };
 
     static void Describe(engine::Type<SubtitlePanel>& type);
