@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/object/scene.h"
+#include "engine/render/rigs/camera_rig.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -12,11 +13,13 @@
 #include "game/core/sound/sound_mgr.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/puzzle_configs.h"
+#include "game/dialogue/bubbles/dia_scene.h"
 #include "game/dialogue/dialogue_hidden.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/overlays/cartoon_panel.h"
 #include "game/dialogue/overlays/check_panel.h"
 #include "game/dialogue/overlays/subtitle_panel.h"
+#include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/scene/actions/action_list.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/entry_test.h"
@@ -54,14 +57,16 @@ protected:
         }
         WriteTable("LanguageConfig",
                    fmt::format("id,cn,en\n1,灯<color=#F5B04C>灭了</color>。,x\n2,,\n"
-                               "3,标题,x\n4,左栏,x\n5,右栏,x\n6,\"{}\",x\n",
+                               "3,标题,x\n4,左栏,x\n5,右栏,x\n6,\"{}\",x\n"
+                               "7,一二三四五六七八九十,x\n"
+                               "8,一二三四五六七八九十一二三四五六七八九十一,x\n",
                                lines));
         LangMgr::Initialize();
     }
 
-    ActionList Start(std::string_view actions) {
-        const engine::SceneObject& owner =
-            Spawn(fmt::format("components: [OverlayScript: {{list: [{}]}}]", actions));
+    ActionList Start(std::string_view actions, std::string_view children = "[]") {
+        const engine::SceneObject& owner = Spawn(fmt::format(
+            "components: [OverlayScript: {{list: [{}]}}]\nchildren: {}", actions, children));
         const auto script = owner.GetComponent<OverlayScript>();
         ActionList list = script->list;
         list.BindTarget(script);
@@ -282,6 +287,48 @@ TEST_F(Overlays, PartsFadeWhileADialogueIsQueuedAndHushingPanelsAreOpen) {
     RunSeconds(0.6f);
     EXPECT_EQ(group->Alpha(), 1.0f);
     EXPECT_EQ(calls, 0) << "a dropped request is never called back";
+}
+
+TEST_F(Overlays, ABubbleActionHoldsItsListForTheLinesLengthAndThenHidesIt) {
+    UseShipped("Props/Bubble.yaml");
+    constexpr std::string_view kSpeaker =
+        "[{name: Speaker, template: Props/Bubble, components: [DiaScene: {_dialogs: []}]}]";
+    const struct {
+        int text;
+        float seconds;
+    } cases[] = {{7, 2.0f}, {8, 3.0f}};
+    for (const auto& [text, seconds] : cases) {
+        const ActionList list = Start(
+            fmt::format("ContinuousDiaSceneSceneAction: {{_dialog: {}, _target: Speaker}}", text),
+            kSpeaker);
+        const auto bubble =
+            engine::FindObject("Speaker", engine::Inactive::Include)->GetComponent<DiaScene>();
+        RunFrames(2);
+        EXPECT_TRUE(bubble->IsShowing()) << text;
+        RunSeconds(seconds - 0.2f);
+        EXPECT_TRUE(list.IsPlaying()) << text;
+        RunSeconds(0.4f);
+        EXPECT_FALSE(list.IsPlaying()) << text;
+        EXPECT_FALSE(bubble->Owner().IsActiveSelf()) << "the action puts the bubble away";
+        engine::Destroy(*bubble->Owner().Parent());
+        RunFrames();
+    }
+
+    const ActionList lost = Start("ContinuousDiaSceneSceneAction: {_dialog: 7}");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(lost.IsPlaying()) << "without a bubble it waits all the same";
+    EXPECT_TRUE(WasLogged("丢失目标"));
+}
+
+TEST_F(Overlays, AConversationWithoutAPlaceTouchesNoCamera) {
+    const ActionList list = Start("ConversationAction: {_dialogId: 5}");
+    RunFrames(3);
+    EXPECT_FALSE(list.IsPlaying()) << "a request that cannot start is called back at once";
+    EXPECT_EQ(engine::FindObject(ConversationAction::kCameraName)
+                  ->GetComponent<engine::CameraRig>()
+                  ->Priority(),
+              -10);
+    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr("5")));
 }
 
 }  // namespace
