@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "game/mechanisms/actions/camera_actions.h"
+#include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
@@ -59,6 +60,13 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               SetAnimatorTriggerAction, SetCameraOffsetAction, SetMapBoundAction,
               SetPositionOneAction, SetPositionTransformAction, SetTemCameraAction,
               ShakeGameObjectAction>();
+
+    types.Add<CloseDialogAction, ContinuousDiaSceneSceneAction, ControlDialogueHiddenAction,
+              ConversationAction, DialogueContinueAction, ShowSubtitleAction>();
+    types.Add<BlackTransitionAction, CloseFilmMask, CreateUIEffect, OpenCartoonAction, OpenFilmMask,
+              RoleTipsAction, ShowChapterLoadingAction, ShowStaffAction, ShowThanksPanel,
+              UncheckButtonAction>();
+    types.Add<UnlockDialogChooseAction>();
 }
 
 }  // namespace game

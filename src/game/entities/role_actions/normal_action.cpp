@@ -3,7 +3,9 @@
 #include "engine/object/log.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/input/key_event_data.h"
+#include "game/dialogue/history/dialogue_record_panel.h"
 #include "game/mechanisms/spots/scene_wall_handle.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game::role {
 
@@ -68,10 +70,12 @@ void NormalAction::Obey(const KeyEventData& key) {
         Role->DoTrigger();
     } else if (key.KeyId == KeyType::SwitchRole && Role->CanSwitchRole()) {
         Role->SwitchRole();
+    } else if (key.IsDown(KeyType::RecordDialog)) {
+        GameUI::Show<DialogueRecordPanel>();
+        StopMove();
     }
     // TODO: on ShowQuest and ShowExitMenu going down, `ItemTabPanel::ShowTab`, then `StopMove`.
     // TODO: on ShowArchive going down, show the `ArchivesPanel`, then `StopMove`.
-    // TODO: on RecordDialog going down, show the `DialogueRecordPanel`, then `StopMove`.
 }
 
 void NormalAction::StartLooking(bool up) {

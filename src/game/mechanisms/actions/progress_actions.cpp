@@ -9,6 +9,7 @@
 #include "game/scene/scene_state.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/world/game_manager.h"
+#include "game/world/world.h"
 
 namespace game {
 
@@ -145,6 +146,15 @@ void UnlockChapterAction::Describe(engine::Type<UnlockChapterAction>& type) {
 
 BaseAction::State UnlockChapterAction::DoAction() {
     GameManager::Instance().UnlockChapter(_chapterSelectId);
+    return State::Success;
+}
+
+void UnlockDialogChooseAction::Describe(engine::Type<UnlockDialogChooseAction>& type) {
+    type.Base<BaseAction>().Field("_lockId", &UnlockDialogChooseAction::_lockId);
+}
+
+BaseAction::State UnlockDialogChooseAction::DoAction() {
+    GameManager::Instance().CurrentWorld()->UnlockDialog(_lockId);
     return State::Success;
 }
 

@@ -102,4 +102,17 @@ private:
     int _chapterSelectId = 0;
 };
 
+/// Opens the dialogue choices behind a lock, with a toast.
+class UnlockDialogChooseAction final : public BaseAction {
+public:
+    static void Describe(engine::Type<UnlockDialogChooseAction>& type);
+
+    std::string_view ActionName() const override { return "解锁对话选项"; }
+    std::string ErrorInfo() const override { return _lockId == 0 ? "未设置解锁对话ID" : ""; }
+    State DoAction() override;
+
+private:
+    int _lockId = 0;  ///< Of `DialogLockConfig`.
+};
+
 }  // namespace game

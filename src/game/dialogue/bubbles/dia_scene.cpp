@@ -1,0 +1,167 @@
+#include "game/dialogue/bubbles/dia_scene.h"
+
+#include "engine/object/describe.h"
+#include "engine/object/random.h"
+#include "engine/object/scene_object.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/auto_layout.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "game/core/boot/main_game.h"
+#include "game/core/language/lang_mgr.h"
+#include "game/data/configs/dialogue_configs.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/dialogue/graph/dialog_graph.h"
+#include "game/scene/scene_info.h"
+#include "game/world/game_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kMainSkin = 1;
+
+bool IsLevelHushed() {
+    const auto level = GameManager::Instance().CurrentScene();
+    return level && level->DisableDia();
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+bool IsMainDialogueShown() {
+    const auto graph = DialogueManager::Instance().CurDialog();
+    return graph && graph->Config && graph->Config->skin_id == kMainSkin;
+}
+
+void DiaScene::Dialog::Describe(engine::Type<Dialog>& type) {
+    type.Field("DialogId", &Dialog::DialogId)
+        .Field("Autoduration", &Dialog::Autoduration)
+        .Field("Duration", &Dialog::Duration)
+        .Field("ShowHit", &Dialog::ShowHit);
+}
+
+void DiaScene::Describe(engine::Type<DiaScene>& type) {
+    type.Field("_useManual", &DiaScene::_useManual)
+        .Field("_startWaitRange", &DiaScene::_startWaitRange)
+        .Field("_loopWaitRange", &DiaScene::_loopWaitRange)
+        .Field("OrderPlay", &DiaScene::OrderPlay)
+        .Field("BubbleFloatHeight", &DiaScene::BubbleFloatHeight)
+        .Field("_dialogs", &DiaScene::_dialogs)
+        .Field("_target", &DiaScene::_target)
+        .Field("_text", &DiaScene::_text)
+        .Field("_hit", &DiaScene::_hit)
+        .Method("ToCloseDia", &DiaScene::ToCloseDia)
+        .Method("CloseDia", &DiaScene::CloseDia);
+}
+
+float DiaScene::ChatterSeconds(int characters) {
+    constexpr float kCharactersPerSecond = 7.0f;
+    constexpr float kShortest = 2.0f;
+    return std::max(kShortest, static_cast<float>(characters) / kCharactersPerSecond);
+}
+
+void DiaScene::ManualShow(int id, bool hit) {
+    if (IsLevelHushed()) {
+        return;
+    }
+    _useManual = true;
+    if (IsMainDialogueShown()) {
+        return;
+    }
+    Owner().SetActive(true);
+    const Dialog line{.DialogId = id, .Autoduration = true, .ShowHit = hit};
+    _cur = line;
+    SetShown(_target, true);
+    _text->SetText(LangMgr::GetValue(id));
+    FitText();
+    SetShown(_hit, hit);
+}
+
+void DiaScene::PlaySceneAnim(int /*AnimCode*/, float /*Time*/, int /*IdleCode*/) {
+    // TODO: have the bubble's character (`SceneNPC`, found on this object or its parents when it
+    // wakes) play the code with `PlayCodeAnim`, once the level's characters can.
+}
+
+void DiaScene::CloseDia() {
+    _wait = engine::RandomRange(_loopWaitRange.x, _loopWaitRange.y);
+    if (_text) {
+        _text->SetText("");
+    }
+    SetShown(_target, false);
+    SetShown(_hit, false);
+    _cur.reset();
+}
+
+void DiaScene::OnEnable() {
+    BaseMono::OnEnable();
+    if (_useManual) {
+        return;
+    }
+    if (_dialogs.empty()) {
+        Owner().SetActive(false);
+        return;
+    }
+    SetShown(_hit, false);
+    SetShown(_target, false);
+    _cur.reset();
+    _wait = engine::RandomRange(_startWaitRange.x, _startWaitRange.y);
+}
+
+void DiaScene::Update() {
+    if (IsLevelHushed()) {
+        CloseDia();
+    }
+    if (_useManual) {
+        return;
+    }
+    if (_wait > 0.0f) {
+        _wait -= MainGame::DeltaTime();
+        return;
+    }
+    if (!_cur && !IsMainDialogueShown()) {
+        int index = 0;
+        if (OrderPlay) {
+            if (_curOrder >= static_cast<int>(_dialogs.size())) {
+                _curOrder = 0;
+            }
+            index = _curOrder++;
+        } else {
+            index = engine::RandomRange(0, static_cast<int>(_dialogs.size()));
+        }
+        ShowLine(_dialogs[index]);
+    }
+    if (!_cur) {
+        return;
+    }
+    if (_curDuration > 0.0f) {
+        _curDuration -= MainGame::DeltaTime();
+    } else {
+        CloseDia();
+    }
+}
+
+void DiaScene::ShowLine(const Dialog& line) {
+    _cur = line;
+    SetShown(_target, true);
+    const std::string text = LangMgr::GetValue(line.DialogId);
+    _text->SetText(text);
+    _curDuration = line.Autoduration ? ChatterSeconds(engine::utf8::Length(text)) : line.Duration;
+    FitText();
+    SetShown(_hit, line.ShowHit);
+}
+
+void DiaScene::FitText() {
+    const float width = std::min(_text->PreferredWidth(), kWidestLine);
+    _text->GetRectTransform().SetWidth(width);
+    // In a layout, the group decides the width from what the text asks for.
+    if (const auto element = _text->Owner().GetComponent<engine::LayoutElement>()) {
+        element->SetPreferredWidth(width);
+    }
+}
+
+}  // namespace game
