@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "game/dialogue/actors/scene_dia_control.h"
 #include "game/dialogue/bubbles/dia_scene.h"
 #include "game/dialogue/dialogue_hidden.h"
 #include "game/dialogue/graph/chat_node.h"
@@ -17,7 +18,7 @@ namespace {
 /// A talk whose answer is recorded before the choice that led to it, as the walk records them.
 constexpr std::string_view kTalk = R"(
 lines:
-  - {id: hello, cn: 灯<b>又</b>灭了。, en: x}
+  - {id: hello, npc: {actor: 201, face: 0}, cn: 灯<b>又</b>灭了。, en: x}
   - id: ask
     cn: 你去看看？
     en: x
@@ -25,7 +26,7 @@ lines:
       - id: yes
         cn: 我去。
         en: x
-        lines: [{id: thanks, cn: 多谢。, en: x}]
+        lines: [{id: thanks, npc: {actor: 999}, cn: '多谢，按{RecordDialog}看看。', en: x}]
       - {id: later, cn: 以后吧。, en: x}
   - {id: bye, cn: 路上小心。, en: x}
 )";
@@ -35,6 +36,7 @@ protected:
     LevelTalk() {
         UseShipped("Props/Bubble.yaml");
         UseShipped("Cursors");
+        UseShipped("DialogActorConfig.yaml");
         engine::Problems problems;
         engine::Reader reader("Dialogues/RQuay.dialogue.yaml", problems);
         const auto graph = DialogGraph::Parse("Dialogues/RQuay", kTalk, reader, &_labels);
@@ -86,7 +88,10 @@ TEST_F(LevelTalk, TheHistoryGroupsItsLinesAndPutsAChoiceAboveItsAnswer) {
     const auto lines = Copies("Line(Clone)");
     ASSERT_EQ(lines.size(), 5u) << "a key without a line is skipped";
     EXPECT_EQ(Copies("Separator(Clone)").size(), 3u) << "one before each group, one at the end";
-    EXPECT_EQ(TextOf(lines[0]), "<color=#292F2C>灯又灭了。</color>") << "without its own tags";
+    EXPECT_EQ(TextOf(lines[0]), "<color=#724411>海达 :  </color><color=#292F2C>灯又灭了。</color>")
+        << "under its speaker's name, without its own tags";
+    EXPECT_EQ(TextOf(lines[1]), "<color=#292F2C>多谢，按<sprite=39>看看。</color>")
+        << "a speaker missing from the table is left out; a key shows its keyboard glyph";
     EXPECT_EQ(TextOf(lines[2]), "<color=#004b5d>我去。</color>");
 
     // hello, [yes, later] above thanks, then bye.
@@ -130,6 +135,34 @@ TEST_F(LevelTalk, ChatterLastsBySizeAndHushesWhileAPanelHushesTheLevel) {
     bubble->CloseDia();
     RunSeconds(10.0f);
     EXPECT_FALSE(bubble->IsShowing()) << "a bubble that was told what to say no longer chatters";
+}
+
+TEST_F(LevelTalk, ABubbleRaisesItsContentByItsHeightAndClosesWithItsLevelTalk) {
+    constexpr std::string_view kSync =
+        "{name: Sync, components: [RectTransform, SyncRect: {_target: Target, _Dia: Content}], "
+        "children: [{name: Target, components: [RectTransform: {size: [100, 47.41]}]}, "
+        "{name: Content, components: [RectTransform]}]}";
+    const auto bubble = Spawn(fmt::format("{{template: Props/Bubble, components: [DiaScene: "
+                                          "{{BubbleFloatHeight: 33, _dialogs: [{{DialogId: "
+                                          "1031015}}]}}], children: [{}]}}",
+                                          kSync))
+                            .GetComponent<DiaScene>();
+    engine::SceneObject& alone = Spawn(kSync);
+    RunFrames(2);
+    const auto rise = [](engine::SceneObject& sync) {
+        return sync.Find("Content")->GetTransform().LocalPosition().y;
+    };
+    EXPECT_NEAR(rise(*bubble->Owner().Find("Sync")), 10.0f + 22.705f + 33.0f, 1e-3f);
+    EXPECT_NEAR(rise(alone), 10.0f + 33.705f, 1e-3f) << "outside a bubble";
+
+    bubble->ManualShow(1031014, false);
+    ASSERT_TRUE(bubble->IsShowing());
+    SceneDiaControl& control =
+        *Spawn("components: [SceneDiaControl]").GetComponent<SceneDiaControl>();
+    control.CloseDia.push_back(bubble);
+    control.CloseRadomEvt();
+    EXPECT_FALSE(bubble->IsShowing());
+    EXPECT_FALSE(bubble->Owner().Find("Face/Body")->IsActiveInHierarchy());
 }
 
 TEST_F(LevelTalk, AHudPartComesBackAfterTheHushingPanelsItDoesNotTolerate) {

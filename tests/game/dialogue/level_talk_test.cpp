@@ -2,6 +2,7 @@
 #include "game/core/game_state.h"
 #include "game/dialogue/actors/scene_dia_control.h"
 #include "game/dialogue/actors/scene_npc.h"
+#include "game/dialogue/bubbles/dia_scene.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -109,6 +110,16 @@ states: {Idle: ~, Talk: ~, Laugh: ~}
     EXPECT_STREQ(state(second), "Laugh");
     RunSeconds(0.6f);
     EXPECT_STREQ(state(second), "Idle");
+
+    // A speech bubble over a character has it play through its own.
+    const engine::Ref<DiaScene> bubble =
+        Spawn("{name: Bubble, components: [DiaScene]}", first->Owner()).GetComponent<DiaScene>();
+    first->PlayCodeAnim(1, 1, -1.0f);
+    bubble->PlaySceneAnim(3, 0.5f, 1);
+    RunFrames(1);
+    EXPECT_STREQ(state(first), "Laugh");
+    RunSeconds(0.6f);
+    EXPECT_STREQ(state(first), "Idle");
 }
 
 }  // namespace

@@ -54,6 +54,22 @@ function talk.answer(i)
     return talk.PANEL .. "/Choices/Answer" .. i
 end
 
+talk.HISTORY = "DialogueRecordPanel"
+
+function talk.history_open()
+    wait_for(function() return shown(talk.HISTORY) and input_enabled() end)
+    seconds(0.5)
+end
+
+function talk.history_closed()
+    wait_for(function() return not exists(talk.HISTORY) and input_enabled() end)
+end
+
+--- The oldest line of the history, without its tags.
+function talk.history_first()
+    return text(talk.HISTORY .. "/Frame/View/Window/Lines/Line(Clone)")
+end
+
 --- Walks up to someone and speaks to them.
 function talk.speak_to(x)
     story.walk_to(x)

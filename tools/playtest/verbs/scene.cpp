@@ -2,6 +2,7 @@
 
 #include "engine/input/input_actions.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "playtest/locate.h"
@@ -54,6 +55,15 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("text", [&](const std::string& path) {
         play.Start();
         return ReadText(RequireObject(path));
+    });
+    script.Define("alpha", [&](const std::string& path) {
+        play.Start();
+        const SceneObject& object = RequireObject(path);
+        const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+        if (!group) {
+            throw std::runtime_error(fmt::format("'{}' has no canvas group", object.Path()));
+        }
+        return group->Alpha();
     });
     script.Define("sprite", [&](const std::string& path) {
         play.Start();

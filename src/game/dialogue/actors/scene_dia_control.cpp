@@ -1,9 +1,12 @@
 #include "game/dialogue/actors/scene_dia_control.h"
 
+#include <fmt/format.h>
+
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
 #include "engine/object/random.h"
 #include "game/core/game_state.h"
+#include "game/dialogue/bubbles/dia_scene.h"
 #include "game/scene/scene_info.h"
 #include "game/world/game_manager.h"
 
@@ -18,8 +21,13 @@ void SceneDiaControl::Describe(engine::Type<SceneDiaControl>& type) {
         .Field("_curGroup", &SceneDiaControl::_curGroup)
         .Field("Set", &SceneDiaControl::Set)
         .Field("_allowDisablePlayer", &SceneDiaControl::_allowDisablePlayer)
+        .Field("CloseDia", &SceneDiaControl::CloseDia)
         .Method("InvokeRadomEvt", &SceneDiaControl::InvokeRadomEvt)
         .Method("CloseRadomEvt", &SceneDiaControl::CloseRadomEvt);
+}
+
+std::string SceneDiaControl::GroupTitle(int index) {
+    return fmt::format("对话组{}", index + 1);
 }
 
 void DescribeEnum(engine::Enum<SceneDiaControl::CycleMode>& type) {
@@ -45,6 +53,11 @@ void SceneDiaControl::CloseRadomEvt() {
     for (const ActionList& group : _onInitEvt) {
         if (group.IsPlaying()) {
             group.Stop();
+        }
+    }
+    for (const engine::Ref<DiaScene>& bubble : CloseDia) {
+        if (bubble) {
+            bubble->ToCloseDia();
         }
     }
 }

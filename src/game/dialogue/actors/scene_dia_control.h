@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -13,6 +14,8 @@ class Enum;
 
 namespace game {
 
+class DiaScene;
+
 /// Lets the characters of a level chat among themselves: it runs its groups of actions, usually
 /// speech bubbles, one after another or at random, with a pause between them.
 class SceneDiaControl final : public BaseMono {
@@ -20,6 +23,8 @@ public:
     enum class CycleMode { order = 0, random = 1 };
 
     static void Describe(engine::Type<SceneDiaControl>& type);
+    /// For a level editor: the title of a group of `_onInitEvt`, counted from 0.
+    static std::string GroupTitle(int index);
 
     /// Starts talking at the next frame.
     void InvokeRadomEvt();
@@ -27,7 +32,7 @@ public:
     void CloseRadomEvt();
 
     bool Set = false;
-    // TODO: the speech bubbles to close (`CloseDia`, `DiaScene::ToCloseDia`).
+    std::vector<engine::Ref<DiaScene>> CloseDia;  ///< Closed by `CloseRadomEvt`.
 
 private:
     void Awake() override;

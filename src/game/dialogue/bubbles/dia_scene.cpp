@@ -10,6 +10,7 @@
 #include "game/core/boot/main_game.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/data/configs/dialogue_configs.h"
+#include "game/dialogue/actors/scene_npc.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/graph/dialog_graph.h"
 #include "game/scene/scene_info.h"
@@ -46,7 +47,8 @@ void DiaScene::Dialog::Describe(engine::Type<Dialog>& type) {
 }
 
 void DiaScene::Describe(engine::Type<DiaScene>& type) {
-    type.Field("_useManual", &DiaScene::_useManual)
+    type.Field("_SceneNPC", &DiaScene::_SceneNPC)
+        .Field("_useManual", &DiaScene::_useManual)
         .Field("_startWaitRange", &DiaScene::_startWaitRange)
         .Field("_loopWaitRange", &DiaScene::_loopWaitRange)
         .Field("OrderPlay", &DiaScene::OrderPlay)
@@ -63,6 +65,10 @@ float DiaScene::ChatterSeconds(int characters) {
     constexpr float kCharactersPerSecond = 7.0f;
     constexpr float kShortest = 2.0f;
     return std::max(kShortest, static_cast<float>(characters) / kCharactersPerSecond);
+}
+
+std::vector<std::pair<float, std::string>> DiaScene::GetFloatHeights() {
+    return {{11.0f, "短"}, {22.0f, "中等"}, {33.0f, "长"}};
 }
 
 void DiaScene::ManualShow(int id, bool hit) {
@@ -82,9 +88,10 @@ void DiaScene::ManualShow(int id, bool hit) {
     SetShown(_hit, hit);
 }
 
-void DiaScene::PlaySceneAnim(int /*AnimCode*/, float /*Time*/, int /*IdleCode*/) {
-    // TODO: have the bubble's character (`SceneNPC`, found on this object or its parents when it
-    // wakes) play the code with `PlayCodeAnim`, once the level's characters can.
+void DiaScene::PlaySceneAnim(int AnimCode, float Time, int IdleCode) {
+    if (_SceneNPC) {
+        _SceneNPC->PlayCodeAnim(AnimCode, IdleCode, Time);
+    }
 }
 
 void DiaScene::CloseDia() {
@@ -95,6 +102,12 @@ void DiaScene::CloseDia() {
     SetShown(_target, false);
     SetShown(_hit, false);
     _cur.reset();
+}
+
+void DiaScene::Awake() {
+    if (!_SceneNPC) {
+        _SceneNPC = Owner().GetComponentInParent<SceneNPC>();
+    }
 }
 
 void DiaScene::OnEnable() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -11,6 +13,8 @@ class Text;
 }
 
 namespace game {
+
+class SceneNPC;
 
 /// The speech bubble over a character of the level. Now and then it says one of its lines, and a
 /// scene action can make it say one on demand. It keeps quiet while the level hushes its talk and
@@ -35,6 +39,9 @@ public:
     /// How long chatter of that many characters stays: a second for every seven, at least two.
     static float ChatterSeconds(int characters);
 
+    /// For a level editor: the heights on offer with their labels.
+    static std::vector<std::pair<float, std::string>> GetFloatHeights();
+
     /// Says a line until the bubble is closed, and stops the chatter for good.
     void ManualShow(int id, bool hit);
     void PlaySceneAnim(int AnimCode, float Time, int IdleCode);
@@ -47,12 +54,14 @@ public:
     bool OrderPlay = false;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
     void ShowLine(const Dialog& line);
     void FitText();
 
+    engine::Ref<SceneNPC> _SceneNPC;  ///< The character; by default the one this bubble is on.
     bool _useManual = false;
     engine::Vec2 _startWaitRange{0.0f, 10.0f};
     engine::Vec2 _loopWaitRange{2.0f, 5.0f};

@@ -14,6 +14,8 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/language/lang_mgr.h"
+#include "game/dialogue/actors/dialog_actor_config.h"
 #include "game/dialogue/graph/chat_node.h"
 #include "game/dialogue/graph/chat_node_manager.h"
 #include "game/ui/keys/input_mode_glyphs.h"
@@ -51,9 +53,13 @@ std::string DialogueRecordPanel::LineText(const ChatNode& node) {
     text = node.CurChatType() == ChatNode::ChatType::Choose
                ? fmt::format("<color=#004b5d>{}</color>", text)
                : fmt::format("<color=#292F2C>{}</color>", text);
-    // TODO: when the node has a speaker (`GetActor`), put "<color=#724411>", the name of its
-    // actor in the actor table (`DialogActorConfig`) and " :  </color>" in front; until there is
-    // a table, no actor has a name to show.
+    if (const ChatNode::ActorConfig* speaker = node.GetActor()) {
+        const engine::Ref<DialogActorConfig> table = DialogActorConfig::Instance();
+        if (const auto* actor = table ? table->FindHeadData(speaker->_actorId) : nullptr) {
+            text = fmt::format("<color=#724411>{} :  </color>{}",
+                               LangMgr::GetValue(actor->HeadName()), text);
+        }
+    }
     return text;
 }
 
@@ -67,9 +73,9 @@ std::string DialogueRecordPanel::ReplaceKeyPlaceholder(std::string text) {
     const std::string id =
         text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     engine::LogInfo("s===={}", id);
-    // TODO: the key glyphs of the actor table (`DialogActorConfig._inputSet`); without them every
-    // key shows sprite 0.
-    text = InputModeCodeSet::ReplaceToken(std::move(text), id, {});
+    const engine::Ref<DialogActorConfig> table = DialogActorConfig::Instance();
+    text = InputModeCodeSet::ReplaceToken(
+        std::move(text), id, table ? table->InputSet() : std::span<const InputModeCodeSet>());
     engine::LogInfo("{}", text);
     return text;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/log.h"
+#include "game/dialogue/bubbles/dia_scene.h"
 
 namespace game {
 
@@ -71,10 +72,15 @@ void SyncRect::Describe(engine::Type<SyncRect>& type) {
         .Field("_self", &SyncRect::_self);
 }
 
+void SyncRect::Start() {
+    _diaScene = Owner().GetComponentInParent<DiaScene>();
+}
+
 void SyncRect::Update() {
     constexpr float kArrowDrop = 5.5f;
     constexpr float kLineHeight = 27.41f;
     constexpr float kContentRise = 33.705f;
+    constexpr float kBubbleRise = 22.705f;
     if (!_target) {
         return;
     }
@@ -86,8 +92,8 @@ void SyncRect::Update() {
         _Arrow->SetLocalPosition({0.0f, -0.5f * _bg->Size().y - kArrowDrop, 0.0f});
     }
     if (_Dia) {
-        _Dia->SetLocalPosition(
-            {0.0f, (_target->Size().y - kLineHeight) * 0.5f + kContentRise, 0.0f});
+        const float rise = _diaScene ? kBubbleRise + _diaScene->BubbleFloatHeight : kContentRise;
+        _Dia->SetLocalPosition({0.0f, (_target->Size().y - kLineHeight) * 0.5f + rise, 0.0f});
     }
 }
 

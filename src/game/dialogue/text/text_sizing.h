@@ -12,6 +12,8 @@ class Text;
 
 namespace game {
 
+class DiaScene;
+
 /// Sizes a rich text to what it says: on one line up to `_maxWidth`, wrapped beyond.
 class TextAutoSize final : public BaseMono {
 public:
@@ -54,6 +56,7 @@ public:
     static void Describe(engine::Type<SyncRect>& type);
 
 private:
+    void Start() override;
     void Update() override;
 
     engine::Ref<engine::RectTransform> _target;
@@ -63,7 +66,7 @@ private:
     engine::Ref<engine::Transform> _Arrow;
     engine::Ref<engine::Transform> _Dia;
     engine::Ref<engine::RectTransform> _self;
-    // TODO: the bubble that holds it (`DiaScene`), whose `BubbleFloatHeight` raises the content.
+    engine::Ref<DiaScene> _diaScene;  ///< The bubble it is part of, if any.
 };
 
 /// Opens the link of a rich text that is clicked.
