@@ -20,7 +20,7 @@ class Asset {
 public:
     Asset() = default;
     Asset(std::nullptr_t) {}
-    explicit Asset(std::string path) : _path(std::move(path)), _pending(!_path.empty()) {}
+    explicit Asset(std::string path) : _pending(!path.empty()), _path(std::move(path)) {}
 
     /// For a resource that is loaded already, or made at run time.
     Asset(std::shared_ptr<const T> resource) : _resource(std::move(resource)) {}
@@ -65,9 +65,10 @@ private:
         return resource;
     }
 
-    std::string _path;
+    // What every use reads comes first, beside the fields before it; the path is for loading.
     mutable std::shared_ptr<const T> _resource;
     mutable bool _pending = false;
+    std::string _path;
 };
 
 template <class T>

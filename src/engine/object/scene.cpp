@@ -333,6 +333,7 @@ void Scene::Retire(SceneObject& root, Graveyard& graveyard) {
     root._children.clear();
     root._parent = nullptr;
     root._transform->_pose->parent = nullptr;
+    root._transform->_isRoot = true;
     root._inScene = false;
 }
 

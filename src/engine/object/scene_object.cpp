@@ -173,6 +173,7 @@ SceneObject::Siblings* SceneObject::FindSiblings() const {
 void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
     _transform->_pose->parent = parent ? parent->_transform : nullptr;
+    _transform->_isRoot = !parent;
     if (parent) {
         parent->_transform->_hasChildren = true;
     }

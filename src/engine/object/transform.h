@@ -34,6 +34,9 @@ public:
     void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, _pose->scale.z)); }
 
     Vec3 Position() const;
+    /// The z of `Position`. Sorting asks it of everything on every frame, and a root answers
+    /// from its own line, without the rest of its pose.
+    float WorldZ() const { return _isRoot ? _position.z : Position().z; }
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position);
 
@@ -102,6 +105,7 @@ private:
     mutable bool _stale = true;
     bool _observed = false;     ///< A component of the object overrides `OnTransformChanged`.
     bool _hasChildren = false;  ///< Or had once: a move with neither flag tells nobody.
+    bool _isRoot = true;        ///< It has no parent.
 };
 
 }  // namespace engine

@@ -43,7 +43,12 @@ Asset<Material> Renderer::MaterialToCopy() const {
 }
 
 void Renderer::OnEnable() {
+    _layer = Owner().Layer();
     Service<Stage>().Add(*this);
+}
+
+void Renderer::OnLayerChanged() {
+    _layer = Owner().Layer();
 }
 
 void Renderer::OnDisable() {

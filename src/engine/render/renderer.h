@@ -51,9 +51,10 @@ public:
     virtual void Draw(DrawList& list) = 0;
 
 protected:
-    /// An override of either must call it.
+    /// An override of any of these must call it.
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     friend class Stage;
@@ -66,6 +67,7 @@ private:
     Masking _masking = Masking::None;
     int _stageSlot = -1;
     bool _overlay = false;
+    int _layer = 0;  ///< The object's, while it is on the stage: cameras ask on every frame.
     Ref<Camera> _onlyCamera;
     std::shared_ptr<Material> _ownMaterial;
     Asset<Material> _sharedMaterial;

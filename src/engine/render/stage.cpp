@@ -8,15 +8,8 @@ namespace engine {
 
 namespace {
 
-bool Sees(const Camera& camera, const Renderer& renderer) {
-    if (const Camera* only = renderer.OnlyCamera().Get()) {
-        return only == &camera;
-    }
-    return renderer.Owner().IsInLayers(camera.Mask());
-}
-
 float NearnessOf(const Component& component) {
-    const float z = component.GetTransform().Position().z;
+    const float z = component.GetTransform().WorldZ();
     return std::isnan(z) ? 0.0f : -z;
 }
 
@@ -35,6 +28,13 @@ void Draw(Renderer& renderer, float alpha, DrawList& list) {
 }
 
 }  // namespace
+
+bool Stage::Sees(const Camera& camera, const Renderer& renderer) {
+    if (const Camera* only = renderer.OnlyCamera().Get()) {
+        return only == &camera;
+    }
+    return (camera.Mask() >> renderer._layer & 1) != 0;
+}
 
 void Stage::Add(Renderer& renderer) {
     // Nothing sorts while nothing is drawn, and the holes must not pile up then.

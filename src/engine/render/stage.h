@@ -51,6 +51,7 @@ private:
         float alpha = 1.0f;  ///< Of the groups that it is in.
     };
 
+    static bool Sees(const Camera& camera, const Renderer& renderer);
     static Place PlaceOf(const Renderer& renderer);
     void Gather(const SortingGroup& group);
     void CloseHoles();
