@@ -36,8 +36,7 @@ public:
             return _pending ? Load() : std::shared_ptr<const T>(_resource);
         } else {
             if (_pending) {
-                _resource = Load();
-                _pending = false;
+                LoadPending();
             }
             return std::as_const(_resource);
         }
@@ -56,6 +55,12 @@ public:
     bool operator==(const Asset& other) const { return Get() == other.Get(); }
 
 private:
+    /// Out of line, so that `Get` is small enough to inline where drawing calls it on every frame.
+    [[gnu::noinline]] void LoadPending() const {
+        _resource = Load();
+        _pending = false;
+    }
+
     std::shared_ptr<const T> Load() const {
         std::shared_ptr<const T> resource = Resources().Load<T>(_path);
         if (!resource) {

@@ -21,10 +21,6 @@ void Renderer::Describe(Type<Renderer>& type) {
         .Property("material", &Renderer::MaterialToCopy, &Renderer::SetMaterial);
 }
 
-const Material* Renderer::GetMaterial() const {
-    return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get().get();
-}
-
 void Renderer::SetMaterial(Asset<Material> material) {
     _sharedMaterial = std::move(material);
     _ownMaterial = nullptr;

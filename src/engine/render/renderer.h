@@ -29,7 +29,9 @@ public:
     void SetMasking(Masking masking) { _masking = masking; }
 
     /// What it is drawn with: its own copy if it has one, else the shared one. Null is plain.
-    const Material* GetMaterial() const;
+    const Material* GetMaterial() const {
+        return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get().get();
+    }
     const Asset<Material>& SharedMaterial() const { return _sharedMaterial; }
     /// Discards its own copy.
     void SetMaterial(Asset<Material> material);
