@@ -103,6 +103,13 @@ void Transform::InvalidateSubtree() {
 
 void Transform::Refresh() const {
     Pose& pose = *_pose;
+    // An upright root, as most things that move are, needs no product of maps.
+    if (!pose.parent && pose.angles == Vec3(0.0f)) {
+        pose.world = {{pose.scale.x, 0.0f}, {0.0f, pose.scale.y}, Vec2(_position)};
+        pose.worldZ = _position.z;
+        _stale = false;
+        return;
+    }
     pose.world = LocalToParent();
     pose.worldZ = _position.z;
     if (pose.parent) {

@@ -56,9 +56,11 @@ void Stage::Sort() {
     if (_holes > 0) {
         CloseHoles();
     }
+    _overlays = 0;
     for (Entry& entry : _entries) {
         entry.place = PlaceOf(*entry.renderer);
         entry.alpha = 1.0f;
+        _overlays += entry.place.overlay;
     }
     // Inner groups first, so that each is one member of the group around it.
     std::ranges::sort(groups, std::greater(), DepthOf);
@@ -81,6 +83,9 @@ void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
 }
 
 void Stage::DrawOverlays(DrawList& list) {
+    if (_overlays == 0) {
+        return;  // The usual case, which spares a walk over a crowd.
+    }
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].place.overlay && _entries[i].renderer) {
             Draw(*_entries[i].renderer, _entries[i].alpha, list);

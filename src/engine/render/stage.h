@@ -60,6 +60,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Place*> _members;  ///< Kept for its memory.
     std::size_t _holes = 0;
+    std::size_t _overlays = 0;  ///< At the last sort.
 };
 
 }  // namespace engine
