@@ -20,7 +20,7 @@ class Asset {
 public:
     Asset() = default;
     Asset(std::nullptr_t) {}
-    explicit Asset(std::string path) : _path(std::move(path)), _pending(!_path.empty()) {}
+    explicit Asset(std::string path) : _pending(!path.empty()), _path(std::move(path)) {}
 
     /// For a resource that is loaded already, or made at run time.
     Asset(std::shared_ptr<const T> resource) : _resource(std::move(resource)) {}
@@ -36,8 +36,7 @@ public:
             return _pending ? Load() : std::shared_ptr<const T>(_resource);
         } else {
             if (_pending) {
-                _resource = Load();
-                _pending = false;
+                LoadPending();
             }
             return std::as_const(_resource);
         }
@@ -56,6 +55,12 @@ public:
     bool operator==(const Asset& other) const { return Get() == other.Get(); }
 
 private:
+    /// Out of line, so that `Get` is small enough to inline where drawing calls it on every frame.
+    [[gnu::noinline]] void LoadPending() const {
+        _resource = Load();
+        _pending = false;
+    }
+
     std::shared_ptr<const T> Load() const {
         std::shared_ptr<const T> resource = Resources().Load<T>(_path);
         if (!resource) {
@@ -65,9 +70,10 @@ private:
         return resource;
     }
 
-    std::string _path;
+    // What every use reads comes first, beside the fields before it; the path is for loading.
     mutable std::shared_ptr<const T> _resource;
     mutable bool _pending = false;
+    std::string _path;
 };
 
 template <class T>

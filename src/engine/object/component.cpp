@@ -6,6 +6,10 @@
 
 namespace engine {
 
+SceneObject& Component::Owner() const {
+    return _transform ? *_transform->_pose->owner : ThrowDestroyed();
+}
+
 void Component::Describe(Type<Component>& type) {
     type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
         .Method("SetEnabled", &Component::SetEnabled);
@@ -39,11 +43,11 @@ void Component::StopAllRoutines() {
 }
 
 std::string Component::DebugName() const {
-    return fmt::format("{}:{}", _owner ? _owner->Path() : "<destroyed>", GetType().Name());
+    return fmt::format("{}:{}", _transform ? Owner().Path() : "<destroyed>", GetType().Name());
 }
 
 bool Component::IsPresent() const {
-    return _owner && _owner->IsActiveInHierarchy() && !_doomed;
+    return _transform && Owner().IsActiveInHierarchy() && !_doomed;
 }
 
 SceneObject& Component::ThrowDestroyed() const {

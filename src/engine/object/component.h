@@ -21,7 +21,7 @@ public:
     static void Describe(Type<Component>& type);
 
     /// Both throw on a destroyed component that a `Pin` has kept.
-    SceneObject& Owner() const { return _owner ? *_owner : ThrowDestroyed(); }
+    SceneObject& Owner() const;
     Transform& GetTransform() const {
         if (!_transform) {
             ThrowDestroyed();
@@ -126,8 +126,9 @@ private:
     bool _doomed : 1 = false;
     bool _finished : 1 = false;  ///< `OnDestroy` is no longer due.
     bool _hasHostedRoutines : 1 = false;
+    // The owner is reached through the transform, which knows it: one pointer less on every
+    // component keeps a small one within a cache line.
     Transform* _transform = nullptr;
-    SceneObject* _owner = nullptr;
 };
 
 }  // namespace engine

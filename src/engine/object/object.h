@@ -24,6 +24,10 @@ struct ObjectTable {
 
 extern constinit ObjectTable* objectTable;
 
+/// The memory behind objects, which keeps those of one size side by side.
+void* AllocatePooled(std::size_t size);
+void FreePooled(void* memory, std::size_t size);
+
 struct ObjectHandle {
     std::uint32_t slot = 0;
     InstanceId id = 0;

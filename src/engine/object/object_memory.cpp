@@ -1,4 +1,5 @@
-// Objects of one size lie side by side, so that a phase walks memory in order. Like the heap that
+// Objects of one size (and the poses of transforms) lie side by side, so that a phase walks memory
+// in order. Like the heap that
 // it stands in for, the pool belongs to the process: a pinned object may outlive the application.
 
 #include <array>
@@ -42,7 +43,7 @@ Pool& PoolFor(std::size_t size) {
 
 }  // namespace
 
-void* Object::operator new(std::size_t size) {
+void* detail::AllocatePooled(std::size_t size) {
     if (size > kLargestPooled) {
         return ::operator new(size);
     }
@@ -59,13 +60,21 @@ void* Object::operator new(std::size_t size) {
     return std::exchange(pool.fresh, pool.fresh + cellSize);
 }
 
-void Object::operator delete(void* memory, std::size_t size) {
+void detail::FreePooled(void* memory, std::size_t size) {
     if (size > kLargestPooled) {
         ::operator delete(memory);
         return;
     }
     Pool& pool = PoolFor(size);
     pool.freed = new (memory) FreeCell{pool.freed};
+}
+
+void* Object::operator new(std::size_t size) {
+    return detail::AllocatePooled(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) {
+    detail::FreePooled(memory, size);
 }
 
 }  // namespace engine

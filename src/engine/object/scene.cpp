@@ -332,14 +332,14 @@ void Scene::Retire(SceneObject& root, Graveyard& graveyard) {
     root._components.resize(1);  // A pinned object keeps its transform.
     root._children.clear();
     root._parent = nullptr;
-    root._transform->_parent = nullptr;
+    root._transform->_pose->parent = nullptr;
+    root._transform->_isRoot = true;
     root._inScene = false;
 }
 
 void Scene::Retire(Component& component, Graveyard& graveyard) {
     graveyard.emplace_back(component);
     component.Object::Retire();
-    component._owner = nullptr;
     component._transform = nullptr;
 }
 

@@ -151,9 +151,9 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
     Component& component = *_components.emplace_back(type._createComponent());
     if (!_transform) {
         _transform = static_cast<Transform*>(&component);
+        _transform->_pose->owner = this;
     }
     component._type = &type;
-    component._owner = this;
     component._transform = _transform;
     _transform->_observed |= component.Uses(Component::kTransformChanged);
     if (_inScene) {
@@ -172,7 +172,11 @@ SceneObject::Siblings* SceneObject::FindSiblings() const {
 
 void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
-    _transform->_parent = parent ? parent->_transform : nullptr;
+    _transform->_pose->parent = parent ? parent->_transform : nullptr;
+    _transform->_isRoot = !parent;
+    if (parent) {
+        parent->_transform->_hasChildren = true;
+    }
     FindSiblings()->emplace_back(this);
     _transform->Invalidate();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/affine.h"
 #include "engine/object/component.h"
 
@@ -22,16 +24,19 @@ public:
     /// Keeps z, as do all the setters that take a `Vec2`.
     void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, _position.z)); }
 
-    float LocalAngle() const { return _angles.z; }
+    float LocalAngle() const { return _pose->angles.z; }
     void SetLocalAngle(float degrees);
-    Vec3 LocalEulerAngles() const { return _angles; }
+    Vec3 LocalEulerAngles() const { return _pose->angles; }
     void SetLocalEulerAngles(Vec3 degrees);
 
-    Vec3 LocalScale() const { return _scale; }
+    Vec3 LocalScale() const { return _pose->scale; }
     void SetLocalScale(Vec3 scale);
-    void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, _scale.z)); }
+    void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, _pose->scale.z)); }
 
     Vec3 Position() const;
+    /// The z of `Position`. Sorting asks it of everything on every frame, and a root answers
+    /// from its own line, without the rest of its pose.
+    float WorldZ() const { return _isRoot ? _position.z : Position().z; }
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position);
 
@@ -49,12 +54,13 @@ public:
         if (_stale) {
             Refresh();
         }
-        return _world;
+        return _pose->world;
     }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().TransformPoint(local); }
     Vec2 InverseTransformPoint(Vec2 world) const;
 
 private:
+    friend class Component;
     friend class Scene;
     friend class SceneObject;
 
@@ -77,16 +83,29 @@ private:
     /// Under a new parent, gives the object the world pose that it had under the old one.
     void SetWorldPose(Vec3 position, float angle, Vec3 scale);
 
-    const Transform* _parent = nullptr;
-    mutable float _worldZ = 0.0f;
-    bool _observed = false;  ///< A component of the object overrides `OnTransformChanged`.
+    /// All that a move neither reads nor writes. Kept apart, and pooled like objects, so that a
+    /// transform fills one cache line: a phase that moves many objects then walks their transforms
+    /// densely, in the order they were made.
+    struct Pose {
+        static void* operator new(std::size_t size) { return detail::AllocatePooled(size); }
+        static void operator delete(void* memory, std::size_t size) {
+            detail::FreePooled(memory, size);
+        }
 
-    // From here on it fills its second cache line, the only one that a move touches.
+        SceneObject* owner = nullptr;
+        const Transform* parent = nullptr;
+        Vec3 angles;
+        Vec3 scale{1.0f};
+        Affine world;
+        float worldZ = 0.0f;
+    };
+
+    const std::unique_ptr<Pose> _pose = std::make_unique<Pose>();
     Vec3 _position;
-    Vec3 _angles;
-    Vec3 _scale{1.0f};
-    mutable Affine _world;
     mutable bool _stale = true;
+    bool _observed = false;     ///< A component of the object overrides `OnTransformChanged`.
+    bool _hasChildren = false;  ///< Or had once: a move with neither flag tells nobody.
+    bool _isRoot = true;        ///< It has no parent.
 };
 
 }  // namespace engine

@@ -126,6 +126,26 @@ void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> quads, const
     WriteQuadIndices(Extend(paint, quads, IndexCountOf(quads), toWorld), firstVertex);
 }
 
+void DrawList::AddQuad(const Paint& paint, const Quad& quad, const Affine& toWorld) {
+    if (paint.clip) {
+        AddQuads(paint, quad, toWorld);
+        return;
+    }
+    Run& run = RunFor(paint);
+    run.indexCount += kQuadIndices.size();
+    run.tinted = run.tinted || _alpha < 1.0f || !std::ranges::all_of(quad, IsWhite);
+    const auto firstVertex = static_cast<VertexIndex>(_vertices.used);
+    const std::span<Vertex> corners = _vertices.Extend(kQuadCorners);
+    const Color fade{1.0f, 1.0f, 1.0f, _alpha};
+    for (std::size_t i = 0; i < kQuadCorners; ++i) {
+        corners[i] = {toWorld.TransformPoint(quad[i].position), quad[i].uv, quad[i].color * fade};
+    }
+    const std::span<VertexIndex> indices = _indices.Extend(kQuadIndices.size());
+    for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
+        indices[i] = firstVertex + kQuadIndices[i];
+    }
+}
+
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const VertexIndex> indices, const Affine& toWorld) {
     ExpectTriangles(vertices, indices);

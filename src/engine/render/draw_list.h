@@ -90,6 +90,8 @@ public:
     void SetAlpha(float alpha) { _alpha = alpha; }
 
     void AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld = {});
+    /// The same for one, as a sprite adds: the loops are unrolled, since a crowd adds thousands.
+    void AddQuad(const Paint& paint, const Quad& quad, const Affine& toWorld = {});
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                       std::span<const VertexIndex> indices, const Affine& toWorld = {});
     void Add(const Batches& batches, const Affine& toWorld = {});

@@ -21,10 +21,6 @@ void Renderer::Describe(Type<Renderer>& type) {
         .Property("material", &Renderer::MaterialToCopy, &Renderer::SetMaterial);
 }
 
-const Material* Renderer::GetMaterial() const {
-    return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get().get();
-}
-
 void Renderer::SetMaterial(Asset<Material> material) {
     _sharedMaterial = std::move(material);
     _ownMaterial = nullptr;
@@ -43,7 +39,12 @@ Asset<Material> Renderer::MaterialToCopy() const {
 }
 
 void Renderer::OnEnable() {
+    _layer = Owner().Layer();
     Service<Stage>().Add(*this);
+}
+
+void Renderer::OnLayerChanged() {
+    _layer = Owner().Layer();
 }
 
 void Renderer::OnDisable() {

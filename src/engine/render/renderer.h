@@ -29,7 +29,9 @@ public:
     void SetMasking(Masking masking) { _masking = masking; }
 
     /// What it is drawn with: its own copy if it has one, else the shared one. Null is plain.
-    const Material* GetMaterial() const;
+    const Material* GetMaterial() const {
+        return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get().get();
+    }
     const Asset<Material>& SharedMaterial() const { return _sharedMaterial; }
     /// Discards its own copy.
     void SetMaterial(Asset<Material> material);
@@ -51,9 +53,10 @@ public:
     virtual void Draw(DrawList& list) = 0;
 
 protected:
-    /// An override of either must call it.
+    /// An override of any of these must call it.
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     friend class Stage;
@@ -66,6 +69,7 @@ private:
     Masking _masking = Masking::None;
     int _stageSlot = -1;
     bool _overlay = false;
+    int _layer = 0;  ///< The object's, while it is on the stage: cameras ask on every frame.
     Ref<Camera> _onlyCamera;
     std::shared_ptr<Material> _ownMaterial;
     Asset<Material> _sharedMaterial;

@@ -42,7 +42,7 @@ void SpriteRenderer::Draw(DrawList& list) {
 
     if (_drawMode == SpriteDrawMode::Simple) {
         const Quad quad = sprite->Stretched(area, _color);
-        list.AddQuads(paint, margin > 0.0f ? Grown(quad, margin) : quad, toWorld);
+        list.AddQuad(paint, margin > 0.0f ? Grown(quad, margin) : quad, toWorld);
         return;
     }
     _quads.clear();

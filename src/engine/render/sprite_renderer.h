@@ -48,6 +48,7 @@ private:
     Affine PictureToWorld() const;
     Quad Grown(Quad quad, float margin) const;
 
+    // What drawing reads lies together, before the sprite's path and the spare room.
     Color _color;
     bool _flipX = false;
     bool _flipY = false;

@@ -8,15 +8,8 @@ namespace engine {
 
 namespace {
 
-bool Sees(const Camera& camera, const Renderer& renderer) {
-    if (const Camera* only = renderer.OnlyCamera().Get()) {
-        return only == &camera;
-    }
-    return renderer.Owner().IsInLayers(camera.Mask());
-}
-
 float NearnessOf(const Component& component) {
-    const float z = component.GetTransform().Position().z;
+    const float z = component.GetTransform().WorldZ();
     return std::isnan(z) ? 0.0f : -z;
 }
 
@@ -35,6 +28,13 @@ void Draw(Renderer& renderer, float alpha, DrawList& list) {
 }
 
 }  // namespace
+
+bool Stage::Sees(const Camera& camera, const Renderer& renderer) {
+    if (const Camera* only = renderer.OnlyCamera().Get()) {
+        return only == &camera;
+    }
+    return (camera.Mask() >> renderer._layer & 1) != 0;
+}
 
 void Stage::Add(Renderer& renderer) {
     // Nothing sorts while nothing is drawn, and the holes must not pile up then.
@@ -56,9 +56,11 @@ void Stage::Sort() {
     if (_holes > 0) {
         CloseHoles();
     }
+    _overlays = 0;
     for (Entry& entry : _entries) {
         entry.place = PlaceOf(*entry.renderer);
         entry.alpha = 1.0f;
+        _overlays += entry.place.overlay;
     }
     // Inner groups first, so that each is one member of the group around it.
     std::ranges::sort(groups, std::greater(), DepthOf);
@@ -81,6 +83,9 @@ void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
 }
 
 void Stage::DrawOverlays(DrawList& list) {
+    if (_overlays == 0) {
+        return;  // The usual case, which spares a walk over a crowd.
+    }
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].place.overlay && _entries[i].renderer) {
             Draw(*_entries[i].renderer, _entries[i].alpha, list);

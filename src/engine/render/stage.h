@@ -51,6 +51,7 @@ private:
         float alpha = 1.0f;  ///< Of the groups that it is in.
     };
 
+    static bool Sees(const Camera& camera, const Renderer& renderer);
     static Place PlaceOf(const Renderer& renderer);
     void Gather(const SortingGroup& group);
     void CloseHoles();
@@ -59,6 +60,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Place*> _members;  ///< Kept for its memory.
     std::size_t _holes = 0;
+    std::size_t _overlays = 0;  ///< At the last sort.
 };
 
 }  // namespace engine

@@ -56,5 +56,14 @@ TEST_F(ShapeTest, AMeshIsDrawnOnlyWhileItIsSound) {
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("has no point 3")));
 }
 
+TEST_F(ShapeTest, AMeshOfMoreVerticesThanShortIndicesCanCountIsDrawnWhole) {
+    Mesh& mesh = CreateObject("Mesh").AddComponent<MeshRenderer>().GetMesh();
+    mesh.points.assign(70'000, Vec2(-8.0f));
+    const auto first = static_cast<VertexIndex>(mesh.points.size());
+    mesh.points.insert(mesh.points.end(), {{0, 0}, {8, 0}, {0, 8}});
+    mesh.triangles = {first, first + 1, first + 2};
+    EXPECT_THAT(ColorAt({3, 3}), IsColor(kWhite));
+}
+
 }  // namespace
 }  // namespace engine

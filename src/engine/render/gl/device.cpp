@@ -129,8 +129,18 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
-                 GL_STREAM_DRAW);
+    // Short indices halve what is copied and read, which a software rasteriser feels.
+    const bool shortIndices =
+        list.Vertices().size() <= std::numeric_limits<std::uint16_t>::max() + 1;
+    if (shortIndices) {
+        _shortIndices.assign(list.Indices().begin(), list.Indices().end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_shortIndices).size_bytes(),
+                     _shortIndices.data(), GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
+                     GL_STREAM_DRAW);
+    }
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(VertexIndex);
     Bind(kLightUnit, pass.lightMap);
     Bind(kMaskUnit, pass.maskMap);
 
@@ -144,8 +154,9 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
         }
         Confine(surface, area);
         Apply(list, run, pass);
-        glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(run.firstIndex * sizeof(VertexIndex)));
+        glDrawElements(GL_TRIANGLES, run.indexCount,
+                       shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * indexSize));
         ++_frame.drawCalls;
         _frame.triangles += static_cast<int>(run.indexCount / 3);
     }

@@ -83,6 +83,7 @@ private:
     GLuint _repeatingSampler = 0;
     GLuint _shrinkingSampler = 0;
     std::vector<std::shared_ptr<Resident>> _residents;
+    std::vector<std::uint16_t> _shortIndices;  ///< Kept for its memory.
     GraphicsStats _frame;
 };
 
