@@ -116,13 +116,14 @@ void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
     _pixelsPerUnit = pixelsPerUnit;
     _masking = Masking::None;
     _alpha = 1.0f;
-    _vertices.used = 0;
+    _corners.used = 0;
+    _colors.used = 0;
     _indices.used = 0;
     _runs.clear();
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld) {
-    const std::size_t firstVertex = _vertices.used;
+    const std::size_t firstVertex = _corners.used;
     WriteQuadIndices(Extend(paint, quads, IndexCountOf(quads), toWorld), firstVertex);
 }
 
@@ -133,13 +134,41 @@ void DrawList::AddQuad(const Paint& paint, const Quad& quad, const Affine& toWor
     }
     Run& run = RunFor(paint);
     run.indexCount += kQuadIndices.size();
-    run.tinted = run.tinted || _alpha < 1.0f || !std::ranges::all_of(quad, IsWhite);
-    const auto firstVertex = static_cast<VertexIndex>(_vertices.used);
-    const std::span<Vertex> corners = _vertices.Extend(kQuadCorners);
-    const Color fade{1.0f, 1.0f, 1.0f, _alpha};
+    const bool tinted = _alpha < 1.0f || !std::ranges::all_of(quad, IsWhite);
+    run.tinted = run.tinted || tinted;
+    const auto firstVertex = static_cast<VertexIndex>(_corners.used);
+    const std::span<Corner> corners = _corners.Extend(kQuadCorners);
     for (std::size_t i = 0; i < kQuadCorners; ++i) {
-        corners[i] = {toWorld.TransformPoint(quad[i].position), quad[i].uv, quad[i].color * fade};
+        corners[i] = {toWorld.TransformPoint(quad[i].position), quad[i].uv};
     }
+    const std::span<Color> colors = ColorsFor(kQuadCorners, tinted);
+    const Color fade{1.0f, 1.0f, 1.0f, _alpha};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = quad[i].color * fade;
+    }
+    const std::span<VertexIndex> indices = _indices.Extend(kQuadIndices.size());
+    for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
+        indices[i] = firstVertex + kQuadIndices[i];
+    }
+}
+
+void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Color color,
+                       const Affine& toWorld) {
+    if (paint.clip) {
+        AddQuads(paint, MakeQuad(area, uv, color), toWorld);
+        return;
+    }
+    Run& run = RunFor(paint);
+    run.indexCount += kQuadIndices.size();
+    const bool tinted = _alpha < 1.0f || color != kWhite;
+    run.tinted = run.tinted || tinted;
+    const auto firstVertex = static_cast<VertexIndex>(_corners.used);
+    const std::span<Corner> corners = _corners.Extend(kQuadCorners);
+    corners[0] = {toWorld.TransformPoint(area.min), uv.min};
+    corners[1] = {toWorld.TransformPoint({area.min.x, area.max.y}), {uv.min.x, uv.max.y}};
+    corners[2] = {toWorld.TransformPoint(area.max), uv.max};
+    corners[3] = {toWorld.TransformPoint({area.max.x, area.min.y}), {uv.max.x, uv.min.y}};
+    std::ranges::fill(ColorsFor(kQuadCorners, tinted), color * Color{1.0f, 1.0f, 1.0f, _alpha});
     const std::span<VertexIndex> indices = _indices.Extend(kQuadIndices.size());
     for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
         indices[i] = firstVertex + kQuadIndices[i];
@@ -149,7 +178,7 @@ void DrawList::AddQuad(const Paint& paint, const Quad& quad, const Affine& toWor
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const VertexIndex> indices, const Affine& toWorld) {
     ExpectTriangles(vertices, indices);
-    const std::size_t firstVertex = _vertices.used;
+    const std::size_t firstVertex = _corners.used;
     WriteIndices(Extend(paint, vertices, indices.size(), toWorld), firstVertex, indices);
 }
 
@@ -168,20 +197,26 @@ std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vert
     }
     Run& run = paint.clip ? RunFor(WithClipInWorld(paint, toWorld)) : RunFor(paint);
     run.indexCount += indexCount;
-    run.tinted = run.tinted || _alpha < 1.0f || !std::ranges::all_of(vertices, IsWhite);
-    std::ranges::transform(vertices, _vertices.Extend(vertices.size()).begin(),
-                           [toWorld, fade = Color{1.0f, 1.0f, 1.0f, _alpha}](const Vertex& it) {
-                               return Vertex{toWorld.TransformPoint(it.position), it.uv,
-                                             it.color * fade};
-                           });
+    const bool tinted = _alpha < 1.0f || !std::ranges::all_of(vertices, IsWhite);
+    run.tinted = run.tinted || tinted;
+    std::ranges::transform(
+        vertices, _corners.Extend(vertices.size()).begin(),
+        [toWorld](const Vertex& it) { return Corner{toWorld.TransformPoint(it.position), it.uv}; });
+    const std::span<Color> colors = ColorsFor(vertices.size(), tinted);
+    std::ranges::transform(
+        vertices.first(colors.size()), colors.begin(),
+        [fade = Color{1.0f, 1.0f, 1.0f, _alpha}](const Vertex& it) { return it.color * fade; });
     return _indices.Extend(indexCount);
 }
 
-DrawList::Run& DrawList::RunFor(const Paint& paint) {
-    if (_runs.empty() || _runs.back().paint != paint || _runs.back().masking != _masking) {
-        _runs.push_back({paint, _masking, _indices.used});
+std::span<Color> DrawList::ColorsFor(std::size_t count, bool tinted) {
+    if (_colors.used == 0) {
+        if (!tinted) {
+            return {};
+        }
+        std::ranges::fill(_colors.Extend(_corners.used - count), kWhite);
     }
-    return _runs.back();
+    return _colors.Extend(count);
 }
 
 }  // namespace engine

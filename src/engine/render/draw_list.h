@@ -92,11 +92,23 @@ public:
     void AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld = {});
     /// The same for one, as a sprite adds: the loops are unrolled, since a crowd adds thousands.
     void AddQuad(const Paint& paint, const Quad& quad, const Affine& toWorld = {});
+    /// The same as `MakeQuad` with `AddQuad`, without building the quad: the commonest sprite.
+    void AddRect(const Paint& paint, const Rect& area, const Rect& uv, Color color,
+                 const Affine& toWorld = {});
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                       std::span<const VertexIndex> indices, const Affine& toWorld = {});
     void Add(const Batches& batches, const Affine& toWorld = {});
 
-    std::span<const Vertex> Vertices() const { return _vertices.Used(); }
+    /// Where each vertex is and what it shows, in the order they were added.
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    std::span<const Corner> Corners() const { return _corners.Used(); }
+    /// The colours of the corners, or none when every one is white: a crowd of plain sprites then
+    /// sends half the bytes to the device, and writes no colours at all.
+    std::span<const Color> Colors() const { return _colors.Used(); }
     std::span<const VertexIndex> Indices() const { return _indices.Used(); }
     std::span<const Run> Runs() const { return _runs; }
 
@@ -120,13 +132,22 @@ private:
     /// Adds the vertices, and gives the room for their indices.
     std::span<VertexIndex> Extend(const Paint& paint, std::span<const Vertex> vertices,
                                   std::size_t indexCount, const Affine& toWorld);
-    Run& RunFor(const Paint& paint);
+    /// Inline, since nearly every sprite of a crowd continues the last run.
+    Run& RunFor(const Paint& paint) {
+        const bool continues =
+            !_runs.empty() && _runs.back().paint == paint && _runs.back().masking == _masking;
+        return continues ? _runs.back() : _runs.emplace_back(paint, _masking, _indices.used);
+    }
+    /// Room for the colours of the last `count` corners. Gives none while they and all before
+    /// them are white.
+    std::span<Color> ColorsFor(std::size_t count, bool tinted);
 
     Rect _visible;
     float _pixelsPerUnit = 1.0f;
     Masking _masking = Masking::None;
     float _alpha = 1.0f;
-    Buffer<Vertex> _vertices;
+    Buffer<Corner> _corners;
+    Buffer<Color> _colors;
     Buffer<VertexIndex> _indices;
     std::vector<Run> _runs;
 };

@@ -137,7 +137,7 @@ float Sprite::AlphaAt(Vec2 fractions) const {
 }
 
 Quad Sprite::Stretched(const Rect& area, Color color) const {
-    return MakeQuad({area.PointAt(_content.min), area.PointAt(_content.max)}, _uv, color);
+    return MakeQuad(StretchedArea(area), _uv, color);
 }
 
 void Sprite::AppendSliced(std::vector<Vertex>& quads, const Rect& area, float pixelSize,

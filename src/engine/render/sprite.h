@@ -53,6 +53,10 @@ public:
     // These lay the sprite over an area. `pixelSize` is the length of one of its pixels there.
 
     Quad Stretched(const Rect& area, Color color) const;
+    /// Where `Stretched` puts the texture's part.
+    Rect StretchedArea(const Rect& area) const {
+        return {area.PointAt(_content.min), area.PointAt(_content.max)};
+    }
 
     /// The corners keep their size, unless the area is too small for them, and the rest stretches.
     void AppendSliced(std::vector<Vertex>& quads, const Rect& area, float pixelSize,

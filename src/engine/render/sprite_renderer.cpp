@@ -40,9 +40,12 @@ void SpriteRenderer::Draw(DrawList& list) {
         paint.region = sprite->Uv();
     }
 
+    if (_drawMode == SpriteDrawMode::Simple && margin > 0.0f) {
+        list.AddQuad(paint, Grown(sprite->Stretched(area, _color), margin), toWorld);
+        return;
+    }
     if (_drawMode == SpriteDrawMode::Simple) {
-        const Quad quad = sprite->Stretched(area, _color);
-        list.AddQuad(paint, margin > 0.0f ? Grown(quad, margin) : quad, toWorld);
+        list.AddRect(paint, sprite->StretchedArea(area), sprite->Uv(), _color, toWorld);
         return;
     }
     _quads.clear();

@@ -67,6 +67,20 @@ TEST_F(CameraTest, ConvertsPointsAsItDraws) {
     EXPECT_THAT(Capture().Pixel({210, 90}), IsColor(kRed));
 }
 
+// White vertices send no colours, so a tint after them, or a frame without one, must still show
+// right.
+TEST_F(CameraTest, TintsShowWhateverCameBeforeThem) {
+    Fill({{-4, -2}, {-1, 2}}, kWhite);
+    Sketch& red = Fill({{1, -2}, {4, 2}}, kRed);
+    EXPECT_THAT(ColorAt({-2, 0}), IsColor(kWhite));
+    EXPECT_THAT(ColorAt({2, 0}), IsColor(kRed));
+    red.SetEnabled(false);
+    EXPECT_THAT(ColorAt({-2, 0}), IsColor(kWhite));
+    EXPECT_THAT(ColorAt({2, 0}), IsColor(kBlack));
+    red.SetEnabled(true);
+    EXPECT_THAT(ColorAt({2, 0}), IsColor(kRed));
+}
+
 TEST_F(CameraTest, CamerasStackByDepthAndSeeTheirLayers) {
     Camera& above = AddCamera();
     above.SetClearMode(ClearMode::Nothing);

@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kPlainSource = "void main() { result = texture(mainTexture, uv) * tint; }";
 constexpr const char* kUntintedSource = "void main() { result = texture(mainTexture, uv); }";
 
+constexpr GLuint kCornerAttribute = 0;
+constexpr GLuint kColorAttribute = 1;
+
 void ExpectGoodContext() {
     constexpr int kLeastVersion = 31;
     if (epoxy_gl_version() < kLeastVersion || epoxy_is_desktop_gl()) {
@@ -25,9 +28,9 @@ bool IsShrunk(const DrawList& list, const DrawList::Run& run) {
         kMostTexelsInPixel * list.PixelsPerUnit() * list.PixelsPerUnit() / (size.x * size.y);
     const std::span indices = list.Indices().subspan(run.firstIndex, run.indexCount);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vertex& a = list.Vertices()[indices[i]];
-        const Vertex& b = list.Vertices()[indices[i + 1]];
-        const Vertex& c = list.Vertices()[indices[i + 2]];
+        const DrawList::Corner& a = list.Corners()[indices[i]];
+        const DrawList::Corner& b = list.Corners()[indices[i + 1]];
+        const DrawList::Corner& c = list.Corners()[indices[i + 2]];
         if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) >
             limit * std::abs(Cross(b.position - a.position, c.position - a.position))) {
             return true;
@@ -36,10 +39,11 @@ bool IsShrunk(const DrawList& list, const DrawList::Run& run) {
     return false;
 }
 
-void DescribeAttribute(GLuint index, int floats, std::size_t offset) {
+/// Each attribute has a buffer of its own.
+void DescribeAttribute(GLuint index, int floats, GLuint binding) {
     glEnableVertexAttribArray(index);
-    glVertexAttribFormat(index, floats, GL_FLOAT, GL_FALSE, offset);
-    glVertexAttribBinding(index, 0);
+    glVertexAttribFormat(index, floats, GL_FLOAT, GL_FALSE, 0);
+    glVertexAttribBinding(index, binding);
 }
 
 void SetBlend(Blend blend) {
@@ -85,13 +89,15 @@ Device::Device()
       _white(Image({1, 1}, kWhite)) {
     ExpectGoodContext();
     glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_colorBuffer);
     glGenBuffers(1, &_indexBuffer);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
-    DescribeAttribute(0, 2, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, offsetof(Vertex, color));
-    glBindVertexBuffer(0, _vertexBuffer, 0, sizeof(Vertex));
+    static_assert(sizeof(DrawList::Corner) == 4 * sizeof(float));
+    DescribeAttribute(kCornerAttribute, 4, 0);
+    DescribeAttribute(kColorAttribute, 4, 1);
+    glBindVertexBuffer(0, _vertexBuffer, 0, sizeof(DrawList::Corner));
+    glBindVertexBuffer(1, _colorBuffer, 0, sizeof(Color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
 
     glGenSamplers(1, &_repeatingSampler);
@@ -110,6 +116,7 @@ Device::~Device() {
     glDeleteSamplers(1, &_repeatingSampler);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_colorBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
@@ -127,16 +134,41 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
     Select(surface);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(),
+    glBufferData(GL_ARRAY_BUFFER, list.Corners().size_bytes(), list.Corners().data(),
                  GL_STREAM_DRAW);
+    // Changing what is read makes the driver look at the vertex layout again.
+    if (_sendsColors != !list.Colors().empty()) {
+        _sendsColors = !_sendsColors;
+        if (_sendsColors) {
+            glEnableVertexAttribArray(kColorAttribute);
+        } else {
+            glDisableVertexAttribArray(kColorAttribute);
+            glVertexAttrib4f(kColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+        }
+    }
+    if (_sendsColors) {
+        glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+        glBufferData(GL_ARRAY_BUFFER, list.Colors().size_bytes(), list.Colors().data(),
+                     GL_STREAM_DRAW);
+    }
     // Short indices halve what is copied and read, which a software rasteriser feels.
     const bool shortIndices =
-        list.Vertices().size() <= std::numeric_limits<std::uint16_t>::max() + 1;
+        list.Corners().size() <= std::numeric_limits<std::uint16_t>::max() + 1;
     if (shortIndices) {
-        _shortIndices.assign(list.Indices().begin(), list.Indices().end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_shortIndices).size_bytes(),
-                     _shortIndices.data(), GL_STREAM_DRAW);
+        // A steady scene has the same indices on every frame, and the device keeps them.
+        bool changed = _shortIndices.size() != list.Indices().size();
+        _shortIndices.resize(list.Indices().size());
+        for (std::size_t i = 0; i < _shortIndices.size(); ++i) {
+            const auto index = static_cast<std::uint16_t>(list.Indices()[i]);
+            changed = changed || _shortIndices[i] != index;
+            _shortIndices[i] = index;
+        }
+        if (changed) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_shortIndices).size_bytes(),
+                         _shortIndices.data(), GL_STREAM_DRAW);
+        }
     } else {
+        _shortIndices.clear();
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
                      GL_STREAM_DRAW);
     }

@@ -79,11 +79,13 @@ private:
     Texture _white;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
+    GLuint _colorBuffer = 0;  ///< Apart, since most frames need none.
+    bool _sendsColors = true;
     GLuint _indexBuffer = 0;
     GLuint _repeatingSampler = 0;
     GLuint _shrinkingSampler = 0;
     std::vector<std::shared_ptr<Resident>> _residents;
-    std::vector<std::uint16_t> _shortIndices;  ///< Kept for its memory.
+    std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
     GraphicsStats _frame;
 };
 

@@ -8,17 +8,18 @@ namespace engine::gl {
 namespace {
 
 constexpr std::string_view kVertexSource = R"(#version 310 es
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 texturePosition;
-layout(location = 2) in vec4 color;
+// The position and the texture's position come as one: each attribute costs a software
+// rasteriser a fetch.
+layout(location = 0) in vec4 corner;
+layout(location = 1) in vec4 color;
 uniform mat3x2 toView;
 out vec2 uv, world, screenUv;
 out vec4 tint;
 void main() {
-    vec2 view = toView * vec3(position, 1.0);
+    vec2 view = toView * vec3(corner.xy, 1.0);
     gl_Position = vec4(view, 0.0, 1.0);
-    uv = texturePosition;
-    world = position;
+    uv = corner.zw;
+    world = corner.xy;
     screenUv = view * 0.5 + 0.5;
     tint = vec4(color.rgb, 1.0) * clamp(color.a, 0.0, 1.0);
 }
