@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/role_ids.h"
@@ -296,6 +297,32 @@ void BaseAction::EndNavigation(bool isFinish, bool hitWall) {
 void BaseAction::PlayAnimation(std::string_view name, bool useSkin, bool isLoop, int layer,
                                bool autoDestroy) {
     Role->PlayAnimation(name, useSkin, isLoop, autoDestroy, layer);
+}
+
+engine::Routine BaseAction::FlyArc(Arc arc) {
+    const float duration = arc.distance / Role->PropertyCom->JumpSpeed();
+    float elapsed = 0.0f;
+    float highest = arc.startHeight;
+    bool falling = false;
+    while (true) {
+        elapsed += MainGame::DeltaTime();
+        const float t = duration > 0.0f ? elapsed / duration : 1.0f;
+        const engine::Vec2 s = arc.sample(t);
+        if (s.y > highest) {
+            highest = s.y;
+        } else if (!std::exchange(falling, true)) {
+            PlayAnimation(arc.fallClip, arc.useSkin, true, RoleController::kGestureLayer, true);
+        }
+        engine::Transform& transform = Role->GetTransform();
+        transform.SetPosition(engine::Vec3(arc.origin + s, transform.Position().z));
+        if (arc.eachFrame) {
+            arc.eachFrame(t);
+        }
+        if (t >= 1.0f) {
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Routine BaseAction::PlayAnimationOneShot(std::string name, bool useSkin, bool autoDestroy) {

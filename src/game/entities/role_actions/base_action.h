@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "game/entities/role_controller.h"
 
@@ -93,6 +95,19 @@ protected:
 
     /// Begins a navigation, and waits until it is over or the role is gone.
     engine::Routine Navigate(NavigationData data);
+
+    /// One arc of a jump, at the role's jump speed.
+    struct Arc {
+        std::function<engine::Vec2(float)> sample;  ///< The offset from `origin` at 0 to 1.
+        float distance = 0.0f;
+        float startHeight = 0.0f;  ///< Above it the role is still rising.
+        engine::Vec2 origin;
+        std::string fallClip;  ///< Looped from where the arc stops rising.
+        bool useSkin = true;
+        std::function<void(float)> eachFrame;  ///< Told the progress once the role has moved.
+    };
+    /// Carries the role along the arc, a frame at a time, until it has landed.
+    engine::Routine FlyArc(Arc arc);
 
     // Both last as long as the role, and are heard only while this action is the current one.
     void AddGlobalEvent(EventList event, EventCallback callback);

@@ -77,29 +77,20 @@ engine::Routine JumpAction::Fly(engine::Ref<SceneJumpHandle> handle, engine::Vec
 
     PlayAnimation("jump_up", true, true, RoleController::kGestureLayer, true);
     const engine::ScopeExit body = HoldBody(Role);
-    const float duration = path.Distance / Role->PropertyCom->JumpSpeed();
-    float elapsed = 0.0f;
-    float highest = path.StartPoint.y;
-    bool falling = false;
-    while (true) {
-        elapsed += MainGame::DeltaTime();
-        const float t = duration > 0.0f ? elapsed / duration : 1.0f;
-        const engine::Vec2 s = path.Sample(t);
-        if (s.y > highest) {
-            highest = s.y;
-        } else if (!std::exchange(falling, true)) {
-            PlayAnimation("jump_height", true, true, RoleController::kGestureLayer, true);
-        }
-        engine::Transform& transform = Role->GetTransform();
-        transform.SetPosition(engine::Vec3(origin + s, transform.Position().z));
-        if (t > kReadyFinishAfter && handle) {
-            handle->ReadyFinish();
-        }
-        if (t >= 1.0f) {
-            break;
-        }
-        co_await engine::NextFrame();
-    }
+    co_await FlyArc({
+        .sample = [path](float t) { return path.Sample(t); },
+        .distance = path.Distance,
+        .startHeight = path.StartPoint.y,
+        .origin = origin,
+        .fallClip = "jump_height",
+        .useSkin = true,
+        .eachFrame =
+            [handle](float t) {
+                if (t > kReadyFinishAfter && handle) {
+                    handle->ReadyFinish();
+                }
+            },
+    });
     if (Role->RoleSoundCom) {
         Role->RoleSoundCom->PlaySound(RoleSoundComponent::Mode::FallGround);
     }

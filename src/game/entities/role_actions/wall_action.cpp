@@ -203,26 +203,14 @@ engine::Routine WallAction::JumpOff(engine::Ref<SceneWallHandle> handle) {
 
     PlayAnimation("jump_up", false, true, RoleController::kGestureLayer, true);
     const engine::ScopeExit body = HoldBody(Role);
-    const float duration = path.Distance / Role->PropertyCom->JumpSpeed();
-    float elapsed = 0.0f;
-    float highest = path.StartPoint.y;
-    bool falling = false;
-    while (true) {
-        elapsed += MainGame::DeltaTime();
-        const float t = duration > 0.0f ? elapsed / duration : 1.0f;
-        const engine::Vec2 s = path.Sample(t);
-        if (s.y > highest) {
-            highest = s.y;
-        } else if (!std::exchange(falling, true)) {
-            PlayAnimation("jump_fall", false, true, RoleController::kGestureLayer, true);
-        }
-        engine::Transform& transform = Role->GetTransform();
-        transform.SetPosition(engine::Vec3(origin + s, transform.Position().z));
-        if (t >= 1.0f) {
-            break;
-        }
-        co_await engine::NextFrame();
-    }
+    co_await FlyArc({
+        .sample = [path](float t) { return path.Sample(t); },
+        .distance = path.Distance,
+        .startHeight = path.StartPoint.y,
+        .origin = origin,
+        .fallClip = "jump_fall",
+        .useSkin = false,
+    });
     co_await PlayAnimationOneShot("jump_over", false, false);
 }
 
