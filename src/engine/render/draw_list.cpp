@@ -119,12 +119,15 @@ void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
     _corners.used = 0;
     _colors.used = 0;
     _indices.used = 0;
+    _patternIndices = 0;
     _runs.clear();
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> quads, const Affine& toWorld) {
     const std::size_t firstVertex = _corners.used;
-    WriteQuadIndices(Extend(paint, quads, IndexCountOf(quads), toWorld), firstVertex);
+    if (Extend(paint, quads, IndexCountOf(quads), toWorld)) {
+        WriteQuadIndices(QuadIndicesFor(IndexCountOf(quads)), firstVertex);
+    }
 }
 
 void DrawList::AddQuad(const Paint& paint, const Quad& quad, const Affine& toWorld) {
@@ -146,8 +149,8 @@ void DrawList::AddQuad(const Paint& paint, const Quad& quad, const Affine& toWor
     for (std::size_t i = 0; i < colors.size(); ++i) {
         colors[i] = quad[i].color * fade;
     }
-    const std::span<VertexIndex> indices = _indices.Extend(kQuadIndices.size());
-    for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
+    const std::span<VertexIndex> indices = QuadIndicesFor(kQuadIndices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
         indices[i] = firstVertex + kQuadIndices[i];
     }
 }
@@ -169,8 +172,8 @@ void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Col
     corners[2] = {toWorld.TransformPoint(area.max), uv.max};
     corners[3] = {toWorld.TransformPoint({area.max.x, area.min.y}), {uv.max.x, uv.min.y}};
     std::ranges::fill(ColorsFor(kQuadCorners, tinted), color * Color{1.0f, 1.0f, 1.0f, _alpha});
-    const std::span<VertexIndex> indices = _indices.Extend(kQuadIndices.size());
-    for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
+    const std::span<VertexIndex> indices = QuadIndicesFor(kQuadIndices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
         indices[i] = firstVertex + kQuadIndices[i];
     }
 }
@@ -179,7 +182,9 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
                             std::span<const VertexIndex> indices, const Affine& toWorld) {
     ExpectTriangles(vertices, indices);
     const std::size_t firstVertex = _corners.used;
-    WriteIndices(Extend(paint, vertices, indices.size(), toWorld), firstVertex, indices);
+    if (Extend(paint, vertices, indices.size(), toWorld)) {
+        WriteIndices(IndicesFor(indices.size()), firstVertex, indices);
+    }
 }
 
 void DrawList::Add(const Batches& batches, const Affine& toWorld) {
@@ -190,10 +195,10 @@ void DrawList::Add(const Batches& batches, const Affine& toWorld) {
     }
 }
 
-std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vertex> vertices,
-                                        std::size_t indexCount, const Affine& toWorld) {
+bool DrawList::Extend(const Paint& paint, std::span<const Vertex> vertices, std::size_t indexCount,
+                      const Affine& toWorld) {
     if (indexCount == 0) {
-        return {};
+        return false;
     }
     Run& run = paint.clip ? RunFor(WithClipInWorld(paint, toWorld)) : RunFor(paint);
     run.indexCount += indexCount;
@@ -206,7 +211,28 @@ std::span<VertexIndex> DrawList::Extend(const Paint& paint, std::span<const Vert
     std::ranges::transform(
         vertices.first(colors.size()), colors.begin(),
         [fade = Color{1.0f, 1.0f, 1.0f, _alpha}](const Vertex& it) { return it.color * fade; });
-    return _indices.Extend(indexCount);
+    return true;
+}
+
+std::span<VertexIndex> DrawList::QuadIndicesFor(std::size_t count) {
+    if (_indices.used > 0) {
+        return _indices.Extend(count);
+    }
+    _patternIndices += count;
+    if (_pattern.size() < _patternIndices) {
+        _pattern.resize(2 * _patternIndices);
+        WriteQuadIndices(_pattern, 0);
+    }
+    return {};
+}
+
+std::span<VertexIndex> DrawList::IndicesFor(std::size_t count) {
+    if (_patternIndices > 0) {
+        const std::span<const VertexIndex> written = std::span(_pattern).first(_patternIndices);
+        std::ranges::copy(written, _indices.Extend(written.size()).begin());
+        _patternIndices = 0;
+    }
+    return _indices.Extend(count);
 }
 
 std::span<Color> DrawList::ColorsFor(std::size_t count, bool tinted) {

@@ -109,7 +109,14 @@ public:
     /// The colours of the corners, or none when every one is white: a crowd of plain sprites then
     /// sends half the bytes to the device, and writes no colours at all.
     std::span<const Color> Colors() const { return _colors.Used(); }
-    std::span<const VertexIndex> Indices() const { return _indices.Used(); }
+    /// While only quads have been added, their indices are never written: they are the first of
+    /// a pattern that lasts from frame to frame.
+    std::span<const VertexIndex> Indices() const {
+        return _patternIndices > 0 ? std::span(_pattern).first(_patternIndices) : _indices.Used();
+    }
+    /// Whether every index so far is that of the quads in the order they were added, so that a
+    /// device can keep one such list and send none.
+    bool IndicesFollowQuads() const { return _indices.used == 0; }
     std::span<const Run> Runs() const { return _runs; }
 
 private:
@@ -129,15 +136,20 @@ private:
         std::size_t used = 0;
     };
 
-    /// Adds the vertices, and gives the room for their indices.
-    std::span<VertexIndex> Extend(const Paint& paint, std::span<const Vertex> vertices,
-                                  std::size_t indexCount, const Affine& toWorld);
+    /// Adds the vertices, unless there are no indices; the caller then adds the indices.
+    bool Extend(const Paint& paint, std::span<const Vertex> vertices, std::size_t indexCount,
+                const Affine& toWorld);
     /// Inline, since nearly every sprite of a crowd continues the last run.
     Run& RunFor(const Paint& paint) {
         const bool continues =
             !_runs.empty() && _runs.back().paint == paint && _runs.back().masking == _masking;
-        return continues ? _runs.back() : _runs.emplace_back(paint, _masking, _indices.used);
+        return continues ? _runs.back()
+                         : _runs.emplace_back(paint, _masking, _indices.used + _patternIndices);
     }
+    /// Room for the indices of quads just added, or none while the pattern holds them.
+    std::span<VertexIndex> QuadIndicesFor(std::size_t count);
+    /// Room for the indices of other triangles; the pattern's are written out first.
+    std::span<VertexIndex> IndicesFor(std::size_t count);
     /// Room for the colours of the last `count` corners. Gives none while they and all before
     /// them are white.
     std::span<Color> ColorsFor(std::size_t count, bool tinted);
@@ -149,6 +161,8 @@ private:
     Buffer<Corner> _corners;
     Buffer<Color> _colors;
     Buffer<VertexIndex> _indices;
+    std::size_t _patternIndices = 0;  ///< How many of the pattern's stand for written ones.
+    std::vector<VertexIndex> _pattern;
     std::vector<Run> _runs;
 };
 

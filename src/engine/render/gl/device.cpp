@@ -154,8 +154,18 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
     // Short indices halve what is copied and read, which a software rasteriser feels.
     const bool shortIndices =
         list.Corners().size() <= std::numeric_limits<std::uint16_t>::max() + 1;
-    if (shortIndices) {
+    if (shortIndices && list.IndicesFollowQuads()) {
+        // Quads alone use the start of one pattern, which the device keeps as long as it is long
+        // enough.
+        if (!_holdsQuadPattern || _shortIndices.size() < list.Indices().size()) {
+            _shortIndices.assign(list.Indices().begin(), list.Indices().end());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_shortIndices).size_bytes(),
+                         _shortIndices.data(), GL_STREAM_DRAW);
+            _holdsQuadPattern = true;
+        }
+    } else if (shortIndices) {
         // A steady scene has the same indices on every frame, and the device keeps them.
+        _holdsQuadPattern = false;
         bool changed = _shortIndices.size() != list.Indices().size();
         _shortIndices.resize(list.Indices().size());
         for (std::size_t i = 0; i < _shortIndices.size(); ++i) {
@@ -169,6 +179,7 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
         }
     } else {
         _shortIndices.clear();
+        _holdsQuadPattern = false;
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
                      GL_STREAM_DRAW);
     }

@@ -86,6 +86,7 @@ private:
     GLuint _shrinkingSampler = 0;
     std::vector<std::shared_ptr<Resident>> _residents;
     std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
+    bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
     GraphicsStats _frame;
 };
 
