@@ -1,5 +1,8 @@
 #include "engine/assets/asset.h"
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/object/log.h"
 #include "engine/object/types/codecs.h"
 
@@ -16,6 +19,15 @@ void detail::ReadAssetPath(Reader& reader, const Node& node, std::string_view ex
     } else if (store.IsChecking() && !store.Exists(path, extension)) {
         reader.Error(node, "{}", store.DescribeMissing(path, extension));
     }
+}
+
+const std::string* detail::InternAssetPath(std::string path) {
+    // Never destroyed, so that an asset in a static object can still name its path at exit. A
+    // store holds few enough paths for that.
+    static auto* const paths = new std::unordered_set<std::string>;
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
+    return &*paths->insert(std::move(path)).first;
 }
 
 void detail::WarnOfMissingAsset(std::string_view path, std::string_view extension) {

@@ -10,6 +10,8 @@ namespace engine {
 namespace detail {
 void ReadAssetPath(Reader& reader, const Node& node, std::string_view extension, std::string& path);
 void WarnOfMissingAsset(std::string_view path, std::string_view extension);
+/// The one copy of a path that every asset made from it shares, for the life of the process.
+const std::string* InternAssetPath(std::string path);
 }  // namespace detail
 
 /// A field that refers to a resource, such as a sprite or another template. Content writes the
@@ -20,14 +22,18 @@ class Asset {
 public:
     Asset() = default;
     Asset(std::nullptr_t) {}
-    explicit Asset(std::string path) : _pending(!path.empty()), _path(std::move(path)) {}
+    explicit Asset(std::string path)
+        : _pending(!path.empty()), _path(detail::InternAssetPath(std::move(path))) {}
 
     /// For a resource that is loaded already, or made at run time.
     Asset(std::shared_ptr<const T> resource) : _resource(std::move(resource)) {}
     Asset(std::shared_ptr<T> resource) : _resource(std::move(resource)) {}
 
     /// Empty unless it was made from a path.
-    const std::string& Path() const { return _path; }
+    const std::string& Path() const {
+        static const std::string kNone;
+        return _path ? *_path : kNone;
+    }
 
     /// A `shared_ptr`: null for none, and, after a warning, when the resource is missing.
     decltype(auto) Get() const {
@@ -62,18 +68,19 @@ private:
     }
 
     std::shared_ptr<const T> Load() const {
-        std::shared_ptr<const T> resource = Resources().Load<T>(_path);
+        std::shared_ptr<const T> resource = Resources().Load<T>(*_path);
         if (!resource) {
             _pending = false;
-            detail::WarnOfMissingAsset(_path, T::kExtension);
+            detail::WarnOfMissingAsset(*_path, T::kExtension);
         }
         return resource;
     }
 
     // What every use reads comes first, beside the fields before it; the path is for loading.
+    // It is shared, since a crowd's renderers are read on every frame, and their size tells.
     mutable std::shared_ptr<const T> _resource;
     mutable bool _pending = false;
-    std::string _path;
+    const std::string* _path = nullptr;
 };
 
 template <class T>

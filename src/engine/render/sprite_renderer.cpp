@@ -48,14 +48,17 @@ void SpriteRenderer::Draw(DrawList& list) {
         list.AddRect(paint, sprite->StretchedArea(area), sprite->Uv(), _color, toWorld);
         return;
     }
-    _quads.clear();
+    // Shared and kept for its memory: a renderer of its own would be larger, and a crowd's are
+    // read on every frame.
+    thread_local std::vector<Vertex> quads;
+    quads.clear();
     const float pixelSize = 1.0f / sprite->PixelsPerUnit();
     if (_drawMode == SpriteDrawMode::Sliced) {
-        sprite->AppendSliced(_quads, area, pixelSize, _color);
+        sprite->AppendSliced(quads, area, pixelSize, _color);
     } else {
-        sprite->AppendTiled(_quads, area, pixelSize, _color);
+        sprite->AppendTiled(quads, area, pixelSize, _color);
     }
-    list.AddQuads(paint, _quads, toWorld);
+    list.AddQuads(paint, quads, toWorld);
 }
 
 Rect SpriteRenderer::LocalArea(const Sprite& sprite) const {

@@ -55,7 +55,6 @@ private:
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     Vec2 _size{1.0f};
     Asset<Sprite> _sprite;
-    std::vector<Vertex> _quads;  ///< Kept for its memory.
 };
 
 }  // namespace engine
