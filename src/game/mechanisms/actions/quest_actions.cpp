@@ -11,9 +11,9 @@
 namespace game {
 namespace {
 
-std::string QuestLabel(std::string_view kind, int id) {
+std::string QuestName(int id) {
     const auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(id);
-    return fmt::format("[{}] [{}]{}", kind, id, config ? config->name : "Null");
+    return config ? config->name : "Null";
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void AcceptQuestAction::Describe(engine::Type<AcceptQuestAction>& type) {
 }
 
 std::string AcceptQuestAction::ToString() const {
-    return QuestLabel("推送任务", _questId);
+    return fmt::format("[推送任务] [{}]{}", _questId, QuestName(_questId));
 }
 
 BaseAction::State AcceptQuestAction::DoAction() {
@@ -56,7 +56,7 @@ void FinishQuestAction::Describe(engine::Type<FinishQuestAction>& type) {
 }
 
 std::string FinishQuestAction::ToString() const {
-    return QuestLabel("完成任务", _questId);
+    return fmt::format("[完成任务] [{}]{}", _questId, QuestName(_questId));
 }
 
 BaseAction::State FinishQuestAction::DoAction() {
@@ -90,7 +90,7 @@ void ProgressBarTasksAction::Describe(engine::Type<ProgressBarTasksAction>& type
 }
 
 std::string ProgressBarTasksAction::ToString() const {
-    return QuestLabel("推进任务", _questId);
+    return fmt::format("[推进任务] [{}]{}", _questId, QuestName(_questId));
 }
 
 BaseAction::State ProgressBarTasksAction::DoAction() {

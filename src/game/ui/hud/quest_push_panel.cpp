@@ -72,10 +72,13 @@ engine::Routine QuestPushPanel::PlayToast(engine::Ref<engine::Animator> toast,
     constexpr float kShownSeconds = 2.0f;
     constexpr float kClosingSeconds = 1.0f;
     const auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(questId);
+    if (!config) {
+        co_return;
+    }
     toast->Owner().SetActive(true);
     toast->Play("open");
     if (text) {
-        text->SetText(LangMgr::GetValue(config ? config->content : 0));
+        text->SetText(LangMgr::GetValue(config->content));
     }
     if (fitsDecoration) {
         co_await engine::NextFrame();

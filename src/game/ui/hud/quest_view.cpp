@@ -71,6 +71,15 @@ std::optional<std::pair<int, bool>> QuestOf(const EventParam& param) {
     return std::pair(*id, *hideUI);
 }
 
+/// A quest kept by an older save may have lost its row of the table: it is left out of the list.
+std::shared_ptr<const QuestConfig> FindQuestConfig(int questId) {
+    auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(questId);
+    if (!config) {
+        Log::Waring(fmt::format("未找到任务配置,跳过任务ID:{}", questId));
+    }
+    return config;
+}
+
 }  // namespace
 
 void QuestView::Describe(engine::Type<QuestView>& type) {
@@ -321,6 +330,10 @@ void QuestView::ReviewRow(const RowRef& row, const QuestData::List& quests, floa
 }
 
 QuestView::RowRef QuestView::AddMainRow(const QuestData& quest, float& y) {
+    const auto config = FindQuestConfig(quest.ID());
+    if (!config) {
+        return {};
+    }
     const ObjectRef object = GameUtil::CreatePrefab(_mainQuest, ObjectRef(_questList->Owner()));
     const RowRef row = object ? object->GetComponent<QuestComponent>() : RowRef();
     if (!row) {
@@ -331,9 +344,8 @@ QuestView::RowRef QuestView::AddMainRow(const QuestData& quest, float& y) {
         return {};
     }
     object->SetActive(true);
-    const auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(quest.ID());
     if (const auto content = row->Content()) {
-        content->Owner().GetOrAddComponent<LangTextMesh>().SetLangId(config ? config->content : 0);
+        content->Owner().GetOrAddComponent<LangTextMesh>().SetLangId(config->content);
     }
     row->Rect().SetAnchoredPosition({0.0f, y});
     if (IsTab) {
@@ -362,6 +374,10 @@ QuestView::RowRef QuestView::AddMainRow(const QuestData& quest, float& y) {
 void QuestView::AddSubRows(const QuestData& quest, QuestComponent& main, float& y) {
     y += _height * 0.5f;
     for (const auto& sub : quest.SubQuest()) {
+        const auto config = FindQuestConfig(sub->ID());
+        if (!config) {
+            continue;
+        }
         const ObjectRef object = GameUtil::CreatePrefab(_subQuest, ObjectRef(_questList->Owner()));
         const RowRef row = object ? object->GetComponent<QuestComponent>() : RowRef();
         if (!row) {
@@ -375,8 +391,7 @@ void QuestView::AddSubRows(const QuestData& quest, QuestComponent& main, float& 
         if (sub->IsFinish()) {
             row->ToRight(IsTab);
         }
-        const auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(sub->ID());
-        const int textId = config ? config->content : 0;
+        const int textId = config->content;
         if (const auto text =
                 object->GetComponentInChildren<engine::Text>(engine::Inactive::Include)) {
             text->SetText(LangMgr::GetValue(textId));
