@@ -179,6 +179,26 @@ TEST_F(Quests, AFullBarFinishesItsQuestASecondLaterWithItsToast) {
     EXPECT_EQ(Finishes().back(), std::pair(kSideQuest, true));
 }
 
+TEST_F(Quests, TheTabMenusListIndentsStepsAndDropsADoneQuestAtOnce) {
+    engine::SceneObject& view = Spawn(R"(
+components:
+  - RectTransform
+  - QuestView: {_mainQuest: UI/Quests/MainQuest, _subQuest: UI/Quests/SubQuest, _questList: List,
+                IsTab: true, _height: 18}
+children: [{name: List, components: [RectTransform]}])");
+    _quests.AcceptQuest(kChapterQuest, true);
+    engine::SceneObject& list = *view.Find("List");
+    ASSERT_EQ(list.ChildCount(), 1);
+    const auto chapter = list.Child(0).GetComponent<QuestComponent>();
+    ASSERT_EQ(chapter->Sub.size(), 3u);
+    EXPECT_EQ(chapter->Sub[0]->Rect().AnchoredPosition().x, 170.0f);
+    _quests.FinishQuest(kSteps[0], true);
+    EXPECT_TRUE(chapter->Sub[0]->IsRight);
+    _quests.FinishQuest(kChapterQuest, true);
+    RunFrames(2);
+    EXPECT_EQ(list.ChildCount(), 0) << "no closing animation in the tab menu";
+}
+
 TEST_F(Quests, AQuestWithoutItsRecordIsLeftOutOfTheList) {
     Hud();
     QuestData::List saved{std::make_shared<QuestData>(404),
