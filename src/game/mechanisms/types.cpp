@@ -8,6 +8,7 @@
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
+#include "game/mechanisms/actions/quest_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
 #include "game/mechanisms/actions/role_actions.h"
 #include "game/mechanisms/actions/sound_actions.h"
@@ -67,6 +68,8 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               RoleTipsAction, ShowChapterLoadingAction, ShowStaffAction, ShowThanksPanel,
               UncheckButtonAction>();
     types.Add<UnlockDialogChooseAction>();
+    types.Add<AcceptQuestAction, ControlSaveExitState, FinishQuestAction, ProgressBarTasksAction,
+              ShowHideQuestViewAction>();
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 #include "engine/object/describe.h"
 #include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
+#include "game/ui/hud/quest_component.h"
+#include "game/ui/hud/quest_push_panel.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/hud/tem_quest_percentage.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
@@ -39,6 +42,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<GamePanel, MoveLayer, QuestView>();
+    types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<ConfirmPanel, StartPanel>();
     types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();

@@ -13,6 +13,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/entities/role_controller.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 
 namespace game {
@@ -101,7 +102,7 @@ void GamePanel::Awake() {
 }
 
 void GamePanel::OnCreate() {
-    // TODO: show the quest toasts, `QuestPushPanel`.
+    GameUI::Show("QuestPushPanel");
     SetShown(_mobilePanel, GameUtil::IsMobile());
     MainUI::OnCreate();
 }

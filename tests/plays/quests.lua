@@ -1,0 +1,113 @@
+-- A quest from its toast to its tick, by keyboard in English: the chapter's quest with its three
+-- steps, a side quest from the quay's notice board, and the search of the breakwater with its bar;
+-- the HUD's history button by mouse.
+local story = require("lib.story")
+local BRASK = story.BRASK
+
+local ACCEPT = "QuestPushPanel/Accept"
+local FINISH = "QuestPushPanel/Finish"
+local MAIN = "GamePanel/List/MainQuest(Clone)"
+
+local function toast(which, line)
+    wait_for(function() return active(which) and text(which .. "/Plate/Content") == line end, 30)
+    seconds(0.5)
+end
+local function closed(panel)
+    wait_for(function() return not exists(panel) and input_enabled() end)
+end
+
+system_language("English")
+begin(story.QUAY)
+
+-- The chapter's quest comes with a toast, and stays in the list with its steps.
+toast(ACCEPT, "Bring back the light of the lighthouse")
+screenshot("accept")
+story.settle()
+assert(text("GamePanel/Quests/Board/Sheet/Title") == "Merrowick Quay")
+assert(text(MAIN .. "/Content") == "Bring back the light of the lighthouse")
+assert(text(MAIN .. "/SubQuest(Clone)/Text") == "Fetch Brask from the Golden Herring")
+assert(not active(MAIN .. "/SubQuest(Clone)/Check"))
+assert(active("GamePanel/Tips/Tips0") and not active("GamePanel/Tips/Tips4"))
+screenshot("list")
+
+-- The history is a click away.
+click("GamePanel/History")
+wait_for(function() return shown("DialogueRecordPanel") and input_enabled() end)
+key("H")
+closed("DialogueRecordPanel")
+
+-- The notice board gives a side quest, once.
+story.take_matches()
+story.use("NoticeBoard")
+toast(ACCEPT, "Read the harbourmaster's notice on the breakwater")
+screenshot("side_quest")
+story.settle()
+story.use("NoticeBoard")
+seconds(3.5)
+assert(log_count("执行动作:[推送任务] [1041010]") == 1)
+
+-- Meeting Brask ticks the first step.
+story.fetch_brask()
+wait_for(function() return active(MAIN .. "/SubQuest(Clone)/Check") end, 5)
+seconds(1)
+screenshot("first_tick")
+story.switch_to(BRASK)
+story.operate(story.x("Lever") - 0.2)
+story.settle()
+story.walk_to(2)
+story.go_through("Door", story.QUAY)
+story.go_through("ToBreakwater", story.BREAKWATER)
+
+-- The breakwater has a search with a bar; the harbourmaster's notice ends the side quest.
+toast(ACCEPT, "Search the breakwater for signs of the keeper")
+screenshot("search")
+story.operate("HarbourNotice")
+wait_for(function() return shown("CheckPanel") and input_enabled() end)
+key("Escape")
+closed("CheckPanel")
+toast(FINISH, "Read the harbourmaster's notice on the breakwater")
+screenshot("side_done")
+story.settle()
+
+story.operate("Sketchbook")
+wait_for(function() return active("SketchTitle/Card/Start") and input_enabled() end)
+key("E")
+wait_for(function() return not active("SketchTitle/Card/Start") and input_enabled() end, 5)
+key("Space")
+seconds(1)
+wait_for(input_enabled)
+key("Space")
+wait_for(function() return active("SketchClose") and input_enabled() end, 5)
+seconds(0.5)
+key("E")
+story.settle()
+story.use("Lifebelt")
+screenshot("bar_three_quarters")
+
+-- Walking on lowers the bridge: the second step.
+key_down("D")
+wait_for(function() return not input_enabled() end)
+key_up("D")
+story.settle()
+screenshot("second_tick")
+
+-- The last sign fills the bar, and the search is done a second later, with its toast.
+story.operate("Lookout")
+wait_for(function() return active("SubtitlePanel/Next") end, 15)
+key("E")
+closed("SubtitlePanel")
+toast(FINISH, "Search the breakwater for signs of the keeper")
+screenshot("search_done")
+story.settle()
+
+-- The lighthouse door ends the chapter's quest without a toast, and gives the next.
+story.walk_to(0.2)
+story.operate("LighthouseDoor")
+story.caption("Keeper")
+toast(ACCEPT, "Find out what has become of the keeper")
+screenshot("next_quest")
+assert(log_count("执行动作:[完成任务] [1041004]") == 1)
+wait_for(function() return text(MAIN .. "/Content") == "Find out what has become of the keeper" end, 5)
+story.settle()
+screenshot("keeper")
+assert(not active(FINISH))
