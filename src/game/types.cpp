@@ -8,6 +8,7 @@
 #include "game/entities/types.h"
 #include "game/mechanisms/types.h"
 #include "game/platform/types.h"
+#include "game/puzzles/types.h"
 #include "game/scene/types.h"
 #include "game/ui/types.h"
 #include "game/world/types.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterMechanismTypes(types);
     RegisterSoundTypes(types);
     RegisterUiTypes(types);
+    RegisterPuzzleTypes(types);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ class BaseCondition;
 struct CameraConfig;
 class EntityComponent;
 class IPlayerSceneTrigger;
+class LittleGamePanel;
 
 enum class DirectionEnum { Up, Down, Left, Right };
 void DescribeEnum(engine::Enum<DirectionEnum>& type);
@@ -110,6 +111,11 @@ public:
     static engine::Ref<EntityComponent> CreateEntityFromData(CommonDataPtr data);
 
     /// Has the focused role, if there is one, operate that trigger.
+    /// Shows the puzzle of that `LittleGameConfig` row on `layer`; `finish` is called when its
+    /// panel hides or is destroyed. Null, after a warning, for an unknown row or template.
+    static engine::Ref<LittleGamePanel> OpenLittleGame(int id, std::function<void()> finish,
+                                                       int layer);
+
     static void FocusPlayerDoTrigger(engine::Ref<IPlayerSceneTrigger> trigger);
 
     // Event parameters

@@ -1,20 +1,191 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/records/save_hooks.h"
+#include "game/scene/actions/action_list.h"
+#include "game/scene/actions/conditions.h"
+#include "game/scene/scene_registry.h"
 #include "game/ui/panels/pop_ui.h"
+
+namespace engine {
+class Animator;
+class Button;
+}  // namespace engine
 
 namespace game {
 
-/// The base of every puzzle panel.
-// TODO: opening, pages, saved state and the rules for closing; no puzzle exists yet.
-class LittleGamePanel : public PopUI {
+struct KeyEventData;
+
+/// The base of every puzzle panel. A scene action opens it by the id of its `LittleGameConfig`
+/// row (`GameUtil::OpenLittleGame`); the panel keeps its state in the world under that id, runs
+/// the designer's lists on creation, on each opening, on success and on closing, drives the level
+/// components placed inside it, and decides when it may close.
+///
+/// A subclass calls the base of every hook it overrides. It makes what it needs once in
+/// `OnCreate`, sets its view from its state in `OnInitState` or `OnLoaded`, which run at every
+/// opening, and adds its own keys to the record in `Save(CommonData&)` and `Load`.
+class LittleGamePanel : public PopUI,
+                        public ISaveCallback,
+                        public ILoadCallback,
+                        public ICustomSave {
 public:
+    /// Where its close button comes from: the normal one and the one that looks disabled.
+    static constexpr std::string_view kCloseButtonPrefab = "UI/Prefabs/CloseButton";
+    static constexpr std::string_view kDisabledCloseButtonPrefab = "UI/Prefabs/CloseButton_dis";
+
     static void Describe(engine::Type<LittleGamePanel>& type);
 
-    /// Whether the cursor is hidden while a pad or the keyboard steers it in this puzzle.
-    bool HidesCursorInHandle() const { return _hideCursorInHandle; }
+    LittleGamePanel();
+
+    bool UseMask() const override { return !_hideMask; }
+    int Layer() const override { return _layer; }
+    MaskClickOperationType MaskClickOperation() const override {
+        return MaskClickOperationType::None;
+    }
+    /// Follows the close rules: a refused close leaves it as it is.
+    void Close(bool useAnimation) override;
+
+    // The record: the common keys, and the level components inside the panel.
+    void OnSaveBefore(CommonData& data) override;
+    void OnSaveAfter(CommonData& data) override;
+    void OnLoadBefore(const CommonDataPtr& data) override;
+    void OnLoadAfter(const CommonDataPtr& data) override;
+    void Save(CommonData& data) override;
+    void Load(const CommonData& data) override;
+
+    /// Writes its record into the world, replacing the one there.
+    void Save();
+
+    /// Before the show: applies the world's record for `id`, or marks the first opening.
+    void PreloadData(int id);
+    /// After the show. `finish` is called when the panel hides or is destroyed.
+    void Initialize(int id, std::function<void()> finish);
+
+    /// The puzzle's stage. A change calls `OnStateChanged`; the same value does nothing.
+    virtual void SetState(int state);
+    virtual int GetState() const { return _commonState; }
+    virtual bool IsState(int state) const { return state == _commonState; }
+
+    /// Runs the success list (or sends the scene event at once when it has none), and closes
+    /// unless the template says otherwise.
+    virtual void SuccessEvent();
+    virtual void OnTestButton() { SuccessEvent(); }
+
+    virtual void OpenCloseBtn();
+    virtual void SetCloseBtn();
+    virtual void SetCursorInHandle_Hide() { _hideCursorInHandle = true; }
+    virtual void SetCursorInHandle_UnHide() { _hideCursorInHandle = false; }
+    virtual void OnCloseBtnClick();
+    /// Saves and closes with no rule and no close list.
+    virtual void CloseWithoutEvt(bool useAnimation);
+
+    void SetLayer(int layer);
+    /// Runs the success list, waits for it, then closes.
+    engine::Routine ToSuccessEvent(bool useAnim);
+    void PlayPanelAnimation(const std::string& name);
+    engine::Routine PlayPanelAnimationSync(std::string name);
+
+    /// While any token is in the set, the close button and the close key do nothing.
+    void EnableClose(const engine::Object& token);
+    void DisableClose(const engine::Object& token);
+    void ForceEnableInput();
+    /// Moves the system pointer, in pixels of the window.
+    static void SetCursorPos(int x, int y);
+
+    int ConfigId() const { return _configId; }
+    bool HideCursorInHandle() const { return _hideCursorInHandle; }
+    void SetHideCursorInHandle(bool hide) { _hideCursorInHandle = hide; }
+    float CurTemQuestPer() const { return _curTemQuestPer; }
+    engine::Ref<engine::Button> TestBtn() const { return _testBtn; }
+    engine::Ref<engine::Button> CloseBtn() const { return _closeBtn; }
+    bool IsLoaded() const { return _isLoaded; }
+    /// The panel has shown and takes clicks on its hotspots.
+    bool Warking() const { return _warking; }
+
+protected:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnAnimationShow() override;
+    void OnShown() override;
+    void OnAnimationHide() override;
+    void OnHideOrDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The per-frame step. A subclass with a per-frame hook of its own calls it first or last.
+    void Update() override;
+
+    /// At the end of `PreloadData`, when the record was applied or a first opening marked.
+    virtual void OnInitState() {}
+    virtual void OnStateChanged(int /*state*/) {}
+    /// Just before the panel saves itself on closing.
+    virtual void OnSaving() {}
+    virtual void OnLoaded();
+
+    const CommonDataPtr& GetCommonData() const { return _commonData; }
+    const SceneRegistry& SceneComponents() const { return _registry; }
 
 private:
+    void InitActions();
+    void OnUIKey(const KeyEventData& key);
+    void CreateCloseButton();
+    void ReplaceCloseButton(std::string_view prefab);
+    bool MayCloseByHand() const;
+    void CloseNow(bool useAnimation);
+    engine::Routine ToCloseEvt(bool useAnimation);
+    engine::Routine PlayStateAnimation(std::string name, void (LittleGamePanel::*then)());
+    engine::Routine ShowGuide();
+
+    // The template's.
+    bool _hideCheck = false;  ///< Saved too.
+    bool _copyCheck = false;  ///< Saved too.
     bool _hideCursorInHandle = false;
+    bool _CursorSync = false;
+    int _guideDialog = 0;
+    bool _disableClose = false;         ///< Saved too.
+    bool _hideClose = false;            ///< Saved too.
+    bool _NeedOpenCloseButton = false;  ///< Saved too.
+    bool _hideMask = false;
+    std::vector<SceneData> _sceneComponents;
+    ActionList _onCreateEvt;
+    ActionList _onInitEvt;
+    ActionList _successEvt;
+    ActionList _closeEvt;
+    ConditionGroupDirect _condition;
+    int _successEvent = 0;
+    engine::Ref<engine::Button> _testBtn;
+    bool _useStateOpenClose = false;
+    bool _autoClose = true;
+    bool _rClose = false;
+    bool _isSaved = false;
+    int _closeDiaId = 0;
+
+    // Saved with the puzzle.
+    bool _hasShowGuide = false;
+    int _commonState = 0;
+    float _curTemQuestPer = 0.0f;
+    bool _isCreating = false;
+
+    // Of this instance.
+    std::vector<engine::InstanceId> _disableCloseSet;
+    engine::Ref<engine::Animator> _panelAnimator;
+    CommonDataPtr _commonData;
+    SceneRegistry _registry;
+    bool _disableSavePage = false;
+    int _configId = 0;
+    bool _isInitializing = false;
+    std::function<void()> _finishCallback;
+    int _layer = 6;
+    bool _warking = false;
+    engine::Ref<engine::Button> _closeBtn;
+    bool _doCreateActFlag = false;
+    bool _doInitActFlag = false;
+    bool _isLoaded = false;
+    float CloseTime = 0.8f;  ///< Seconds before the close key is taken; never reset.
+    bool IsCreate = false;
 };
 
 }  // namespace game

@@ -54,7 +54,7 @@ bool CursorManager::IsEnableCursor() const {
         return false;
     }
     const engine::Ref<LittleGamePanel> puzzle = GameState::GetTopLittleGame();
-    return puzzle ? !puzzle->HidesCursorInHandle() : _gameInput->IsOnlyKeyboard();
+    return puzzle ? !puzzle->HideCursorInHandle() : _gameInput->IsOnlyKeyboard();
 }
 
 bool CursorManager::IsPlatform() const {
