@@ -4,6 +4,7 @@
 #include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/hud/select_watch_button.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
@@ -22,6 +23,7 @@
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
+#include "game/ui/particles/ui_particle_effect.h"
 #include "game/ui/screens/chapter_load_panel.h"
 #include "game/ui/screens/loading_tips.h"
 #include "game/ui/screens/scene_name.h"
@@ -39,6 +41,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<GamePanel, MoveLayer, QuestView>();
+    types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
     types.Add<ConfirmPanel, StartPanel>();
     types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
