@@ -184,4 +184,18 @@ void UIParticleEffectController::Awake() {
     _image = Owner().GetComponent<engine::RawImage>();
 }
 
+void UIParticleEffectController::OnEnable() {
+    const engine::Ref<UIParticleEffect> effect = UIParticleEffect::Show();
+    _showing = true;
+    if (effect && _image) {
+        _image->SetTexture(std::shared_ptr<const engine::Texture>(effect->GetRenderTexture()));
+    }
+}
+
+void UIParticleEffectController::OnDisable() {
+    if (std::exchange(_showing, false)) {
+        UIParticleEffect::Hide();
+    }
+}
+
 }  // namespace game

@@ -67,7 +67,8 @@ private:
         std::make_unique<std::array<engine::Particle, kMaxParticles>>();
 };
 
-/// Where a panel shows the net of points: its raw image shows the shared effect's picture.
+/// Where a panel shows the net of points: while it is enabled, the shared effect runs and its raw
+/// image shows the effect's picture. A panel has the effect by holding one in its template.
 class UIParticleEffectController final : public SubViewUI {
 public:
     static void Describe(engine::Type<UIParticleEffectController>& type);
@@ -79,8 +80,11 @@ protected:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     engine::Ref<engine::RawImage> _image;
+    bool _showing = false;
 };
 
 }  // namespace game
