@@ -13,3 +13,11 @@ plug("PS")
 pad("South")
 wait_for(function() return not shown("FCM_02") end)
 assert(not has_quit())
+
+-- Shown again, it answers the pad again.
+store_event([[{"actions": [{"action": {"title": "温馨提示", "content": "又过了一个小时。"}}]}]])
+wait_for(function() return shown("FCM_02") and input_enabled() end)
+seconds(1)
+screenshot("again")
+pad("South")
+wait_for(function() return not shown("FCM_02") end)

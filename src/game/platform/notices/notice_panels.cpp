@@ -9,6 +9,7 @@
 #include "game/data/saves/setting_data.h"
 #include "game/platform/tap_tap_control.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 
@@ -25,6 +26,15 @@ void Quit() {
 
 void NoticePanel::OnEnable() {
     GameInputManager::Instance().SetUIMode();
+}
+
+/// Shown again, it answers a key or a pad again.
+void NoticePanel::OnShow() {
+    FocusUI::OnShow();
+    if (const auto navigation = Owner().GetComponent<UINavigation>();
+        navigation && !navigation->CurrentFocusItem()) {
+        navigation->FocusFirst();
+    }
 }
 
 void NoticePanel::OnDisable() {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnShow() override;
     void OnDisable() override;
 };
 
