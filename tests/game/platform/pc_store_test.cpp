@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::ElementsAre, testing::IsEmpty;
 
 class PcStoreTest : public WorldTest {
 protected:

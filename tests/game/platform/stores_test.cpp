@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+using testing::ElementsAre, testing::IsEmpty;
 
 /// A start menu whose parts are the ones that the stores change.
 class StoreTest : public WorldTest {
@@ -180,11 +180,12 @@ TEST_F(StoreTest, TheSecondStoresPassOpensTheMenuOrElseTheOptions) {
     RunSeconds(0.2f);
     EXPECT_TRUE(MenuIsOpen(menu) && !IsActive(menu, "Second"));
 
+    WriteResource("UI/SettingPanel.yaml", "components: [BlankPanel]");
     GameUI::DestroyAll();
     RunFrames();
     SingleDemo::Instance().InitSDK();
     RunSeconds(0.3f);
-    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("UI/SettingPanel")));
+    EXPECT_TRUE(GameUI::IsShown("SettingPanel"));
 }
 
 }  // namespace

@@ -38,7 +38,15 @@ void UIParticleEffect::Describe(engine::Type<UIParticleEffect>& type) {
         .Field("_maxMouseLine", &UIParticleEffect::_maxMouseLine)
         .Field("_maxParticleLine", &UIParticleEffect::_maxParticleLine)
         .Method("ClearLine", &UIParticleEffect::ClearLine)
-        .Method("ResetCacheIndex", &UIParticleEffect::ResetCacheIndex);
+        .Method("ResetCacheIndex", &UIParticleEffect::ResetCacheIndex)
+        .Check(&UIParticleEffect::FindMistake);
+}
+
+std::string UIParticleEffect::FindMistake() const {
+    if (!_line || !_particle) {
+        return "the net needs a _line to copy and a _particle system";
+    }
+    return _line->GetComponent<engine::LineSegment>() ? "" : "its _line has no LineSegment";
 }
 
 engine::Ref<UIParticleEffect> UIParticleEffect::Show() {
@@ -88,7 +96,7 @@ void UIParticleEffect::Awake() {
 
 void UIParticleEffect::Update() {
     _cacheIndex = 0;
-    if (!_particle) {
+    if (!_particle || !_line) {
         ClearUnUseLIne();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -42,6 +43,7 @@ public:
     int LinesInUse() const { return _cacheIndex; }
 
 private:
+    std::string FindMistake() const;
     void Awake() override;
     void Update() override;
 
