@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)

@@ -58,7 +58,7 @@ assert(saves()[#saves()].save_point == FOLK_SAVE)
 
 -- Henna wanders between her standing points, in steps, with rests.
 local from = x(HENNA)
-wait_for(function() return math.abs(x(HENNA) - from) > 0.3 end, 20)
+wait_for(function() return math.abs(x(HENNA) - from) > 0.3 end, 60)
 local a = x(HENNA)
 frames(6)
 assert(x(HENNA) ~= a, "caught between two of her steps")

@@ -26,7 +26,7 @@ void Play::SetFirstLevel(std::string level) {
 
 void Play::PrepareNextRun(std::function<void()> prepare) {
     RequireNoRun("the first level");
-    _prepareRun = std::move(prepare);
+    _prepareRun.push_back(std::move(prepare));
 }
 
 void Play::SetLanguage(engine::SystemLanguage language) {
@@ -49,7 +49,7 @@ void Play::Start() {
     _log.BeginRun();
     _host.BeginRun(_settings);
     _host.EnterLevel(_firstLevel);
-    if (const auto prepare = std::exchange(_prepareRun, nullptr)) {
+    for (const auto& prepare : std::exchange(_prepareRun, {})) {
         prepare();
     }
     Step();

@@ -23,7 +23,8 @@ public:
     // The stage. The first three throw while a run is under way.
 
     void SetFirstLevel(std::string level);
-    /// Calls `prepare` in the next run only, once its first level has woken.
+    /// Calls `prepare` in the next run only, once its first level has woken, after those given
+    /// before it.
     void PrepareNextRun(std::function<void()> prepare);
     void SetLanguage(engine::SystemLanguage language);
     void SetDesktopSize(engine::Vec2i size);
@@ -60,7 +61,7 @@ private:
     void CheckProgress() const;
 
     std::string _firstLevel;
-    std::function<void()> _prepareRun;
+    std::vector<std::function<void()>> _prepareRun;
     engine::RunSettings _settings;
     float _timeLimit = 600.0f;
     int _frames = 0;

@@ -6,6 +6,7 @@
 #include "game/ui/hud/quest_component.h"
 #include "game/ui/hud/quest_push_panel.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/hud/select_watch_button.h"
 #include "game/ui/hud/tem_quest_percentage.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
@@ -25,6 +26,7 @@
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
+#include "game/ui/particles/ui_particle_effect.h"
 #include "game/ui/screens/chapter_load_panel.h"
 #include "game/ui/screens/loading_tips.h"
 #include "game/ui/screens/scene_name.h"
@@ -43,6 +45,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<GamePanel, MoveLayer, QuestView>();
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
+    types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
     types.Add<ConfirmPanel, StartPanel>();
     types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();

@@ -13,6 +13,7 @@ void DefineVerbs(Script& script, Play& play) {
     DefineGameVerbs(script, play);
     DefineWorldVerbs(script, play);
     DefineSoundVerbs(script, play);
+    DefineStoreVerbs(script, play);
 }
 
 }  // namespace playtest

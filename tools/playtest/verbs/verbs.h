@@ -21,5 +21,6 @@ void DefineSceneVerbs(Script& script, Play& play);
 void DefineGameVerbs(Script& script, Play& play);
 void DefineWorldVerbs(Script& script, Play& play);
 void DefineSoundVerbs(Script& script, Play& play);
+void DefineStoreVerbs(Script& script, Play& play);
 
 }  // namespace playtest

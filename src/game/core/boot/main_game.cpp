@@ -108,6 +108,9 @@ void MainGame::Describe(engine::Type<MainGame>& type) {
         .Field("_hx", &MainGame::_hx)
         .Field("_isWeGame", &MainGame::_isWeGame)
         .Field("_openAllChapter", &MainGame::_openAllChapter)
+        .Field("_storeClientId", &MainGame::_storeClientId)
+        .Field("_storeClientToken", &MainGame::_storeClientToken)
+        .Field("_storeGameId", &MainGame::_storeGameId)
         .Field("_consoleKey", &MainGame::_consoleKey)
         .Field("DebugEvent", &MainGame::DebugEvent)
         .Field("SDKType", &MainGame::SDKType);
@@ -143,9 +146,6 @@ void MainGame::OnAwake() {
     if (_enableSteam) {
         GameState::Flags().IsEnableSteam = true;
     }
-    if (_isWeGame) {
-        GameDataManager::UsePlayerFolders(Wegame_GetPlayerID);
-    }
     if (!_enableEngineLog) {
         engine::Service<engine::Logger>().SetEnabled(false);
     }
@@ -171,6 +171,9 @@ engine::Routine MainGame::Initialize() {
         EnableConsoleKey();
     }
 
+    if (_isWeGame) {
+        GameDataManager::UsePlayerFolders(Wegame_GetPlayerID);
+    }
     Owner().AddComponent<TimerManager>();
     Owner().AddComponent<ManagerController>();
     Log::Info("管理器初始化完毕!");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/input/input_action.h"
@@ -33,6 +34,13 @@ public:
     /// For development: the start-up leads to a new game in that level instead of to the menu.
     /// Call it before the first frame is over.
     void StartInScene(int sceneId) { _startSceneId = sceneId; }
+    /// For development: makes this the PC store's build. Call it before the first frame is over.
+    void UsePcStore() { _isWeGame = true; }
+
+    /// The game's keys at the mobile stores, which they issue. Secrets: never log them.
+    const std::string& StoreClientId() const { return _storeClientId; }
+    const std::string& StoreClientToken() const { return _storeClientToken; }
+    const std::string& StoreGameId() const { return _storeGameId; }
 
     /// Unloads the resources that nothing holds.
     static void Clear();
@@ -78,6 +86,9 @@ private:
     bool _hx = false;
     bool _isWeGame = false;
     bool _openAllChapter = false;
+    std::string _storeClientId;     ///< The first mobile store's; 18 letters and digits.
+    std::string _storeClientToken;  ///< The first mobile store's; 40 letters and digits.
+    std::string _storeGameId;       ///< The second mobile store's; 5 digits.
     engine::InputAction _consoleKey;
     std::optional<int> _startSceneId;
 

@@ -7,7 +7,9 @@
 #include "game/core/input/game_input_manager.h"
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"
+#include "game/platform/tap_tap_control.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 
@@ -24,6 +26,15 @@ void Quit() {
 
 void NoticePanel::OnEnable() {
     GameInputManager::Instance().SetUIMode();
+}
+
+/// Shown again, it answers a key or a pad again.
+void NoticePanel::OnShow() {
+    FocusUI::OnShow();
+    if (const auto navigation = Owner().GetComponent<UINavigation>();
+        navigation && !navigation->CurrentFocusItem()) {
+        navigation->FocusFirst();
+    }
 }
 
 void NoticePanel::OnDisable() {
@@ -70,7 +81,7 @@ void FCMPanelControl_4::OnCreate() {
 void FCMPanelControl_4::SwitchAccount() {
     constexpr int kFirstMobileStore = 1;
     if (MainGame::Instance().SDKType == kFirstMobileStore) {
-        // TODO: log out of the store's account; the mobile stores have no interface yet.
+        TapTapControl::Instance().Logout();
         GameUI::Show(kStartPanel);
         GameUI::Hide(kName);
     }

@@ -14,9 +14,14 @@ namespace game {
 class NavigationButton;
 
 /// Takes the focus and holds the UI key mode while it is up, so that keys and pads can answer it.
+/// It stands above the menus and whatever the play shows, for it stops them.
 class NoticePanel : public FocusUI {
+public:
+    int Layer() const override { return 25; }
+
 protected:
     void OnEnable() override;
+    void OnShow() override;
     void OnDisable() override;
 };
 

@@ -13,8 +13,12 @@
 #include "game/core/sound/sound_mgr.h"
 #include "game/data/saves/profile_data.h"
 #include "game/effects/parallax.h"
+#include "game/platform/second_mobile_store.h"
+#include "game/platform/single_demo.h"
+#include "game/platform/tap_tap_control.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/ui/small_panels/novice_guide.h"
 #include "game/world/game_manager.h"
@@ -92,6 +96,7 @@ void StartPanel::ReStart() {
     } else if (LoginType() == Store::Second) {
         SetShown(_haoyouBtn, true);
     }
+    FocusLoginButton();
 }
 
 void StartPanel::RefreshBtn() {
@@ -113,7 +118,12 @@ engine::Routine StartPanel::StartGame() {
 void StartPanel::OnCreate() {
     PopUI::OnCreate();
     _followCursor = engine::CreateObject("FollowCursor", Owner());
-    PrepareLogin();
+    StartRoutine(Prepare());
+}
+
+/// Without a store it does not wait.
+engine::Routine StartPanel::Prepare() {
+    co_await PrepareLogin();
     RefreshBtn();
     ConnectButtons();
 }
@@ -152,12 +162,43 @@ StartPanel::Store StartPanel::LoginType() {
     return static_cast<Store>(MainGame::Instance().SDKType);
 }
 
-// TODO: start the store's SDK, and log in by its button; the mobile stores have no interface yet.
-void StartPanel::PrepareLogin() {
-    if (LoginType() == Store::First || LoginType() == Store::Second) {
-        SetShown(_taptapBtn, LoginType() == Store::First);
-        SetShown(_haoyouBtn, LoginType() == Store::Second);
-        SetShown(_loginFirstTip, false);
+engine::Routine StartPanel::PrepareLogin() {
+    if (LoginType() == Store::First) {
+        TapTapControl& store = TapTapControl::Instance();
+        store.ToInit();
+        if (!co_await store.CheckCanLoginAsync()) {
+            ShowLoginButton(_taptapBtn);
+        }
+        _taptapBtn->OnClickEvt.Connect(*this, [] {
+            TapTapControl& control = TapTapControl::Instance();
+            control.StartRoutine(control.Login());
+        });
+    } else if (LoginType() == Store::Second) {
+        if (SecondMobileStore* store = SecondMobileStore::Find()) {
+            store->FixBlackScreen();
+        }
+        SingleDemo::Instance().InitSDK();
+        ShowLoginButton(_haoyouBtn);
+        _haoyouBtn->OnClickEvt.Connect(*this, [] { SingleDemo::Instance().InitSDK(); });
+    }
+}
+
+/// Hides the other store's and the hint, and takes the focus, so that a key or a pad logs in.
+void StartPanel::ShowLoginButton(engine::Ref<NavigationButton> button) {
+    for (const auto& other : {_taptapBtn, _haoyouBtn}) {
+        SetShown(other, other == button);
+    }
+    SetShown(_loginFirstTip, false);
+    FocusLoginButton();
+}
+
+void StartPanel::FocusLoginButton() {
+    const auto navigation = Owner().GetComponent<UINavigation>();
+    const auto button = LoginType() == Store::First    ? _taptapBtn
+                        : LoginType() == Store::Second ? _haoyouBtn
+                                                       : nullptr;
+    if (navigation && button && button->Owner().IsActiveInHierarchy()) {
+        navigation->FocusItem(button);
     }
 }
 

@@ -42,7 +42,10 @@ private:
     void OnDisable() override;
 
     static Store LoginType();
-    void PrepareLogin();
+    engine::Routine Prepare();
+    engine::Routine PrepareLogin();
+    void ShowLoginButton(engine::Ref<NavigationButton> button);
+    void FocusLoginButton();
     void ConnectButtons();
     void OnKey(const KeyEventData& key);
     std::optional<engine::Vec2> PointerOnScreen();

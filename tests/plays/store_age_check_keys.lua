@@ -1,0 +1,20 @@
+-- The second mobile store's check, tried again by keyboard and then by pad.
+local start = require("lib.start")
+
+system_language("English")
+store("second")
+store_check(1)
+start.past_consent()
+seconds(1)
+assert(focused() == "StartPanel/SecondStoreLogin")
+screenshot("refused")
+key("Return")
+seconds(1)
+assert(active("StartPanel/SecondStoreLogin") and not active("StartPanel/NewGame"))
+
+store_check(500)
+plug("PS")
+pad("South")
+wait_for(function() return active("StartPanel/NewGame") end)
+seconds(1)
+screenshot("passed")
