@@ -1,0 +1,47 @@
+-- The steps that the plays of the menus share.
+local menus = {}
+
+--- Waits until the panel is shown and takes keys.
+function menus.wait_shown(panel)
+    wait_for(function() return shown(panel) and input_enabled() end)
+    seconds(0.3)
+end
+
+function menus.wait_gone(panel)
+    wait_for(function() return not exists(panel) and input_enabled() end)
+end
+
+--- Whether the innermost focus is that object or lies below it.
+function menus.is_at(path)
+    local at = focused()
+    return at == path or at:sub(1, #path + 1) == path .. "/"
+end
+
+--- Presses `step` until the focus is at `path`.
+function menus.steer_to(path, step, press)
+    press = press or key
+    for _ = 1, 12 do
+        if menus.is_at(path) then return end
+        press(step)
+        frames(3)
+    end
+    error("the focus is at " .. focused() .. ", not " .. path)
+end
+
+--- From the start menu's column to a button of the row below it, by the keyboard.
+function menus.start_button(name)
+    local path = "StartPanel/" .. name
+    for _ = 1, 4 do
+        if focused():match("^StartPanel/Unbuilt/") or menus.is_at(path) then break end
+        key("Down")
+        frames(3)
+    end
+    for _, step in ipairs({"Left", "Left", "Left", "Right", "Right", "Right"}) do
+        if menus.is_at(path) then break end
+        key(step)
+        frames(3)
+    end
+    assert(menus.is_at(path), focused())
+end
+
+return menus
