@@ -84,6 +84,7 @@ void ProfileDataSelectPanel::OnCreate() {
     PopUI::OnCreate();
     for (int i = 0; i < std::ssize(_dataCover); ++i) {
         engine::SceneObject& copy = engine::Instantiate(*_item, _itemParent);
+        copy.SetName(fmt::format("{}{}", _item->Name(), i + 1));
         copy.SetActive(true);
         const engine::Ref<SelectDataItem> slot = copy.GetComponent<SelectDataItem>();
         if (slot->Cover()) {
