@@ -28,17 +28,26 @@ function menus.steer_to(path, step, press)
     error("the focus is at " .. focused() .. ", not " .. path)
 end
 
---- From the start menu's column to a button of the row below it, by the keyboard.
-function menus.start_button(name)
+local START_ROW = {Load = true, Chapters = true, Options = true}
+
+--- From anywhere on the start menu to one of its buttons, by the keyboard or `press`.
+function menus.start_button(name, press)
+    press = press or key
     local path = "StartPanel/" .. name
-    for _ = 1, 4 do
-        if focused():match("^StartPanel/Unbuilt/") or menus.is_at(path) then break end
-        key("Down")
+    local function in_row()
+        for button in pairs(START_ROW) do
+            if menus.is_at("StartPanel/" .. button) then return true end
+        end
+        return false
+    end
+    for _ = 1, 6 do
+        if menus.is_at(path) or (START_ROW[name] and in_row()) then break end
+        press(START_ROW[name] and "Down" or "Up")
         frames(3)
     end
     for _, step in ipairs({"Left", "Left", "Left", "Right", "Right", "Right"}) do
         if menus.is_at(path) then break end
-        key(step)
+        press(step)
         frames(3)
     end
     assert(menus.is_at(path), focused())
