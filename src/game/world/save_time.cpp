@@ -1,5 +1,6 @@
 #include "game/world/save_time.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/chrono.h>
@@ -12,12 +13,12 @@ std::optional<int> ReadField(std::string_view text, std::size_t& at, int digits,
     if (at + digits > text.size()) {
         return std::nullopt;
     }
-    int value = 0;
-    const char* begin = text.data() + at;
-    const auto [end, error] = std::from_chars(begin, begin + digits, value);
-    if (error != std::errc() || end != begin + digits) {
+    const std::string_view field = text.substr(at, digits);
+    if (!std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
+    int value = 0;
+    std::from_chars(field.data(), field.data() + field.size(), value);
     at += digits;
     if (separator != '\0') {
         if (at >= text.size() || text[at] != separator) {
