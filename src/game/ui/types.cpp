@@ -15,7 +15,14 @@
 #include "game/ui/keys/mobile_key.h"
 #include "game/ui/localized/lang_text_setting.h"
 #include "game/ui/localized/lang_views.h"
+#include "game/ui/menus/chapter_panel.h"
 #include "game/ui/menus/confirm_panel.h"
+#include "game/ui/menus/credits.h"
+#include "game/ui/menus/data_select_panel.h"
+#include "game/ui/menus/end_panels.h"
+#include "game/ui/menus/exit_panel.h"
+#include "game/ui/menus/profile_data_select_panel.h"
+#include "game/ui/menus/setting_panel.h"
 #include "game/ui/menus/start_panel.h"
 #include "game/ui/navigation/button_feedback.h"
 #include "game/ui/navigation/button_sound.h"
@@ -47,6 +54,10 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
     types.Add<ConfirmPanel, StartPanel>();
+    types.Add<ChapterPanel, ChapterSeletionItem, DataSelectPanel, DataSelectPanelItem, ExitPanel,
+              ProfileDataSelectPanel, SelectDataItem, SettingPanel>();
+    types.Add<HideEng, NameAnimPlay, ProductionStaffFontControl, ProductionStaffPanel,
+              ShadowMaskMatOp, StaffPanel, ThanksPanel>();
     types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
     types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,

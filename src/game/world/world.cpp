@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include <fmt/chrono.h>
-
 #include "game/core/camera/game_camera.h"
 #include "game/core/game_util.h"
 #include "game/data/configs/config_mgr.h"
@@ -17,6 +15,7 @@
 #include "game/ui/toasts/dialogue_unlock_panel.h"
 #include "game/world/game_manager.h"
 #include "game/world/quest_mgr.h"
+#include "game/world/save_time.h"
 #include "game/world/scene_remote_mgr.h"
 
 namespace game {
@@ -122,7 +121,7 @@ void World::Save() {
     if (_globalEventScene) {
         _globalEventSceneData = CommonData::Save(*_globalEventScene);
     }
-    _saveTime = fmt::format("{:%F %T}", fmt::localtime(std::time(nullptr)));
+    _saveTime = FormatSaveTime(std::time(nullptr));
     _cameraData = CommonData::Save(GameCamera::Instance());
     _questData = CommonData::Save(QuestMgr::Instance());
     _sceneRemoteData = CommonData::Save(SceneRemoteMgr::Instance());

@@ -169,7 +169,7 @@ private:
     std::vector<std::string> _recordChatList;
     OrderedDictionary<int, std::shared_ptr<PhotoData>> _photoData;
     int _currentLoadedSceneId = 0;
-    std::string _saveTime;  ///< Local time, as "2031-04-09 21:05:00".
+    std::string _saveTime;  ///< As `FormatSaveTime` writes it.
     CommonDataPtr _cameraData;
     int _focusPlayer = 0;
     CommonDataPtr _globalEventSceneData;

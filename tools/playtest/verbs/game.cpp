@@ -1,3 +1,4 @@
+#include "engine/object/clock.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/language/lang_mgr.h"
@@ -29,6 +30,10 @@ void DefineGameVerbs(Script& script, Play& play) {
     script.Define("language", [&] {
         play.Start();
         return LangMgr::CurConfig() ? LangMgr::CurConfig()->id : 0;
+    });
+    script.Define("time_scale", [&] {
+        play.Start();
+        return engine::Time::Scale();
     });
     script.Define("input_mode", [&] {
         play.Start();

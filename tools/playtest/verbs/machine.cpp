@@ -1,3 +1,4 @@
+#include "engine/host/display.h"
 #include "engine/render/screen.h"
 #include "playtest/verbs/verbs.h"
 
@@ -57,6 +58,14 @@ void DefineMachineVerbs(Script& script, Play& play) {
     script.Define("screen_size", [&] {
         play.Start();
         return Vec2(Screen::Size());
+    });
+    script.Define("display", [&] {
+        play.Start();
+        const Display& display = Service<Display>();
+        return Record{{"windowed", display.Mode() == WindowMode::Windowed ? 1 : 0},
+                      {"width", display.Resolution().x},
+                      {"height", display.Resolution().y},
+                      {"frame_cap", display.FrameCap()}};
     });
     script.Define("screenshot", [&](const std::string& name) { TakeScreenshot(play, name); });
 }

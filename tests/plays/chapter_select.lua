@@ -1,0 +1,56 @@
+-- Chapter select shows the chapters that the profile has reached, a tab for each, and starts one.
+local menus = require("lib.menus")
+local story = require("lib.story")
+
+local MENUS = "ChapterPanel/Frame/Menus/"
+
+local function open_chapters()
+    menus.start_button("Chapters")
+    key("Return")
+    menus.wait_shown("ChapterPanel")
+end
+
+system_language("English")
+story.new_game()
+
+restart()
+story.start_menu()
+open_chapters()
+assert(active(MENUS .. "Lighthouse/Image/DarkLighthouse") and active(MENUS .. "Lighthouse/Name"))
+assert(not active(MENUS .. "Lighthouse/Unlock"))
+screenshot("lighthouse")
+key("X")
+frames(3)
+assert(active(MENUS .. "Workshop") and not active(MENUS .. "Lighthouse"))
+assert(active(MENUS .. "Workshop/Unlock") and not active(MENUS .. "Workshop/Name"))
+assert(not active(MENUS .. "Workshop/Image/WorkshopHall"), "the Workshop has not been reached")
+seconds(0.4)
+screenshot("workshop_locked")
+key("X")
+frames(3)
+assert(active(MENUS .. "Lighthouse"), "past the last tab comes the first")
+key("Escape")
+menus.wait_gone("ChapterPanel")
+
+-- Through the Workshop's door, which opens its chapter.
+key("Up")
+frames(3)
+menus.steer_to("StartPanel/Continue", "Up")
+key("Return")
+story.settle()
+story.go_through("WorkshopDoor", story.HALL)
+
+restart()
+story.start_menu()
+open_chapters()
+key("Z")
+frames(3)
+assert(active(MENUS .. "Workshop/Image/WorkshopHall") and active(MENUS .. "Workshop/Name"))
+key("Down")
+frames(3)
+assert(focused() == "ChapterPanel/WorkshopHall", focused())
+seconds(0.3)
+screenshot("workshop")
+key("Return")
+story.settle()
+assert(level() == story.HALL)

@@ -1,0 +1,21 @@
+-- The staff roll rises and goes by itself; the thanks lead back to the start menu without a save.
+local menus = require("lib.menus")
+local start = require("lib.start")
+local story = require("lib.story")
+
+system_language("ChineseSimplified")
+story.new_game()
+local saved = #saves()
+start.unlock_console()
+start.command("ui.show StaffPanel")
+assert(shown("StaffPanel") and input_enabled(), "the roll holds no key")
+seconds(4.5)
+screenshot("staff_roll")
+wait_for(function() return not exists("StaffPanel") end, 15)
+
+start.command("ui.show ThanksPanel")
+menus.wait_shown("ThanksPanel")
+screenshot("thanks")
+key("E")
+wait_for(function() return shown("StartPanel") and input_enabled() end, 20)
+assert(#saves() == saved, "the thanks leave without a save")
