@@ -1,4 +1,5 @@
--- Chapter select shows the chapters that the profile has reached, a tab for each, and starts one.
+-- Chapter select shows the chapters that the profile has reached, a tab for each group, and starts
+-- one. The Workshop is always open.
 local menus = require("lib.menus")
 local story = require("lib.story")
 
@@ -21,31 +22,16 @@ assert(not active(MENUS .. "Lighthouse/Unlock"))
 screenshot("lighthouse")
 key("X")
 frames(3)
+-- The Workshop is open from the first start, though the story has not reached it.
 assert(active(MENUS .. "Workshop") and not active(MENUS .. "Lighthouse"))
-assert(active(MENUS .. "Workshop/Unlock") and not active(MENUS .. "Workshop/Name"))
-assert(not active(MENUS .. "Workshop/Image/WorkshopHall"), "the Workshop has not been reached")
-seconds(0.4)
-screenshot("workshop_locked")
+assert(active(MENUS .. "Workshop/Image/WorkshopHall") and active(MENUS .. "Workshop/Name"))
+assert(not active(MENUS .. "Workshop/Unlock"))
 key("X")
 frames(3)
 assert(active(MENUS .. "Lighthouse"), "past the last tab comes the first")
-key("Escape")
-menus.wait_gone("ChapterPanel")
-
--- Through the Workshop's door, which opens its chapter.
-key("Up")
-frames(3)
-menus.steer_to("StartPanel/Continue", "Up")
-key("Return")
-story.settle()
-story.go_through("WorkshopDoor", story.HALL)
-
-restart()
-story.start_menu()
-open_chapters()
 key("Z")
 frames(3)
-assert(active(MENUS .. "Workshop/Image/WorkshopHall") and active(MENUS .. "Workshop/Name"))
+assert(active(MENUS .. "Workshop"), "before the first tab comes the last")
 key("Down")
 frames(3)
 assert(focused() == "ChapterPanel/WorkshopHall", focused())

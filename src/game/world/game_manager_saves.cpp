@@ -68,7 +68,10 @@ void GameManager::CancelSaveRequests() {
 }
 
 bool GameManager::IsUnlockChapter(int id) const {
-    return MainGame::Instance().OpenAllChapter() || _chapterUnlock.Contains(id);
+    const MainGame& main = MainGame::Instance();
+    return main.OpenAllChapter() ||
+           std::ranges::find(main.OpenChapters(), id) != main.OpenChapters().end() ||
+           _chapterUnlock.Contains(id);
 }
 
 CommonDataPtr GameManager::FindAvailableWorld() const {

@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
 #include "game/data/saves/setting_data.h"
+#include "game/platform/offline_stores.h"
 #include "game/ui/menus/chapter_panel.h"
 #include "game/ui/menus/credits.h"
 #include "game/ui/menus/end_panels.h"
@@ -135,6 +136,8 @@ TEST_F(Menus, TheOptionsKeepTheirChangesThroughTheEndOfTheRun) {
 }
 
 TEST_F(Menus, TheStoreLogOutShowsAndActsOnlyWithAStore) {
+    auto& first = App().Provide<FirstMobileStore, OfflineFirstMobileStore>();
+    auto& second = App().Provide<SecondMobileStore, OfflineSecondMobileStore>();
     for (const int store : {0, 1, 2}) {
         MainGame::Instance().SDKType = store;
         const GameUI::Panel options = ShowPanel("SettingPanel");
@@ -143,11 +146,11 @@ TEST_F(Menus, TheStoreLogOutShowsAndActsOnlyWithAStore) {
         Press(options, "Frame/Buttons/Second/LogOut");
         RunSeconds(1.0f);
         EXPECT_EQ(GameUI::IsShown("SettingPanel"), store == 0) << store;
+        EXPECT_EQ(std::pair(first.logouts, second.releases),
+                  std::pair(store >= 1 ? 1 : 0, store == 2 ? 1 : 0));
         GameUI::DestroyAll();
         RunFrames(2);
     }
-    EXPECT_TRUE(WasLogged("退出第一个商店的账号"));
-    EXPECT_TRUE(WasLogged("释放第二个商店的SDK"));
 }
 
 TEST_F(Menus, ChapterSelectShowsTheUnlockedEntriesOfEachGroupAndMarksALockedTab) {

@@ -108,6 +108,7 @@ void MainGame::Describe(engine::Type<MainGame>& type) {
         .Field("_hx", &MainGame::_hx)
         .Field("_isWeGame", &MainGame::_isWeGame)
         .Field("_openAllChapter", &MainGame::_openAllChapter)
+        .Field("_openChapters", &MainGame::_openChapters)
         .Field("_storeClientId", &MainGame::_storeClientId)
         .Field("_storeClientToken", &MainGame::_storeClientToken)
         .Field("_storeGameId", &MainGame::_storeGameId)

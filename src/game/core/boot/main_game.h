@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/input_action.h"
 #include "game/core/singles/single_mono.h"
@@ -30,6 +31,8 @@ public:
     /// This is the PC store's build.
     bool IsWeGame() const { return _isWeGame; }
     bool OpenAllChapter() const { return _openAllChapter; }
+    /// Entries of chapter select that every profile has, unlocked or not.
+    const std::vector<int>& OpenChapters() const { return _openChapters; }
 
     /// For development: the start-up leads to a new game in that level instead of to the menu.
     /// Call it before the first frame is over.
@@ -86,6 +89,7 @@ private:
     bool _hx = false;
     bool _isWeGame = false;
     bool _openAllChapter = false;
+    std::vector<int> _openChapters;
     std::string _storeClientId;     ///< The first mobile store's; 18 letters and digits.
     std::string _storeClientToken;  ///< The first mobile store's; 40 letters and digits.
     std::string _storeGameId;       ///< The second mobile store's; 5 digits.

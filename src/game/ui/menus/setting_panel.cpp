@@ -17,6 +17,8 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/profile_data.h"
 #include "game/data/saves/setting_data.h"
+#include "game/platform/single_demo.h"
+#include "game/platform/tap_tap_control.h"
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/menus/start_panel.h"
@@ -102,18 +104,6 @@ void ConnectClick(const engine::Ref<engine::Button>& button, const engine::Objec
     if (button) {
         button->clicked.Connect(owner, std::move(action));
     }
-}
-
-// TODO: log out of the first mobile store's account once its interface is joined
-// (its LogOut call); this build has no such store.
-void LogOutOfFirstStore() {
-    Log::Info("退出第一个商店的账号");
-}
-
-// TODO: release the second mobile store's SDK once its interface is joined (its Release call);
-// this build has no such store.
-void ReleaseSecondStore() {
-    Log::Info("释放第二个商店的SDK");
 }
 
 }  // namespace
@@ -555,10 +545,10 @@ void SettingPanel::ConnectOpeners() {
 void SettingPanel::LogOutOfStore() {
     switch (static_cast<Store>(MainGame::Instance().SDKType)) {
         case Store::First:
-            LogOutOfFirstStore();
+            TapTapControl::Instance().Logout();
             break;
         case Store::Second:
-            ReleaseSecondStore();
+            SingleDemo::Instance().Release();
             break;
         default:
             return;
