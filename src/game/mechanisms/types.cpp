@@ -1,10 +1,12 @@
 #include "game/mechanisms/types.h"
 
 #include "engine/object/describe.h"
+#include "game/mechanisms/actions/archive_actions.h"
 #include "game/mechanisms/actions/camera_actions.h"
 #include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
+#include "game/mechanisms/actions/item_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
@@ -13,6 +15,7 @@
 #include "game/mechanisms/actions/sound_actions.h"
 #include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
+#include "game/mechanisms/item_proxy.h"
 #include "game/mechanisms/normal_scene_qte_handle.h"
 #include "game/mechanisms/progress_bar.h"
 #include "game/mechanisms/qte_panel.h"
@@ -67,6 +70,11 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               RoleTipsAction, ShowChapterLoadingAction, ShowStaffAction, ShowThanksPanel,
               UncheckButtonAction>();
     types.Add<UnlockDialogChooseAction>();
+
+    types.Add<ItemProxy>();
+    types.Add<ItemCompositionAction, PickUpItemAction, UseItemAction>();
+    types.Add<AddPhotoAction, SetArchiveEyeAction, SetTureStateAction, UnlockAllAction,
+              UnlockBiographyAction, UnlockDiscreteArchive, UnlockHead, UnlockTrueArchive>();
 }
 
 }  // namespace game
