@@ -133,8 +133,8 @@ void ArchivesPanel::GoToMarkedEntry(int entryId) {
         Log::Waring(fmt::format("收藏夹导航的条目不存在:{}", entryId));
         return;
     }
-    const engine::Ref<ArchivesPanelTab> tab = GetTab(TabOfType(entry->type));
-    if (tab) {
+    const int tabId = TabOfType(entry->type);
+    if (const engine::Ref<ArchivesPanelTab> tab = tabId != 0 ? GetTab(tabId) : nullptr) {
         for (const engine::Ref<ArchivesPanelTab>& each : _tab) {
             each->Eye()->SetActive(each == tab);
         }
