@@ -1,4 +1,4 @@
--- phone, in Chinese: the HUD's satchel opens the tab menu, whose items, buttons and background take
+-- phone: in Chinese, the HUD's satchel opens the tab menu, whose items, buttons and background take
 -- taps; a tap picks the key in the cabinet's picker, and the archives book turns its tabs by taps.
 local story = require("lib.story")
 

@@ -152,6 +152,7 @@ card_shows("Wick")
 screenshot("wick_card")
 put_card_away()
 story.settle()
+screenshot("cabinet_open")
 assert(items(WICK) == 1)
 
 -- Oil and wick become a lamp at the bench.
