@@ -1,7 +1,12 @@
+#include "engine/object/clock.h"
 #include "engine/object/scene_object.h"
+#include "game/core/game_state.h"
 #include "game/scene/actions/action_list.h"
 #include "game/ui/items/item_tab_panel.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
+#include "game/ui/localized/lang_views.h"
+#include "game/ui/menus/confirm_panel.h"
+#include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/scene_games/cg_event.h"
@@ -109,6 +114,7 @@ TEST_F(Items, ThePickerAnswersEachRequestExactlyOnce) {
 TEST_F(Items, TheTabMenuShowsTheFirstFiveAndUsesNothing) {
     ItemTabPanel::ShowTab();
     Shown();
+    EXPECT_TRUE(GameState::IsEnabledGame() && engine::Time::Scale() == 1.0f) << "time goes on";
     EXPECT_THAT(SlotItems("TabPanel"), ElementsAre(1, 2, 3, 4, 5));
     Choose("TabPanel", 2);
     EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("无法使用道具!")));
@@ -166,6 +172,24 @@ TEST_F(Items, ACombinationIsAllOrNothing) {
     EXPECT_EQ(Game().GetItemCount(7), 3);
     GameUI::Hide("ItemTipsPanel");
     RunUntil([&] { return *made; });
+}
+
+TEST_F(Items, LeavingWhenSavingIsBarredSaysSoAndAllowsItAgain) {
+    const std::size_t saves = Game().AutoSaveWorldData().size();
+    GameState::DisableSaveExit();
+    ItemTabPanel::ShowTab();
+    Shown();
+    const auto leave = GameUI::FindUI("TabPanel")->Owner().Find("Frame/Buttons/Leave");
+    const auto button = leave->GetComponent<NavigationButton>();
+    button->Navigation()->SelectItem(button);
+    RunSeconds(1.0f);
+    const auto box = GameUI::FindUI<ConfirmPanel>();
+    ASSERT_TRUE(box && GameUI::IsShown("ConfirmPanel"));
+    EXPECT_EQ(box->Owner().Find("Frame/Question")->GetComponent<LangTextMesh>()->LangId(), 1010118);
+    box->OnConfirmAct();
+    EXPECT_TRUE(GameState::Flags().CanSaveExit);
+    RunUntil([] { return GameUI::IsShown("StartPanel"); });
+    EXPECT_EQ(Game().AutoSaveWorldData().size(), saves) << "nothing is saved";
 }
 
 }  // namespace

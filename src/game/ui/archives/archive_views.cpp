@@ -132,6 +132,7 @@ void ArchivesPanelRole::MakeBiographies() {
         ++unlocked;
         const auto biography = ConfigMgr::Instance().GetConfig<BiographyConfig>(id);
         if (!biography) {
+            Log::Waring(fmt::format("BiographyConfig 中没有 {}", id));
             continue;
         }
         engine::SceneObject& paragraph =
