@@ -79,16 +79,12 @@ engine::Ref<ViewPhotoPanel> ViewPhotoPanel::ShowPhoto(Callback remakeCallback,
     return card;
 }
 
-void ViewPhotoPanel::Awake() {
-    PopUI::Awake();
-    _action.BindTarget(*this);
-}
-
 void ViewPhotoPanel::Initialize(int configId, PhotoLevelEnum level) {
     WireButtons();
     if (!ShowLevel(configId, level)) {
         return;
     }
+    _action.BindTarget(*this);
     _action.OnInitialize();
     RunFirstView(configId);
 }
@@ -154,8 +150,10 @@ void ViewPhotoPanel::RunFirstView(int configId) {
     }
     const auto photo = ConfigMgr::Instance().GetConfig<PhotoConfig>(configId);
     if (photo->dialog != 0) {
-        _action.AddFirstAction(std::make_shared<ConversationAction>(photo->dialog));
-        _action.OnInitialize();
+        const auto conversation = std::make_shared<ConversationAction>(photo->dialog);
+        conversation->BindTarget(*this);
+        conversation->OnInitialize();
+        _action.AddFirstAction(conversation);
     }
     _action.LockPlayerWhilePlaying(Token(*this));
     _action.DoAction();

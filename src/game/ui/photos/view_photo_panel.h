@@ -39,7 +39,6 @@ public:
     bool IsError() const { return _action.IsError(); }
 
 private:
-    void Awake() override;
     void Update() override;
 
     void WireButtons();
