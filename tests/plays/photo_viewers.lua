@@ -2,6 +2,7 @@
 -- of negatives with a slot for every photo, and the card of each quality of a development.
 local start = require("lib.start")
 local story = require("lib.story")
+local talk = require("lib.talk")
 
 local CABINET = 1029
 
@@ -28,10 +29,17 @@ screenshot("strip")
 click("BegativePanel/Strip/Window/Negatives/Negative(Clone)")
 wait_for(function() return not exists("BegativePanel") end, 5)
 
--- The best development: the card offers no second try, and runs its first-view sequence once.
+-- The best development: the card offers no second try, and the first view opens with a word from
+-- Velmor, while the card fades behind it.
 start.command("photo.view 1 3")
 wait_for(function() return shown("ViewPhotoPanel") end, 5)
-seconds(0.8)
+talk.read("the night the light went out")
+assert(alpha("ViewPhotoPanel/Frame/Grid") < 0.1, "the card steps back for the talk")
+screenshot("first_view")
+key("E")
+wait_for(function() return not shown(talk.PANEL) end, 10)
+seconds(1)
+assert(alpha("ViewPhotoPanel/Frame/Grid") > 0.9)
 assert(not active("ViewPhotoPanel/Frame/Footer/Remake"))
 assert(sprite("ViewPhotoPanel/Frame/Grid/Photo"):find("QuayTrue"), sprite("ViewPhotoPanel/Frame/Grid/Photo"))
 screenshot("card_middle")
