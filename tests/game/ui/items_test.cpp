@@ -4,6 +4,7 @@
 #include "game/scene/actions/action_list.h"
 #include "game/ui/items/item_tab_panel.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
+#include "game/ui/items/item_tips_panel.h"
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/navigation/navigation_button.h"
@@ -172,6 +173,21 @@ TEST_F(Items, ACombinationIsAllOrNothing) {
     EXPECT_EQ(Game().GetItemCount(7), 3);
     GameUI::Hide("ItemTipsPanel");
     RunUntil([&] { return *made; });
+}
+
+TEST_F(Items, ACardThatReplacesAnotherLetsItsWaiterGoOn) {
+    int first = 0;
+    int second = 0;
+    ItemTipsPanel::ShowItem(1, [&] { ++first; });
+    RunFrames(2);
+    ItemTipsPanel::ShowItem(99, [&] { ++second; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    RunSeconds(1.0f);
+    GameUI::Hide("ItemTipsPanel");
+    RunSeconds(1.0f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(Items, LeavingWhenSavingIsBarredSaysSoAndAllowsItAgain) {

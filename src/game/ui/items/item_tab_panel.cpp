@@ -56,6 +56,13 @@ void ItemTabPanel::Describe(engine::Type<ItemTabPanel>& type) {
 
 void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool consume) {
     const engine::Ref<ItemTabPanel> picker = GameUI::Show<ItemTabPanel>();
+    if (!picker) {
+        Log::Error("道具面板不存在: ItemTabPanel");
+        if (callback) {
+            callback(false, 0);
+        }
+        return;
+    }
     // The request that this one replaces is answered, so that its requester does not wait on.
     picker->Decline();
     picker->_needItemId = std::move(needItemId);
