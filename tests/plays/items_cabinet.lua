@@ -114,6 +114,21 @@ screenshot("tab_history")
 key("H")
 wait_for(function() return not exists("DialogueRecordPanel") end, 5)
 seconds(0.3)
+
+-- The options and the load list are found by their names, when they are there.
+for _, button in ipairs({"Options", "Load"}) do
+    local panel = button == "Options" and "SettingPanel" or "DataSelectPanel"
+    expect_error("UI/" .. panel)
+    focus_button(button)
+    key("E")
+    seconds(1)
+    if shown(panel) then
+        key("Escape")
+        wait_for(function() return not shown(panel) end, 5)
+        seconds(0.3)
+    end
+    assert(shown("TabPanel"))
+end
 key("Escape")
 wait_for(function() return not shown("TabPanel") end, 5)
 story.settle()
