@@ -175,6 +175,24 @@ TEST_F(Items, ACombinationIsAllOrNothing) {
     RunUntil([&] { return *made; });
 }
 
+TEST_F(Items, APickUpWalksToTheThingAndGivesItWithItsCard) {
+    const auto hasEnded = std::make_shared<bool>(false);
+    Spawn(R"(
+        components: [CGEvent: {_action: [PickUpItemAction: {_proxy: Thing}]}]
+        children: [{name: Thing, position: [3, 0], components: [ItemProxy: {_itemId: 2, _count: 2}]}])")
+        .GetComponent<CGEvent>()
+        ->Initialize([hasEnded] { *hasEnded = true; });
+    const float walked = RunUntil([] { return std::abs(X() - 3.0f) < 0.05f; });
+    const float reached = RunUntil([] { return GameUI::IsShown("ItemTipsPanel"); });
+    EXPECT_GT(walked, 0.5f);
+    EXPECT_NEAR(reached, 0.6f, 0.15f) << "a pause, a reach and another pause";
+    EXPECT_EQ(Game().GetItemCount(2), 3);
+    EXPECT_FALSE(*hasEnded) << "it waits for the card";
+    RunSeconds(1.0f);
+    GameUI::Hide("ItemTipsPanel");
+    RunUntil([&] { return *hasEnded; });
+}
+
 TEST_F(Items, ACardThatReplacesAnotherLetsItsWaiterGoOn) {
     int first = 0;
     int second = 0;
