@@ -104,6 +104,26 @@ TEST_F(Archives, ListsNameWhatIsUnlockedAndCountIt) {
     EXPECT_TRUE(Entries(*book).empty());
 }
 
+TEST_F(Archives, AListLetsGoOfTheEntriesOfTheTabBefore) {
+    Data().UnlockItem(10);
+    const auto book = Open();
+    ChooseEntry(*book, 10);
+    const auto names = Part(*book, "Frame/Names").GetComponent<UINavigation>();
+    const auto old = names->CurrentSelectItem();
+    for (const char* tab : {"Pictures", "People"}) {
+        Choose(*Part(*book, fmt::format("Frame/Tabs/{}", tab)).GetComponent<ArchivesPanelTab>());
+    }
+    ASSERT_TRUE(names->CurrentSelectItem());
+    EXPECT_NE(names->CurrentSelectItem(), old);
+    EXPECT_FALSE(names->CurrentSelectItem()->Owner().IsDoomed());
+    RunFrames(2);
+    EXPECT_EQ(Entries(*book).size(), 2u);
+    // What was destroyed is no longer among the list's items to steer through.
+    const auto next = names->UseDirectionSelect({0.0f, -1.0f});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(book->CurSelectItemId(), 10);
+}
+
 TEST_F(Archives, ARoleShowsItsUnlockedPortraitsAndLifeStory) {
     Data().UnlockItem(10);
     Data().UnlockHead(2);
