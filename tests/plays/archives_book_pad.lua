@@ -1,4 +1,5 @@
--- By a PlayStation pad, in Chinese: keepsakes of the Workshop's cabinet enter the archives with
+-- By a PlayStation pad, in Chinese: the tab menu opens and closes, keepsakes of the Workshop's
+-- cabinet enter the archives with
 -- their toasts, the catalogue opens the book at the medal with its eye, and every tab and every
 -- kind of entry is read: a role's portraits and life story, a photo, a gallery, notes, a puzzle
 -- and a treasure.
@@ -80,6 +81,21 @@ operate("Key")
 wait_for(function() return shown("ItemTipsPanel") end, 10)
 seconds(0.5)
 pad("South")
+story.settle()
+
+-- The tab menu by pad: Select opens it, the stick reaches its buttons, and a circle closes it.
+pad("Select")
+wait_for(function() return shown("TabPanel") end, 5)
+seconds(0.6)
+assert(text("TabPanel/Frame/About/Title") == "黄铜钥匙")
+stick(0, -1)
+frames(3)
+stick(0, 0)
+frames(4)
+assert(focused():sub(-8) == "/Options", focused())
+screenshot("tab_menu")
+pad("East")
+wait_for(function() return not shown("TabPanel") end, 5)
 story.settle()
 operate("Cabinet")
 wait_for(function() return shown("ItemTabPanel") end, 10)
