@@ -1,8 +1,7 @@
 -- By a PlayStation pad, in Chinese: the tab menu opens and closes, keepsakes of the Workshop's
--- cabinet enter the archives with
--- their toasts, the catalogue opens the book at the medal with its eye, and every tab and every
--- kind of entry is read: a role's portraits and life story, a photo, a gallery, notes, a puzzle
--- and a treasure.
+-- cabinet enter the archives with their toasts, the catalogue opens the book at the medal with its
+-- eye, and every tab and every kind of entry is read: a role's portraits and life story, a photo, a
+-- gallery, notes, a puzzle and a treasure.
 local story = require("lib.story")
 
 local CABINET = 1029
