@@ -1,10 +1,12 @@
 #include "game/mechanisms/types.h"
 
 #include "engine/object/describe.h"
+#include "game/mechanisms/actions/archive_actions.h"
 #include "game/mechanisms/actions/camera_actions.h"
 #include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
+#include "game/mechanisms/actions/item_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
@@ -14,6 +16,7 @@
 #include "game/mechanisms/actions/sound_actions.h"
 #include "game/mechanisms/actions/staging_actions.h"
 #include "game/mechanisms/actions/travel_actions.h"
+#include "game/mechanisms/item_proxy.h"
 #include "game/mechanisms/normal_scene_qte_handle.h"
 #include "game/mechanisms/progress_bar.h"
 #include "game/mechanisms/qte_panel.h"
@@ -70,6 +73,10 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<UnlockDialogChooseAction>();
     types.Add<AcceptQuestAction, ControlSaveExitState, FinishQuestAction, ProgressBarTasksAction,
               ShowHideQuestViewAction>();
+    types.Add<ItemProxy>();
+    types.Add<ItemCompositionAction, PickUpItemAction, UseItemAction>();
+    types.Add<AddPhotoAction, SetArchiveEyeAction, SetTureStateAction, UnlockAllAction,
+              UnlockBiographyAction, UnlockDiscreteArchive, UnlockHead, UnlockTrueArchive>();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/ui/types.h"
 
 #include "engine/object/describe.h"
+#include "game/ui/archives/archive_views.h"
+#include "game/ui/archives/archives_panel.h"
+#include "game/ui/archives/archives_panel_item.h"
 #include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
 #include "game/ui/hud/quest_component.h"
@@ -8,6 +11,8 @@
 #include "game/ui/hud/quest_view.h"
 #include "game/ui/hud/select_watch_button.h"
 #include "game/ui/hud/tem_quest_percentage.h"
+#include "game/ui/items/item_tab_panel.h"
+#include "game/ui/items/item_tab_panel_icon_item.h"
 #include "game/ui/items/item_tips_panel.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
@@ -34,6 +39,8 @@
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
 #include "game/ui/particles/ui_particle_effect.h"
+#include "game/ui/photos/begative_panel.h"
+#include "game/ui/photos/view_photo_panel.h"
 #include "game/ui/screens/chapter_load_panel.h"
 #include "game/ui/screens/loading_tips.h"
 #include "game/ui/screens/scene_name.h"
@@ -62,6 +69,12 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
     types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,
               SoundPanel>();
+
+    types.Add<ItemTabPanel, ItemTabPanelIconItem>();
+    types.Add<ArchivesPanel, ArchivesPanelItem, ArchivesPanelTab>();
+    types.Add<ArchivesGamePanel, ArchivesPanelImage, ArchivesPanelInfo, ArchivesPanelPhoto,
+              ArchivesPanelRole>();
+    types.Add<BegativePanel, BegativePanelItem, ViewPhotoPanel>();
 }
 
 }  // namespace game

@@ -139,6 +139,8 @@ TEST_F(LuaHelperTest, TrueStatesAreNamedByTheirNumberAndStoredAsText) {
 
 TEST_F(LuaHelperTest, CollectiblesAndLocksUnlock) {
     Run("UnlockArchive(4) UnlockHead(5) UnlockBiography(6)");
+    // The toast has no entry 4 to name.
+    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr("ArchivesConfig")));
     EXPECT_TRUE(Game().GetArchivesData().IsUnlockItem(4));
     EXPECT_TRUE(Game().GetArchivesData().IsUnlockHead(5));
     EXPECT_TRUE(Game().GetArchivesData().IsUnlockBiography(6));

@@ -5,6 +5,8 @@
 #include "game/core/input/key_event_data.h"
 #include "game/dialogue/history/dialogue_record_panel.h"
 #include "game/mechanisms/spots/scene_wall_handle.h"
+#include "game/ui/archives/archives_panel.h"
+#include "game/ui/items/item_tab_panel.h"
 #include "game/ui/panels/game_ui.h"
 
 namespace game::role {
@@ -73,9 +75,13 @@ void NormalAction::Obey(const KeyEventData& key) {
     } else if (key.IsDown(KeyType::RecordDialog)) {
         GameUI::Show<DialogueRecordPanel>();
         StopMove();
+    } else if (key.IsDown(KeyType::ShowQuest) || key.IsDown(KeyType::ShowExitMenu)) {
+        ItemTabPanel::ShowTab();
+        StopMove();
+    } else if (key.IsDown(KeyType::ShowArchive)) {
+        GameUI::Show<ArchivesPanel>();
+        StopMove();
     }
-    // TODO: on ShowQuest and ShowExitMenu going down, `ItemTabPanel::ShowTab`, then `StopMove`.
-    // TODO: on ShowArchive going down, show the `ArchivesPanel`, then `StopMove`.
 }
 
 void NormalAction::StartLooking(bool up) {

@@ -22,6 +22,10 @@ public:
 
     static void Describe(engine::Type<ConversationAction>& type);
 
+    ConversationAction() = default;
+    /// For a list that code builds.
+    explicit ConversationAction(int dialogId) : _dialogId(dialogId) {}
+
     std::string_view ActionName() const override { return "对话"; }
     std::string ToString() const override;
     std::string ErrorInfo() const override { return _dialogId == 0 ? "未设置对话" : ""; }

@@ -20,6 +20,9 @@ class DelayAction final : public BaseAction {
 public:
     static void Describe(engine::Type<DelayAction>& type);
 
+    DelayAction() = default;
+    explicit DelayAction(float seconds) : _delayTime(seconds) {}
+
     std::string_view ActionName() const override { return "延时"; }
     std::string ToString() const override;
     bool UseWait() const override { return true; }

@@ -35,6 +35,10 @@ class PlayAnimationAction final : public BaseAction {
 public:
     static void Describe(engine::Type<PlayAnimationAction>& type);
 
+    PlayAnimationAction() = default;
+    PlayAnimationAction(engine::Ref<engine::Animator> animator, std::string animation)
+        : _animator(animator), _animation(std::move(animation)) {}
+
     std::string_view ActionName() const override { return "播放动画"; }
     std::string ToString() const override;
     std::string ErrorInfo() const override;

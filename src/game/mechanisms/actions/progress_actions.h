@@ -51,6 +51,9 @@ class GainItemAction final : public BaseAction {
 public:
     static void Describe(engine::Type<GainItemAction>& type);
 
+    GainItemAction() = default;
+    GainItemAction(int item, int count) : _item(item), _count(count) {}
+
     std::string_view ActionName() const override { return "获得道具"; }
     bool UseWait() const override { return true; }
     State DoAction() override;

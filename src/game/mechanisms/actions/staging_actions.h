@@ -18,6 +18,12 @@ class SetEntityNavigation final : public PositionOneEditSceneAction {
 public:
     static void Describe(engine::Type<SetEntityNavigation>& type);
 
+    SetEntityNavigation() = default;
+    /// Walks that role to the owner's position plus `offset`.
+    SetEntityNavigation(int entityId, engine::Vec3 offset) : _entityId(entityId) {
+        SetTargetLocalPosition(offset);
+    }
+
     std::string_view ActionName() const override { return "设置角色导航"; }
     std::string ToString() const override;
     bool UseWait() const override { return true; }
@@ -91,6 +97,10 @@ private:
 class PlayPlayerAnimationAction final : public BaseAction {
 public:
     static void Describe(engine::Type<PlayPlayerAnimationAction>& type);
+
+    PlayPlayerAnimationAction() = default;
+    PlayPlayerAnimationAction(std::string animationName, bool useSkin)
+        : _animationName(std::move(animationName)), _useSkin(useSkin) {}
 
     std::string_view ActionName() const override { return "播放玩家场景动画"; }
     std::string ToString() const override { return "播放玩家动画 ==> " + _animationName; }

@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
 #include "game/core/language/lang_mgr.h"
+#include "game/core/log.h"
 #include "game/data/configs/archive_configs.h"
 #include "game/data/configs/config_mgr.h"
 
@@ -31,6 +32,10 @@ void ArchivesTips::Fill(int configId, int Config::* nameId, int captionId) {
 }
 
 void ArchivesTips::Initialize(int configId) {
+    if (!ConfigMgr::Instance().GetConfig<ArchivesConfig>(configId)) {
+        Log::Waring(fmt::format("ArchivesConfig 中没有 {}", configId));
+        return;
+    }
     Fill(configId, &ArchivesConfig::title, kNewEntryText);
 }
 

@@ -1,0 +1,228 @@
+#include "game/ui/items/item_tab_panel.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/object/describe.h"
+#include "engine/object/log.h"
+#include "engine/object/scene.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "game/core/game_state.h"
+#include "game/core/game_util.h"
+#include "game/core/input/key_event_data.h"
+#include "game/core/language/lang_mgr.h"
+#include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/world_configs.h"
+#include "game/entities/components/inventory_component.h"
+#include "game/entities/role_controller.h"
+#include "game/scene/scene_info.h"
+#include "game/ui/items/item_tab_panel_icon_item.h"
+#include "game/ui/menus/confirm_panel.h"
+#include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/panels/game_ui.h"
+#include "game/world/game_manager.h"
+#include "game/world/scene_games/scene_game_save_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kTabPanel = "TabPanel";
+constexpr int kAskSaveExitText = 1010121;
+constexpr int kAskExitText = 1010118;
+
+}  // namespace
+
+void ItemTabPanel::Describe(engine::Type<ItemTabPanel>& type) {
+    type.Base<PopUI>()
+        .Field("_iconPrefab", &ItemTabPanel::_iconPrefab)
+        .Field("_itemParent", &ItemTabPanel::_itemParent)
+        .Field("_title", &ItemTabPanel::_title)
+        .Field("_content", &ItemTabPanel::_content)
+        .Field("_titleParent", &ItemTabPanel::_titleParent)
+        .Field("_clickLayer", &ItemTabPanel::_clickLayer)
+        .Field("_closeBtn", &ItemTabPanel::_closeBtn)
+        .Field("_settingBtn", &ItemTabPanel::_settingBtn)
+        .Field("_archivesBtn", &ItemTabPanel::_archivesBtn)
+        .Field("_recordBtn", &ItemTabPanel::_recordBtn)
+        .Field("_loadBtn", &ItemTabPanel::_loadBtn)
+        .Field("_saveExitBtn", &ItemTabPanel::_saveExitBtn)
+        .Field("_sceneName", &ItemTabPanel::_sceneName);
+}
+
+void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool consume) {
+    const engine::Ref<ItemTabPanel> picker = GameUI::Show<ItemTabPanel>();
+    if (!picker) {
+        Log::Error("道具面板不存在: ItemTabPanel");
+        if (callback) {
+            callback(false, 0);
+        }
+        return;
+    }
+    // The request that this one replaces is answered, so that its requester does not wait on.
+    picker->Decline();
+    picker->_needItemId = std::move(needItemId);
+    picker->_callback = std::move(callback);
+    picker->_consume = consume;
+}
+
+void ItemTabPanel::ShowTab() {
+    if (GameUI::FindUI("GameBagPanel")) {
+        return;
+    }
+    GameUI::Show(kTabPanel);
+}
+
+void ItemTabPanel::OnCreate() {
+    PopUI::OnCreate();
+    ConnectButtons();
+    MakeSlots();
+}
+
+void ItemTabPanel::ConnectButtons() {
+    _clickLayer->clicked.Connect(*this, [this] { Hide(); });
+    if (_closeBtn) {
+        _closeBtn->clicked.Connect(*this, [this] { Hide(); });
+    }
+    const auto opens = [this](const engine::Ref<NavigationButton>& button, std::string_view panel) {
+        if (button) {
+            button->OnClickEvt.Connect(*this, [panel] { GameUI::Show(panel); });
+        }
+    };
+    opens(_settingBtn, "SettingPanel");
+    opens(_archivesBtn, "ArchivesPanel");
+    opens(_recordBtn, "DialogueRecordPanel");
+    opens(_loadBtn, "DataSelectPanel");
+    if (_saveExitBtn) {
+        _saveExitBtn->OnClickEvt.Connect(*this, [this] { SaveExit(); });
+    }
+}
+
+void ItemTabPanel::MakeSlots() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        engine::SceneObject& copy = engine::Instantiate(*_iconPrefab, _itemParent);
+        const engine::Ref<ItemTabPanelIconItem> slot = copy.GetComponent<ItemTabPanelIconItem>();
+        slot->SetCanSelect(false);
+        slot->OnFocusEvt.Connect(*this, [this](int id) { UpdateItemState(id); });
+        slot->OnSelectEvt.Connect(*this, [this](int id, engine::Ref<ItemTabPanelIconItem> item) {
+            DoItemAction(id, item);
+        });
+        _items.push_back(slot);
+        copy.SetActive(true);
+    }
+}
+
+void ItemTabPanel::OnEnable() {
+    PopUI::OnEnable();
+    RegisterUIEvent([this](const KeyEventData& key) {
+        if (key.IsDown(KeyType::ShowArchive)) {
+            GameUI::Show("ArchivesPanel");
+        } else if (key.IsDown(KeyType::CloseQuest)) {
+            Hide();
+        }
+    });
+}
+
+void ItemTabPanel::OnShow() {
+    PopUI::OnShow();
+    RefreshItemTab();
+}
+
+void ItemTabPanel::RefreshItemTab() {
+    _titleParent->SetActive(false);
+    _content->Owner().SetActive(false);
+    for (const engine::Ref<ItemTabPanelIconItem>& slot : _items) {
+        slot->Clear();
+    }
+    if (const engine::Ref<RoleController> role = RoleController::Instance()) {
+        const std::vector<ItemData>& carried = role->InventoryCom->ItemDatas();
+        // Only as many as there are slots: the rest wait until these are used up.
+        const std::size_t shown = std::min(carried.size(), _items.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            _items[i]->SetItem(carried[i].Id);
+        }
+    }
+    if (_items.front()->ItemId() != 0) {
+        Owner().GetComponent<UINavigation>()->FocusItem(_items.front());
+    }
+    ShowSceneName();
+}
+
+void ItemTabPanel::ShowSceneName() {
+    const engine::Ref<SceneInfo> scene = GameManager::Instance().CurrentScene();
+    if (!scene || !scene->Config() || !_sceneName) {
+        return;
+    }
+    if (const auto picture = GameUtil::GetSprite(scene->Config()->tabname)) {
+        _sceneName->SetSprite(picture);
+        _sceneName->Owner().SetActive(true);
+    }
+}
+
+void ItemTabPanel::UpdateItemState(int itemId) {
+    const auto item = ConfigMgr::Instance().GetConfig<ItemConfig>(itemId);
+    _titleParent->SetActive(bool(item));
+    _content->Owner().SetActive(bool(item));
+    if (item) {
+        _title->SetText(LangMgr::GetValue(item->title));
+        _content->SetText(LangMgr::GetValue(item->content));
+    }
+}
+
+void ItemTabPanel::DoItemAction(int itemId, engine::Ref<ItemTabPanelIconItem> slot) {
+    if (!_callback) {
+        Log::Waring("无法使用道具!");
+        return;
+    }
+    if (std::ranges::find(_needItemId, itemId) == _needItemId.end()) {
+        if (const auto animator = slot ? slot->Owner().GetComponent<engine::Animator>() : nullptr) {
+            animator->Play("eroor");
+        }
+        Log::Waring(fmt::format("道具不符:{}=>{}", fmt::join(_needItemId, ","), itemId));
+        return;
+    }
+    if (_consume) {
+        GameManager::Instance().GainItemCount(itemId, -1);
+    }
+    std::exchange(_callback, nullptr)(true, itemId);
+    Hide();
+}
+
+void ItemTabPanel::SaveExit() {
+    if (GameState::Flags().CanSaveExit) {
+        ConfirmPanel::ShowConfirm(kAskSaveExitText, [] {
+            if (!GameUI::IsShown("PushBoxMainPanel")) {
+                GameManager::Instance().ExitToStartPanel(true, false);
+            } else if (const auto sceneGame = SceneGameSaveManager::Instance()) {
+                GameManager::Instance().SceneExit(true, sceneGame->CurGameSceneID, false);
+            }
+        });
+    } else {
+        ConfirmPanel::ShowConfirm(kAskExitText, [] {
+            GameState::EnableSaveExit();
+            GameManager::Instance().ExitToStartPanel(false, false);
+        });
+    }
+}
+
+void ItemTabPanel::OnHideOrDestroy() {
+    PopUI::OnHideOrDestroy();
+    Decline();
+}
+
+void ItemTabPanel::OnHidden() {
+    PopUI::OnHidden();
+    Owner().GetComponent<UINavigation>()->UnFocusItem();
+}
+
+void ItemTabPanel::Decline() {
+    if (const Callback callback = std::exchange(_callback, nullptr)) {
+        callback(false, 0);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/ui/panels/pop_ui.h"
+
+namespace engine {
+class Button;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class ItemTabPanelIconItem;
+class NavigationButton;
+
+/// The carried items. As "TabPanel" it is the menu of normal play, with its buttons to the other
+/// menus; as "ItemTabPanel" it asks the player for one of the items that a requester accepts.
+class ItemTabPanel final : public PopUI {
+public:
+    /// Whether an item was used, and which.
+    using Callback = std::function<void(bool, int)>;
+
+    static constexpr int kSlotCount = 5;
+
+    static void Describe(engine::Type<ItemTabPanel>& type);
+
+    /// Shows the picker, and returns at once. `callback` is called once: with the item chosen, or
+    /// with (false, 0) when the picker closes without one or a newer request takes its place.
+    static void UseItem(std::vector<int> needItemId, Callback callback, bool consume);
+    /// The tab menu, unless the plant game's bag is open.
+    static void ShowTab();
+
+    ItemTabPanel() { AnimateWithStates(); }
+
+    bool UseMask() const override { return false; }
+    int Layer() const override { return 6; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnShow() override;
+    void OnHidden() override;
+    void OnHideOrDestroy() override;
+
+    void ConnectButtons();
+    void MakeSlots();
+    void RefreshItemTab();
+    void ShowSceneName();
+    void UpdateItemState(int itemId);
+    void DoItemAction(int itemId, engine::Ref<ItemTabPanelIconItem> slot);
+    void SaveExit();
+    /// Answers the request that is open, if any, with (false, 0).
+    void Decline();
+
+    engine::Ref<engine::SceneObject> _iconPrefab;
+    engine::Ref<engine::SceneObject> _itemParent;
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _content;
+    engine::Ref<engine::SceneObject> _titleParent;
+    engine::Ref<engine::Button> _clickLayer;
+    engine::Ref<engine::Button> _closeBtn;
+    engine::Ref<NavigationButton> _settingBtn;
+    engine::Ref<NavigationButton> _archivesBtn;
+    engine::Ref<NavigationButton> _recordBtn;
+    engine::Ref<NavigationButton> _loadBtn;
+    engine::Ref<NavigationButton> _saveExitBtn;
+    engine::Ref<engine::UiImage> _sceneName;
+
+    std::vector<engine::Ref<ItemTabPanelIconItem>> _items;
+    std::vector<int> _needItemId;
+    bool _consume = false;
+    Callback _callback;
+};
+
+}  // namespace game
