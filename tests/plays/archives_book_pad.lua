@@ -179,3 +179,4 @@ book_shows("Treasure")
 pad("East")
 wait_for(function() return not exists("ArchivesPanel") end, 5)
 story.settle()
+

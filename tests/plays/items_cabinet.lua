@@ -115,18 +115,17 @@ key("H")
 wait_for(function() return not exists("DialogueRecordPanel") end, 5)
 seconds(0.3)
 
--- The options and the load list are found by their names, when they are there.
+-- The options and the load list open over the menu, which their keys give back.
 for _, button in ipairs({"Options", "Load"}) do
     local panel = button == "Options" and "SettingPanel" or "DataSelectPanel"
-    expect_error("UI/" .. panel)
     focus_button(button)
     key("E")
-    seconds(1)
-    if shown(panel) then
-        key("Escape")
-        wait_for(function() return not shown(panel) end, 5)
-        seconds(0.3)
-    end
+    wait_for(function() return shown(panel) and input_enabled() end, 5)
+    seconds(0.4)
+    screenshot("tab_" .. button:lower())
+    key("Escape")
+    wait_for(function() return not shown(panel) end, 5)
+    seconds(0.3)
     assert(shown("TabPanel"))
 end
 key("Escape")

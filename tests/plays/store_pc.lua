@@ -8,12 +8,23 @@ story.start_menu()
 assert(logged("正常完成初始化"))
 assert(saved("4071/SettingData") and not saved("SettingData"), "the settings are not the player's")
 
--- The first notice of the harbour completes that set, and the store hears of it.
+-- The first notice of the harbour is one of the two notes: the store hears of progress only.
 story.choose_new_game()
 story.settle()
-wait_for(function() return #achievements() > 0 end)
-assert(#achievements() == 1 and achievements()[1] == "20003" and achievement_progress("30001") == 0)
+wait_for(function() return achievement_progress("30001") == 0 end)
+assert(#achievements() == 0)
 assert(saved("4071/ProfileData"))
+
+-- The keeper's log on the cabinet's shelf completes the notes, and the store hears of it.
+story.walk_to("WorkshopDoor")
+story.go_through("WorkshopDoor", story.HALL)
+story.walk_to("CabinetDoor")
+story.go_through("CabinetDoor", 1029)
+story.operate("Negative")
+story.caption("Shelf")
+wait_for(function() return #achievements() > 0 end)
+assert(#achievements() == 1 and achievements()[1] == "20003")
+story.settle()
 
 -- One action: the notice only tells.
 store_event([[{"actions": [{"action": {"type": {"id": 1, "name": "tip"},

@@ -14,7 +14,7 @@ protected:
         WriteTable("ArchivesConfig", "id,type\n1,4\n2,4\n3,4");
         WriteTable("ArchivesHeadConfig", "id,archive_id\n7,1");
         WriteTable("BiographyConfig", "id\n8\n9");
-        WriteTable("ChapterSeletionConfig", "id\n101\n102\n103");
+        WriteTable("ChapterSeletionConfig", "id\n101\n102\n103\n104");
         WriteTable("PhotoConfig", "id,name\n4,Quay");
         StartGame();
     }
@@ -43,18 +43,18 @@ TEST_F(ArchiveActions, PortraitsAndBiographiesToastOnlyWhenPushed) {
 }
 
 TEST_F(ArchiveActions, UnlockingAllSkipsWhatItIsTold) {
-    Play("UnlockAllAction: {disUnlckChapteer: [102], _disUnlockArichives: [2]}");
+    Play("UnlockAllAction: {disUnlckChapteer: [104], _disUnlockArichives: [2]}");
     EXPECT_TRUE(Data().IsUnlockItem(1) && Data().IsUnlockItem(3));
     EXPECT_FALSE(Data().IsUnlockItem(2));
     EXPECT_TRUE(Data().IsUnlockHead(7) && Data().IsUnlockBiography(9));
     EXPECT_TRUE(Game().IsUnlockChapter(101) && Game().IsUnlockChapter(103));
-    EXPECT_FALSE(Game().IsUnlockChapter(102));
+    EXPECT_FALSE(Game().IsUnlockChapter(104));
 }
 
 TEST_F(ArchiveActions, OnlyChaptersWhenAsked) {
     Play("UnlockAllAction: {onlyUnlockChapteer: true}");
     EXPECT_FALSE(Data().HasAnyItem());
-    EXPECT_TRUE(Game().IsUnlockChapter(102));
+    EXPECT_TRUE(Game().IsUnlockChapter(104));
 }
 
 TEST_F(ArchiveActions, TheEyePointsOnlyAtWhatIsUnlocked) {

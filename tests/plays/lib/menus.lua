@@ -28,7 +28,7 @@ function menus.steer_to(path, step, press)
     error("the focus is at " .. focused() .. ", not " .. path)
 end
 
-local START_ROW = {Load = true, Chapters = true, Options = true}
+local START_ROW = {Load = true, Chapters = true, Archives = true, Options = true}
 
 --- From anywhere on the start menu to one of its buttons, by the keyboard or `press`.
 function menus.start_button(name, press)
