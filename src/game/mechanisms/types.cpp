@@ -2,12 +2,14 @@
 
 #include "engine/object/describe.h"
 #include "game/mechanisms/actions/camera_actions.h"
+#include "game/mechanisms/actions/cg_actions.h"
 #include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
+#include "game/mechanisms/actions/puzzle_actions.h"
 #include "game/mechanisms/actions/quest_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
 #include "game/mechanisms/actions/role_actions.h"
@@ -49,7 +51,11 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<PlayBackground, PlaySourceAction>();
     types.Add<PlayEntitySceneAnimationAction, PlayPlayerAnimationAction, SetEntityNavigation,
               SetFaceAction, SetPlayerFace>();
-    types.Add<TeleportAction>();
+    types.Add<BackMainPanelAction, InitRandomTeleportAction, RandomTeleportAction,
+              SwitchSceneAction, TeleportAction, ToSceneGameAction>();
+    types.Add<ChangeRInfo, CloseLittleGame, finishLittleGameAction, OpenLittleGame,
+              OpenSnookerGame>();
+    types.Add<PlayCGAction>();
 
     types.Add<AbleInputControl, FocusPlayerAction, HideEntityAction, ModifySpeedAction,
               SetDoubleEntityNavigation, SetEntityParentAction, SetEntityPositionAction,
