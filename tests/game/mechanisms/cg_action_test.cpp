@@ -39,23 +39,24 @@ protected:
         WriteTable("CGSceneConfig",
                    "id,path,comment\n1,Short,A short one\n2,Bare,No event\n3,Gone,No template\n"
                    "4,Away,A teleport");
-        WriteResource("Short.yaml", "components: [CGEvent: {_action: [DelayAction: {_delayTime: 1}]}]");
+        WriteResource("Short.yaml",
+                      "components: [CGEvent: {_action: [DelayAction: {_delayTime: 1}]}]");
         WriteResource("Bare.yaml", "name: Bare");
         WriteResource("Away.yaml", R"(
 components:
   - CGEvent: {_useTeleport: true, _targetDoorName: Gate, _action: [DelayAction: {_delayTime: 0.5}]})");
-        WriteLevel("Shore", fmt::format(R"(
+        WriteLevel("Shore",
+                   fmt::format(R"(
 - name: Stage
   components:
     - SceneEventDefineComponent:
         _data: [{}, {}, {}, {}, {}, {}]
 )",
-                                        Play(kShort), Play(kWithoutEvent),
-                                        Play(kWithoutTemplate), Play(kAway), Play(kUnknown),
-                                        Play(kDirect).replace(
-                                            Play(kDirect).find("_cgSceneId: 100"), 15,
-                                            "_cgSceneId: 1, _disableBlackIn: true, "
-                                            "_disableBlackOut: true")));
+                               Play(kShort), Play(kWithoutEvent), Play(kWithoutTemplate),
+                               Play(kAway), Play(kUnknown),
+                               Play(kDirect).replace(Play(kDirect).find("_cgSceneId: 100"), 15,
+                                                     "_cgSceneId: 1, _disableBlackIn: true, "
+                                                     "_disableBlackOut: true")));
         StartGame();
         EventMgr::Add(static_cast<int>(EventList::QuestOpen),
                       EventCallback([this] { ++questOpens; }));

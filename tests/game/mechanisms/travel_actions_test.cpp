@@ -1,12 +1,23 @@
+#include "game/mechanisms/actions/travel_actions.h"
+
 #include "engine/object/scene.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
-#include "game/mechanisms/actions/travel_actions.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
 
 namespace game {
+
+/// Holds a list of the actions under test, outside any level.
+struct TravelScript final : engine::Component {
+    static void Describe(engine::Type<TravelScript>& type) {
+        type.Field("list", &TravelScript::list);
+    }
+
+    ActionList list;
+};
+
 namespace {
 
 using testing::Contains;
@@ -122,6 +133,61 @@ TEST_F(TravelActionsTest, TheDrawLightsTheEffectOfTheOtherSide) {
     }
     EXPECT_GT(rights, 0);
     EXPECT_LT(rights, kDraws);
+}
+
+/// A scene game with no rules, and lists that stand beside the world.
+class LeavingTest : public WorldTest {
+protected:
+    LeavingTest() {
+        Types().Add<TravelScript>();
+        WriteTable("SceneGameConfig", "id,name,path\n8,Boxes,Boxes");
+        WriteResource("Boxes.yaml", "name: Boxes");
+        StartGame();
+    }
+
+    /// Runs a list of an object at x = 10, and waits until the screen is clear again.
+    void Run(std::string_view actions) {
+        const auto script =
+            Spawn(fmt::format("position: [10, 0]\ncomponents: [TravelScript: {{list: [{}]}}]",
+                              actions))
+                .GetComponent<TravelScript>();
+        script->list.BindTarget(script);
+        script->list.OnInitialize();
+        script->list.DoAction();
+        Settle();
+    }
+    static bool InSceneGame() { return static_cast<bool>(Game().SceneGame()); }
+};
+
+TEST_F(LeavingTest, ASceneGameIsLeftForTheLevelItReplacedOrForADoorOfAnother) {
+    Run("ToSceneGameAction: {_id: 8}");
+    EXPECT_TRUE(InSceneGame());
+    EXPECT_EQ(Level(), 0);
+    Run("ToSceneGameAction: {_ExitGame: true}");
+    EXPECT_FALSE(InSceneGame());
+    EXPECT_EQ(Level(), kShore);
+    EXPECT_NEAR(X(), 1.0f, 0.01f);
+
+    Run("ToSceneGameAction: {_id: 8}");
+    Run("ToSceneGameAction: {_ExitGame: true, _TPid: 2, _doorname: Gate}");
+    EXPECT_FALSE(InSceneGame());
+    EXPECT_EQ(Level(), kCellar);
+    EXPECT_NEAR(X(), 5.0f, 0.01f);
+}
+
+TEST_F(LeavingTest, ASwitchPlacesThePlayerAtItsOffsetAndEndsItsList) {
+    Run("SwitchSceneAction: {_sceneId: 2, _targetLocalPosition: [3, 0, 0]}, "
+        "SetStateAction: {_stateType: GlobalState, _stateId: 40, _value: 1}");
+    EXPECT_EQ(Level(), kCellar);
+    EXPECT_NEAR(X(), 3.0f, 0.01f) << "not beside the action's owner";
+    EXPECT_EQ(Game().GetGlobalState(40), 0);
+}
+
+TEST_F(LeavingTest, BackToTheStartMenuSavesAndEndsThePlayThrough) {
+    const std::size_t saves = Game().AutoSaveWorldData().size();
+    Run("BackMainPanelAction");
+    RunUntil([] { return !Game().IsPlaying() && GameUI::IsShown("StartPanel"); });
+    EXPECT_EQ(Game().AutoSaveWorldData().size(), saves + 1);
 }
 
 }  // namespace
