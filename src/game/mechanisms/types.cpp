@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "game/mechanisms/actions/archive_actions.h"
 #include "game/mechanisms/actions/camera_actions.h"
+#include "game/mechanisms/actions/cg_actions.h"
 #include "game/mechanisms/actions/dialogue_actions.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/inert_actions.h"
@@ -10,6 +11,7 @@
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/overlay_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"
+#include "game/mechanisms/actions/puzzle_actions.h"
 #include "game/mechanisms/actions/quest_actions.h"
 #include "game/mechanisms/actions/remote_actions.h"
 #include "game/mechanisms/actions/role_actions.h"
@@ -52,7 +54,11 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<PlayBackground, PlaySourceAction>();
     types.Add<PlayEntitySceneAnimationAction, PlayPlayerAnimationAction, SetEntityNavigation,
               SetFaceAction, SetPlayerFace>();
-    types.Add<TeleportAction>();
+    types.Add<BackMainPanelAction, InitRandomTeleportAction, RandomTeleportAction,
+              SwitchSceneAction, TeleportAction, ToSceneGameAction>();
+    types.Add<ChangeRInfo, CloseLittleGame, finishLittleGameAction, OpenLittleGame,
+              OpenSnookerGame>();
+    types.Add<PlayCGAction>();
 
     types.Add<AbleInputControl, FocusPlayerAction, HideEntityAction, ModifySpeedAction,
               SetDoubleEntityNavigation, SetEntityParentAction, SetEntityPositionAction,

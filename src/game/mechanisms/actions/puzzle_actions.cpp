@@ -1,0 +1,92 @@
+#include "game/mechanisms/actions/puzzle_actions.h"
+
+#include <stdexcept>
+
+#include "engine/object/describe.h"
+#include "game/core/game_util.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/puzzle_configs.h"
+#include "game/puzzles/little_game_panel.h"
+#include "game/ui/panels/game_ui.h"
+
+namespace game {
+
+void OpenLittleGame::Describe(engine::Type<OpenLittleGame>& type) {
+    type.Base<BaseAction>().Field("_littleGame", &OpenLittleGame::_littleGame);
+}
+
+BaseAction::State OpenLittleGame::DoAction() {
+    auto finish = _isFinish.Begin();
+    if (!GameUtil::OpenLittleGame(_littleGame, std::move(finish), kPuzzleLayer)) {
+        _isFinish.End();
+        return State::Fail;
+    }
+    return State::Success;
+}
+
+void OpenSnookerGame::Describe(engine::Type<OpenSnookerGame>& type) {
+    type.Base<BaseAction>().Field("_configId", &OpenSnookerGame::_configId);
+}
+
+BaseAction::State OpenSnookerGame::DoAction() {
+    auto finish = _isFinish.Begin();
+    const auto panel =
+        GameUtil::OpenLittleGame(kSnookerGame, std::move(finish), OpenLittleGame::kPuzzleLayer);
+    if (!panel) {
+        _isFinish.End();
+        return State::Fail;
+    }
+    // TODO: load table `_configId` into the panel (`SnookerGameController::LoadGame`) once the
+    // snooker table's controller exists; until then the panel opens with its template's layout.
+    return State::Success;
+}
+
+void CloseLittleGame::Describe(engine::Type<CloseLittleGame>& type) {
+    type.Base<BaseAction>().Field("_littleGame", &CloseLittleGame::_littleGame);
+}
+
+engine::Ref<LittleGamePanel> CloseLittleGame::FindShown(int littleGame) {
+    const auto config = ConfigMgr::Instance().GetConfig<LittleGameConfig>(littleGame);
+    if (!config) {
+        throw std::runtime_error(fmt::format("未找到小游戏:{0}", littleGame));
+    }
+    if (!GameUI::IsShown(config->prefab_name)) {
+        return nullptr;
+    }
+    return GameUI::FindUI(config->prefab_name).As<LittleGamePanel>();
+}
+
+BaseAction::State CloseLittleGame::DoAction() {
+    if (const auto panel = FindShown(_littleGame)) {
+        panel->Close(true);
+    }
+    return State::Success;
+}
+
+void finishLittleGameAction::Describe(engine::Type<finishLittleGameAction>& type) {
+    type.Base<BaseAction>().Field("_littleGame", &finishLittleGameAction::_littleGame);
+}
+
+BaseAction::State finishLittleGameAction::DoAction() {
+    if (const auto panel = CloseLittleGame::FindShown(_littleGame)) {
+        panel->SuccessEvent();
+    }
+    return State::Success;
+}
+
+void ChangeRInfo::Describe(engine::Type<ChangeRInfo>& type) {
+    type.Base<BaseAction>()
+        .Field("_littleGame", &ChangeRInfo::_littleGame)
+        .Field("_newCheckId", &ChangeRInfo::_newCheckId);
+}
+
+BaseAction::State ChangeRInfo::DoAction() {
+    if (!_littleGame) {
+        return State::Fail;
+    }
+    // TODO: make `_newCheckId` the panel's reading page (`LittleGamePanel::_currentReadConfigId`)
+    // once the puzzle panel has its reading key and page.
+    return State::Success;
+}
+
+}  // namespace game
