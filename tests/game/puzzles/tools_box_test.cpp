@@ -1,0 +1,104 @@
+#include "game/puzzles/locks/tools_box.h"
+
+#include "game/core/events/event_mgr.h"
+#include "game/core/game_util.h"
+#include "game/data/records/common_data.h"
+#include "game/ui/navigation/navigation_button.h"
+#include "game/ui/panels/game_ui.h"
+#include "game_support/world_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kBox = 9101;
+constexpr int kRope = 1;  // The up wheel's coin.
+constexpr int kOar = 2;   // The left and the right wheel's.
+
+/// A box whose answer is 2, 1 and 6, without art.
+class ToolsBoxTest : public WorldTest {
+protected:
+    ToolsBoxTest() {
+        UseShipped("Cursors");
+        WriteTable("LittleGameConfig", "id,prefab_name,name\n9101,TestBox,Test box");
+        WriteResource("UI/TestBox.yaml", R"(
+components:
+  - RectTransform: {anchors: Stretch}
+  - UINavigation: {}
+  - ToolsBox: {_password1: 2, _password2: 1, _password3: 6, _up: Up, _left: Left, _right: Right,
+               _successEvent: 77, _itemUp: 1, _itemLeft: 2, _itemRight: 2}
+children:
+  - {name: Up, components: [RectTransform, NavigationButton, ToolsBoxCoin]}
+  - {name: Left, components: [RectTransform, NavigationButton, ToolsBoxCoin]}
+  - {name: Right, components: [RectTransform, NavigationButton, ToolsBoxCoin]}
+)");
+        StartGame();
+        EventMgr::Add(static_cast<int>(EventList::TriggerSceneEvent),
+                      EventCallback::Of<int>([this](int id) { sceneEvents->push_back(id); }));
+    }
+
+    engine::Ref<ToolsBox> Open() {
+        const auto box = GameUtil::OpenLittleGame(kBox, {}, 6).As<ToolsBox>();
+        RunSeconds(1.0f);
+        return box;
+    }
+    static ToolsBoxCoin& Wheel(const engine::Ref<ToolsBox>& box, std::string_view name) {
+        return *box->Owner().Find(name)->GetComponent<ToolsBoxCoin>();
+    }
+    void Roll(const engine::Ref<ToolsBox>& box, std::string_view name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            box->Owner().Find(name)->GetComponent<NavigationButton>()->OnClickEvt.Emit();
+            RunSeconds(0.8f);
+        }
+    }
+    static void Close(const engine::Ref<ToolsBox>& box) { box->Close(true); }
+
+    std::shared_ptr<std::vector<int>> sceneEvents = std::make_shared<std::vector<int>>();
+};
+
+TEST_F(ToolsBoxTest, CoinsGoInAsTheirItemsComeAndOnlyTheirWheelsTurn) {
+    Game().GainItemCount(kRope, 1);
+    auto box = Open();
+    EXPECT_EQ(Game().GetItemCount(kRope), 0);
+    EXPECT_TRUE(Wheel(box, "Up").CanOperation());
+    EXPECT_FALSE(Wheel(box, "Left").CanOperation() || Wheel(box, "Right").CanOperation());
+
+    // A wheel without its coin stays where it is; one with it wraps from the last symbol.
+    Roll(box, "Left");
+    EXPECT_EQ(Wheel(box, "Left").CurrentPassword(), 1);
+    Roll(box, "Up", 6);
+    EXPECT_EQ(Wheel(box, "Up").CurrentPassword(), 1);
+
+    Close(box);
+    RunSeconds(1.0f);
+    Game().GainItemCount(kOar, 3);
+    box = Open();
+    EXPECT_EQ(Game().GetItemCount(kOar), 1) << "one coin each for the left and the right wheel";
+    EXPECT_TRUE(Wheel(box, "Up").CanOperation() && Wheel(box, "Left").CanOperation() &&
+                Wheel(box, "Right").CanOperation());
+    EXPECT_EQ(Game().GetLittleGameData(kBox)->GetBool("_insertCoinUp"), true);
+}
+
+TEST_F(ToolsBoxTest, TheAnswerOpensTheBoxOnlyWithEveryCoinIn) {
+    Game().GainItemCount(kRope, 1);
+    Game().GainItemCount(kOar, 1);
+    const auto box = Open();
+    Roll(box, "Up");
+    Roll(box, "Right", 5);  // The answer, but the right wheel has no coin.
+    EXPECT_EQ(Wheel(box, "Right").CurrentPassword(), 1);
+    EXPECT_TRUE(GameUI::IsShown("TestBox"));
+
+    Close(box);
+    RunSeconds(1.0f);
+    Game().GainItemCount(kOar, 1);
+    const auto again = Open();
+    // A new show of the same instance keeps the symbols; the right wheel now turns.
+    Roll(again, "Right", 5);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(GameUI::IsShown("TestBox"));
+    EXPECT_THAT(*sceneEvents, ElementsAre(77));
+}
+
+}  // namespace
+}  // namespace game
