@@ -5,6 +5,7 @@
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
+#include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/main_context.h"
 #include "game/data/records/common_data.h"
@@ -165,6 +166,8 @@ TEST_F(PuzzlePagesAndQuests, TheSavedPageIsKeptForTheSameBookAndBounded) {
 TEST_F(PuzzlePagesAndQuests, TheHotspotOfHigherPriorityTakesTheClickAndItsEventBlocksClosing) {
     const auto book = Open();
     const auto emitter = book->Owner().GetComponent<LittleGameMouseEventEmit>();
+    // A pad steers the pointer, and its button clicks what is under it.
+    GameInputManager::Instance().SetInputMode(InputModeEnum::PS4);
     const engine::Vec2 middle = MainContext::Instance().UICamera()->WorldToScreen(
         engine::Vec2(book->Owner().Find("Pages/One/High")->GetTransform().Position()));
     emitter->UpdateMouse(middle.x + 1.0f, middle.y);

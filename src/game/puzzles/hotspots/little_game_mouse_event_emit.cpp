@@ -159,13 +159,29 @@ void LittleGameMouseEventEmit::OnUIKey(const KeyEventData& key) {
     if (key.KeyState == KeyState::Up) {
         _curEnter->OnKeyUp();
     } else if (key.KeyState == KeyState::Down) {
-        // The button goes down over the hotspot: a pad's pointer clicks as the mouse does.
         const auto entered = _curEnter;
-        entered->ToClick();
+        if (IsSteeredPointer()) {
+            entered->ToClick();  // A real pointer's press comes by `OnPointerDown`.
+        }
         if (entered) {
             entered->OnPointerClick();
             entered->OnKeyDown();
         }
+    }
+}
+
+bool LittleGameMouseEventEmit::IsSteeredPointer() {
+    GameInputManager& input = GameInputManager::Instance();
+    return input.InputMode() != InputModeEnum::KeyboardMouse || input.IsOnlyKeyboard();
+}
+
+void LittleGameMouseEventEmit::OnPointerDown(engine::UiPointerEvent& event) {
+    if (!_panel || !GameState::IsEnabledInput() || event.button != engine::MouseButton::Left) {
+        return;
+    }
+    UpdateMouse(event.position.x, event.position.y);
+    if (const auto entered = _curEnter) {
+        entered->ToClick();
     }
 }
 

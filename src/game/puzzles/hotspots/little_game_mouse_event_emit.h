@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "game/core/base_mono.h"
 
 namespace engine {
@@ -18,8 +19,9 @@ struct KeyEventData;
 
 /// Follows the pointer over a puzzle panel, its own or a pad's, and tells the hotspot under it
 /// that it came, stays or went, and of its clicks. Of hotspots that overlap, the one of the
-/// highest priority takes it.
-class LittleGameMouseEventEmit final : public BaseMono {
+/// highest priority takes it. A mouse button or a touch that goes down on the panel clicks the
+/// hotspot under it; the confirm keys click for a pointer that a pad or the keys steer.
+class LittleGameMouseEventEmit final : public BaseMono, public engine::PointerPressHandler {
 public:
     struct ReceiverData {
         static void Describe(engine::Type<ReceiverData>& type);
@@ -44,11 +46,13 @@ private:
     void OnEnable() override;
     void OnDisable() override { RemoveGlobalEvent(); }
     void Update() override;
+    void OnPointerDown(engine::UiPointerEvent& event) override;
 
     bool HasFocus() const;
     void UpdateMouseAtPointer();
     void ExitEntered();
     void OnUIKey(const KeyEventData& key);
+    static bool IsSteeredPointer();
     engine::Routine CheckAfterFocus();
 
     engine::Ref<LittleGamePanel> _panel;
