@@ -95,10 +95,6 @@ void LittleGameTrigger::OnDisable() {
     }
 }
 
-void LittleGameTrigger::OnDestroy() {
-    BaseEventDataComponent::OnDestroy();
-}
-
 bool LittleGameTrigger::IsPanelWarking() const {
     return _game && _game->Warking();
 }

@@ -77,7 +77,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
     void OnActionStart(BaseSceneEventData& event) override;
