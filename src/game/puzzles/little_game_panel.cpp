@@ -1,23 +1,37 @@
 #include "game/puzzles/little_game_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/template.h"
 #include "engine/host/display.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/scope_exit.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/language/lang_resources.h"
 #include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/puzzle_configs.h"
+#include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
 #include "game/dialogue/dialogue_manager.h"
+#include "game/dialogue/overlays/check_panel.h"
+#include "game/puzzles/pages/base_page.h"
+#include "game/puzzles/pages/base_page_controller.h"
 #include "game/scene/base_scene_component.h"
+#include "game/ui/hud/quest_component.h"
+#include "game/ui/hud/tem_quest_percentage.h"
+#include "game/ui/keys/key_button.h"
+#include "game/ui/localized/lang_views.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
+#include "game/world/quest_mgr.h"
 
 namespace game {
 
@@ -34,9 +48,29 @@ constexpr std::string_view kCommonStateKey = "_commonState";
 constexpr std::string_view kCurTemQuestPerKey = "_curTemQuestPer";
 constexpr std::string_view kIsCreatingKey = "_isCreating";
 
+constexpr std::string_view kPageIndexKey = "index";
+
 constexpr float kGuideInputPause = 0.1f;
+constexpr float kTemQuestCloseHold = 1.2f;  ///< Real seconds after a step of the bar.
+constexpr float kQuestFinishDelay = 1.0f;   ///< Game seconds after the quest is full.
+constexpr float kSharedTemQuestScale = 10000.0f;
+constexpr engine::Vec2 kQuestPosition{1650.0f, -110.0f};
+
+int ToSharedTemQuest(float progress) {
+    return static_cast<int>(progress * kSharedTemQuestScale);
+}
+
+float SharedTemQuest() {
+    return static_cast<float>(
+               GameManager::Instance().GetGlobalState(LittleGamePanel::kSharedTemQuestState)) /
+           kSharedTemQuestScale;
+}
 
 }  // namespace
+
+void DescribeEnum(engine::Enum<TemQuestType>& type) {
+    type.Sequence({"Single", "Base", "Add"});
+}
 
 void LittleGamePanel::Describe(engine::Type<LittleGamePanel>& type) {
     type.Base<PopUI>()
@@ -64,6 +98,20 @@ void LittleGamePanel::Describe(engine::Type<LittleGamePanel>& type) {
         .Field("_rClose", &LittleGamePanel::_rClose)
         .Field("_isSaved", &LittleGamePanel::_isSaved)
         .Field("_closeDiaId", &LittleGamePanel::_closeDiaId)
+        .Field("_checkId", &LittleGamePanel::_checkId)
+        .Field("_checkInfo", &LittleGamePanel::_checkInfo)
+        .Field("_previousButtonPrefab", &LittleGamePanel::_previousButtonPrefab)
+        .Field("_nextButtonPrefab", &LittleGamePanel::_nextButtonPrefab)
+        .Field("_readButtonPrefab", &LittleGamePanel::_readButtonPrefab)
+        .Field("OpenTemQuest", &LittleGamePanel::OpenTemQuest)
+        .Field("_TemquestMain", &LittleGamePanel::_TemquestMain)
+        .Field("QuestType", &LittleGamePanel::QuestType)
+        .Field("TemQuestFinishAction", &LittleGamePanel::TemQuestFinishAction)
+        .Field("OpenQuest", &LittleGamePanel::OpenQuest)
+        .Field("_questId", &LittleGamePanel::_questId)
+        .Method("NextPage", &LittleGamePanel::NextPage)
+        .Method("PreviousPage", &LittleGamePanel::PreviousPage)
+        .Method("SetHideCheck", &LittleGamePanel::SetHideCheck)
         .Method("SuccessEvent", &LittleGamePanel::SuccessEvent)
         .Method("SetState", &LittleGamePanel::SetState)
         .Method("OpenCloseBtn", &LittleGamePanel::OpenCloseBtn)
@@ -87,14 +135,14 @@ void LittleGamePanel::OnCreate() {
     _disableSavePage = true;
     PopUI::OnCreate();
     InitActions();
-    for (ActionList* list : {&_onCreateEvt, &_onInitEvt}) {
+    for (ActionList* list : {&_onCreateEvt, &_onInitEvt, &TemQuestFinishAction}) {
         list->BindTarget(*this);
         list->OnInitialize();
     }
     if (_testBtn) {
         _testBtn->clicked.Connect(*this, [this] { OnTestButton(); });
     }
-    // TODO: the read button, the page buttons and the panel quest's progress.
+    CreateReadAndPageButtons();
     _registry = SceneRegistry(Owner(), _sceneComponents);
 }
 
@@ -119,12 +167,15 @@ void LittleGamePanel::PreloadData(int id) {
     if (_commonData) {
         CommonData::Load(_commonData, static_cast<ICustomSave&>(*this));
         _curTemQuestPer = _commonData->GetFloat(kCurTemQuestPerKey, 0.0f);
-        // TODO: a temporary quest that is not of this puzzle alone reads its progress from the
-        // world's states.
+        if (QuestType != TemQuestType::Single) {
+            _curTemQuestPer = SharedTemQuest();
+        }
     } else {
         _isCreating = true;
         _doCreateActFlag = true;
-        // TODO: the panel quest's close button.
+        if (OpenQuest) {
+            CreateQuestCloseButton();
+        }
     }
     OnInitState();
 }
@@ -144,7 +195,7 @@ void LittleGamePanel::Initialize(int id, std::function<void()> finish) {
     } else {
         OnLoaded();
     }
-    // TODO: the page, from the record for a panel that is shown again.
+    SetSavedPage();
 }
 
 engine::Routine LittleGamePanel::ShowGuide() {
@@ -156,8 +207,9 @@ void LittleGamePanel::OnLoaded() {
     if (!std::exchange(IsCreate, false)) {
         _disableSavePage = false;  // Only an instance shown again goes back to its page.
     }
-    // TODO: refresh the read button; the temporary quest.
+    UpdateReadState();
     _isLoaded = true;
+    LoadTemQuest();
     _panelAnimator = Owner().GetComponent<engine::Animator>();
     CreateCloseButton();
 }
@@ -200,6 +252,21 @@ engine::Routine LittleGamePanel::PlayStateAnimation(std::string name,
 void LittleGamePanel::OnEnable() {
     AddGlobalEvent(EventList::SaveLittleGame, [this] { Save(); });
     RegisterUIEvent([this](const KeyEventData& key) { OnUIKey(key); });
+    // Heard from the enabling on, since a hidden panel hears nothing and is made again at its
+    // next showing.
+    AddGlobalEvent(EventList::OnQuestProgress, [this](const EventParam& param) {
+        int quest = 0;
+        bool hideUi = false;
+        try {
+            if (!GameUtil::GetParams(param, quest, hideUi)) {
+                return;
+            }
+        } catch (const std::bad_any_cast&) {
+            return;
+        }
+        RefreshQuest();
+    });
+    _temQuestListeners.clear();
 }
 
 void LittleGamePanel::OnDisable() {
@@ -231,7 +298,9 @@ void LittleGamePanel::Update() {
     }
     if (std::exchange(_doCreateActFlag, false)) {
         _onCreateEvt.DoAction();
-        // TODO: accept the panel quest and make its widget.
+        if (OpenQuest) {
+            AcceptPanelQuest();
+        }
     }
     if (_doInitActFlag && !_onCreateEvt.IsPlaying()) {
         _doInitActFlag = false;
@@ -309,7 +378,12 @@ void LittleGamePanel::Close(bool useAnimation) {
         }
         return;
     }
-    // TODO: refuse, with the close dialogue, while the panel quest's widget is there.
+    if (OpenQuest && _quest) {
+        if (_closeDiaId != 0) {
+            DialogueManager::Instance().StartDialogue(_closeDiaId);
+        }
+        return;
+    }
     _warking = false;
     // A close list is always there, if only empty: the panel closes through it, and one that is
     // hidden already closes no further.
@@ -378,6 +452,10 @@ void LittleGamePanel::OnCloseBtnClick() {
 
 void LittleGamePanel::CreateCloseButton() {
     ReplaceCloseButton(_disableClose ? kDisabledCloseButtonPrefab : kCloseButtonPrefab);
+    // While the panel quest is open its own close button, which looks disabled, stands in for it.
+    if (CloseButton && CloseButton->IsActiveSelf() && _closeBtn) {
+        _closeBtn->Owner().SetActive(false);
+    }
 }
 
 void LittleGamePanel::OpenCloseBtn() {
@@ -416,7 +494,13 @@ void LittleGamePanel::ReplaceCloseButton(std::string_view prefab) {
 
 void LittleGamePanel::Save() {
     const CommonDataPtr record = CommonData::Save(static_cast<ICustomSave&>(*this));
-    // TODO: the page index; a shared temporary quest's progress in the world's states.
+    if (_mainPage) {
+        record->SetValue(kPageIndexKey, _mainPage->PageIndex());
+    }
+    if (QuestType != TemQuestType::Single) {
+        GameManager::Instance().SetGlobalState(kSharedTemQuestState,
+                                               ToSharedTemQuest(_curTemQuestPer));
+    }
     if (_curTemQuestPer != 0.0f) {
         Log::Info(fmt::format("保存为{}", _curTemQuestPer), this);
         record->SetValue(kCurTemQuestPerKey, _curTemQuestPer);
@@ -460,6 +544,276 @@ void LittleGamePanel::Load(const CommonData& data) {
     _commonState = data.GetInt(kCommonStateKey, _commonState);
     _curTemQuestPer = data.GetFloat(kCurTemQuestPerKey, _curTemQuestPer);
     _isCreating = data.GetBool(kIsCreatingKey, _isCreating);
+}
+
+// Pages and reading.
+
+void LittleGamePanel::CreateReadAndPageButtons() {
+    _readBtn = MakeButton(_readButtonPrefab, kCopyReadButtonPrefab, kReadButtonPrefab,
+                          &LittleGamePanel::OnRead);
+    if (_readBtn) {
+        _readAnimator = _readBtn->Owner().GetComponent<engine::Animator>();
+        _readBtn->Owner().SetActive(false);
+    }
+    _currentReadConfigId = _checkId;
+    _currentCheckInfo = _checkInfo;
+    _mainPage = Owner().GetComponentInChildren<BasePageController>(engine::Inactive::Include);
+    if (!_mainPage) {
+        return;
+    }
+    _nextBtn = MakeButton(_nextButtonPrefab, kCopyNextButtonPrefab, kNextButtonPrefab,
+                          &LittleGamePanel::NextPage);
+    _previousBtn = MakeButton(_previousButtonPrefab, kCopyPreviousButtonPrefab,
+                              kPreviousButtonPrefab, &LittleGamePanel::PreviousPage);
+    _mainPage->OnPageChanged.Connect(*this,
+                                     [this](engine::Ref<BasePage> page) { OnPageChanged(page); });
+    UpdatePageBtn();
+    if (const auto page = _mainPage->GetCurrentPage()) {
+        _currentReadConfigId = page->CheckId();
+        _currentCheckInfo = page->CheckInfo();
+    }
+}
+
+engine::Ref<KeyButton> LittleGamePanel::MakeButton(const GameUtil::Prefab& own,
+                                                   std::string_view copy, std::string_view normal,
+                                                   void (LittleGamePanel::*onClick)()) {
+    const GameUtil::ObjectRef object =
+        own ? GameUtil::CreatePrefab(own, Owner())
+            : GameUtil::CreatePrefab(_copyCheck ? copy : normal, Owner());
+    if (!object) {
+        return nullptr;
+    }
+    const auto button = object->GetComponentInChildren<KeyButton>(engine::Inactive::Include);
+    if (button) {
+        button->OnClickEvt.Connect(*this, [this, onClick] { (this->*onClick)(); });
+    }
+    return button;
+}
+
+void LittleGamePanel::NextPage() {
+    if (_mainPage && GameState::IsEnabledInput()) {
+        _mainPage->Next();
+    }
+}
+
+void LittleGamePanel::PreviousPage() {
+    if (_mainPage && GameState::IsEnabledInput()) {
+        _mainPage->Previous();
+    }
+}
+
+void LittleGamePanel::OnPageChanged(engine::Ref<BasePage> page) {
+    UpdatePageBtn();
+    if (page && !_mainPage->DisableRead()) {
+        _currentReadConfigId = page->CheckId();
+        _currentCheckInfo = page->CheckInfo();
+        UpdateReadState();
+    }
+}
+
+void LittleGamePanel::UpdatePageBtn() {
+    if (!_mainPage) {
+        return;
+    }
+    if (_nextBtn) {
+        _nextBtn->SetGray(!_mainPage->HasNext());
+    }
+    if (_previousBtn) {
+        _previousBtn->SetGray(!_mainPage->HasPrevious());
+    }
+}
+
+void LittleGamePanel::SetHideCheck(bool hide) {
+    _hideCheck = hide;
+    UpdateReadState();
+}
+
+void LittleGamePanel::UpdateReadState() {
+    if (!_readBtn) {
+        return;
+    }
+    const bool shown = !_hideCheck && (_currentReadConfigId != 0 || _currentCheckInfo);
+    _readBtn->Owner().SetActive(shown);
+    if (shown && _readAnimator) {
+        _readAnimator->Play("open");
+    }
+}
+
+void LittleGamePanel::OnRead() {
+    if (!GameState::IsEnabledInput()) {
+        return;
+    }
+    if (_currentCheckInfo) {
+        GameUI::Show(_currentCheckInfo.Get());
+        return;
+    }
+    if (_currentReadConfigId == 0) {
+        return;
+    }
+    const auto config =
+        ConfigMgr::Instance().GetConfig<LittleGameCheckConfig>(_currentReadConfigId);
+    if (!config) {
+        return;
+    }
+    if (const auto reader = GameUI::Show<CheckPanel>()) {
+        reader->Initialize(*config);
+    }
+}
+
+void LittleGamePanel::SetSavedPage() {
+    if (!_mainPage || _mainPage->PageCount() == 0) {
+        return;
+    }
+    int index = 0;
+    if (!_disableSavePage && _commonData) {
+        index = _commonData->GetInt(kPageIndexKey, 0);
+    }
+    // A record from another build of the puzzle may name a page that it no longer has.
+    const int last = _mainPage->PageCount() - 1;
+    if (index < 0 || index > last) {
+        Log::Waring(fmt::format("页码超出范围:{} (共{}页)", index, last + 1), this);
+        index = std::clamp(index, 0, last);
+    }
+    _mainPage->SetPage(index);
+}
+
+// The temporary quest.
+
+void LittleGamePanel::LoadTemQuest() {
+    if (QuestType == TemQuestType::Add) {
+        _curTemQuestPer = SharedTemQuest();
+    } else if (QuestType == TemQuestType::Base) {
+        Log::Info(fmt::format("{}", _curTemQuestPer), this);
+        GameManager::Instance().SetGlobalState(kSharedTemQuestState,
+                                               ToSharedTemQuest(_curTemQuestPer));
+        Log::Info("初次打开", this);
+    }
+    if (!OpenTemQuest) {
+        return;
+    }
+    if (_TemquestMain) {
+        if (_curTemQuestPer >= 1.0f) {
+            // Steps may carry it past the end: it is as full as it can be.
+            _TemquestMain->CloseDef();
+        } else if (_curTemQuestPer != 0.0f) {
+            Log::Info(fmt::format("更新至{}", _curTemQuestPer), this);
+            _TemquestMain->RefreshProgressFast(_curTemQuestPer);
+            _TemquestMain->Open();
+        } else {
+            _TemquestMain->Open();
+        }
+    }
+    // An opening of a panel that is shown already hears each step once.
+    for (const int listener : std::exchange(_temQuestListeners, {})) {
+        RemoveGlobalEvent(listener);
+    }
+    _temQuestListeners.push_back(
+        AddGlobalEvent(EventList::OnTemQuestProgress,
+                       EventCallback::Of<float>([this](float step) { OnTemQuestProgress(step); })));
+    _temQuestListeners.push_back(AddGlobalEvent(EventList::OnTemQuestFinish, [this] {
+        if (Owner().IsActiveInHierarchy()) {
+            StartRoutine(FinishTemQuest());
+        }
+    }));
+}
+
+void LittleGamePanel::OnTemQuestProgress(float step) {
+    if (Owner().IsActiveInHierarchy()) {
+        StartRoutine(UpdateTemQuest(_curTemQuestPer + step));
+    }
+}
+
+engine::Routine LittleGamePanel::UpdateTemQuest(float target) {
+    if (_TemquestMain) {
+        _TemquestMain->RefreshProgress(target);
+    }
+    _curTemQuestPer = target;
+    // Given back however the wait ends: a step that comes while the panel hides must not leave
+    // every puzzle unable to close.
+    GameState::DisabledCloseLittleGame(kTemQuestCloseToken);
+    const engine::ScopeExit release([] { GameState::EnabledCloseLittleGame(kTemQuestCloseToken); });
+    co_await GameUtil::WaitForSeconds(kTemQuestCloseHold);
+}
+
+engine::Routine LittleGamePanel::FinishTemQuest() {
+    const Token token(*this);
+    GameState::DisabledCloseLittleGame(token);
+    const engine::ScopeExit release([token] { GameState::EnabledCloseLittleGame(token); });
+    co_await TemQuestFinishAction.YieldDoAction();
+}
+
+// The panel quest.
+
+void LittleGamePanel::CreateQuestCloseButton() {
+    if (CloseButton) {
+        return;
+    }
+    CloseButton = GameUtil::CreatePrefab(kDisabledCloseButtonPrefab, Owner());
+    if (!CloseButton) {
+        return;
+    }
+    if (const auto button = CloseButton->GetComponentInChildren<engine::Button>()) {
+        button->clicked.Connect(*this, [this] { Close(/*useAnimation=*/true); });
+    }
+}
+
+void LittleGamePanel::AcceptPanelQuest() {
+    QuestMgr::Instance().AcceptQuest(_questId, /*hideUI=*/true, /*haveProgressbar=*/true,
+                                     QuestData::questState::Main);
+    const GameUtil::ObjectRef widget = GameUtil::CreatePrefab(kQuestPrefab, Owner());
+    if (!widget) {
+        return;
+    }
+    _quest = widget->GetComponent<QuestComponent>();
+    if (!_quest) {
+        return;
+    }
+    _quest->_Id = _questId;
+    widget->SetActive(true);
+    if (const auto content = widget->Find("Content")) {
+        engine::Ref<LangTextMesh> text = content->GetComponent<LangTextMesh>();
+        if (!text) {
+            text = content->AddComponent<LangTextMesh>();
+        }
+        if (const auto config = ConfigMgr::Instance().GetConfig<QuestConfig>(_questId)) {
+            text->SetLangId(config->content);
+        }
+    }
+    if (const auto rect = widget->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(kQuestPosition);
+    }
+    _quest->HavePercentage = true;
+    _quest->ControlPercentage(true, true);
+    RefreshQuest();
+}
+
+void LittleGamePanel::RefreshQuest() {
+    if (!OpenQuest || !_quest) {
+        return;
+    }
+    for (const auto& quest : QuestMgr::Instance().CurrentQuestData()) {
+        if (!quest || quest->ID() != _quest->_Id) {
+            continue;
+        }
+        _quest->RefreshProgress(quest->Percentage());
+        if (quest->Percentage() >= 1.0f && !_questFinishing) {
+            _questFinishing = StartRoutine(FinishPanelQuest(quest->ID()));
+        }
+    }
+}
+
+engine::Routine LittleGamePanel::FinishPanelQuest(int questId) {
+    co_await GameUtil::WaitForSecondsScale(kQuestFinishDelay);
+    QuestMgr::Instance().FinishQuest(questId, /*hideUI=*/true);
+    if (_quest) {
+        _quest->ToClose(false);
+    }
+    if (CloseButton) {
+        CloseButton->SetActive(false);
+    }
+    if (_closeBtn && !_hideClose) {
+        _closeBtn->Owner().SetActive(true);
+    }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_util.h"
 #include "game/data/records/save_hooks.h"
 #include "game/scene/actions/action_list.h"
 #include "game/scene/actions/conditions.h"
@@ -14,11 +15,23 @@
 namespace engine {
 class Animator;
 class Button;
+template <class E>
+class Enum;
 }  // namespace engine
 
 namespace game {
 
+class BasePage;
+class BasePageController;
+class KeyButton;
+class QuestComponent;
+class TemQuestPercentage;
 struct KeyEventData;
+
+/// How a puzzle's own quest bar shares its progress with other puzzles, through one global
+/// state: not at all, by writing it there on opening, or by taking it from there.
+enum class TemQuestType { Single, Base, Add };
+void DescribeEnum(engine::Enum<TemQuestType>& type);
 
 /// The base of every puzzle panel. A scene action opens it by the id of its `LittleGameConfig`
 /// row (`GameUtil::OpenLittleGame`); the panel keeps its state in the world under that id, runs
@@ -36,6 +49,19 @@ public:
     /// Where its close button comes from: the normal one and the one that looks disabled.
     static constexpr std::string_view kCloseButtonPrefab = "UI/Prefabs/CloseButton";
     static constexpr std::string_view kDisabledCloseButtonPrefab = "UI/Prefabs/CloseButton_dis";
+    /// Its read and page buttons, and the same for puzzles that use the copy style.
+    static constexpr std::string_view kReadButtonPrefab = "UI/Prefabs/RButton";
+    static constexpr std::string_view kCopyReadButtonPrefab = "UI/Prefabs/Copy_RButton";
+    static constexpr std::string_view kNextButtonPrefab = "UI/Prefabs/NextButton";
+    static constexpr std::string_view kCopyNextButtonPrefab = "UI/Prefabs/NextButton_Copy";
+    static constexpr std::string_view kPreviousButtonPrefab = "UI/Prefabs/PreviousButton";
+    static constexpr std::string_view kCopyPreviousButtonPrefab = "UI/Prefabs/PreviousButton_Copy";
+    /// The quest that a puzzle gives, shown inside it.
+    static constexpr std::string_view kQuestPrefab = "Prefabs/LittleGameQuest";
+    /// The global state through which puzzles share their bar, in ten-thousandths.
+    static constexpr int kSharedTemQuestState = 99999991;
+    /// Held by every panel's bar for a while after each step, so that no puzzle closes.
+    static constexpr int kTemQuestCloseToken = 99999;
 
     static void Describe(engine::Type<LittleGamePanel>& type);
 
@@ -96,6 +122,17 @@ public:
     /// Moves the system pointer, in pixels of the window.
     static void SetCursorPos(int x, int y);
 
+    /// The page buttons' handlers: they turn only while input is enabled.
+    void NextPage();
+    void PreviousPage();
+    bool HideCheck() const { return _hideCheck; }
+    void SetHideCheck(bool hide);
+    engine::Ref<BasePageController> MainPage() const { return _mainPage; }
+    engine::Ref<KeyButton> ReadBtn() const { return _readBtn; }
+    engine::Ref<KeyButton> NextBtn() const { return _nextBtn; }
+    engine::Ref<KeyButton> PreviousBtn() const { return _previousBtn; }
+    engine::Ref<QuestComponent> Quest() const { return _quest; }
+
     int ConfigId() const { return _configId; }
     bool HideCursorInHandle() const { return _hideCursorInHandle; }
     void SetHideCursorInHandle(bool hide) { _hideCursorInHandle = hide; }
@@ -139,6 +176,26 @@ private:
     engine::Routine PlayStateAnimation(std::string name, void (LittleGamePanel::*then)());
     engine::Routine ShowGuide();
 
+    // Pages and reading.
+    void CreateReadAndPageButtons();
+    engine::Ref<KeyButton> MakeButton(const GameUtil::Prefab& own, std::string_view copy,
+                                      std::string_view normal, void (LittleGamePanel::*onClick)());
+    void OnPageChanged(engine::Ref<BasePage> page);
+    void UpdatePageBtn();
+    void UpdateReadState();
+    void OnRead();
+    void SetSavedPage();
+
+    // Quests.
+    void LoadTemQuest();
+    void OnTemQuestProgress(float step);
+    engine::Routine UpdateTemQuest(float target);
+    engine::Routine FinishTemQuest();
+    void CreateQuestCloseButton();
+    void AcceptPanelQuest();
+    void RefreshQuest();
+    engine::Routine FinishPanelQuest(int questId);
+
     // The template's.
     bool _hideCheck = false;  ///< Saved too.
     bool _copyCheck = false;  ///< Saved too.
@@ -162,6 +219,17 @@ private:
     bool _rClose = false;
     bool _isSaved = false;
     int _closeDiaId = 0;
+    int _checkId = 0;
+    GameUtil::Prefab _checkInfo;
+    GameUtil::Prefab _previousButtonPrefab;
+    GameUtil::Prefab _nextButtonPrefab;
+    GameUtil::Prefab _readButtonPrefab;
+    bool OpenTemQuest = false;
+    engine::Ref<TemQuestPercentage> _TemquestMain;
+    TemQuestType QuestType = TemQuestType::Single;
+    ActionList TemQuestFinishAction;
+    bool OpenQuest = false;
+    int _questId = 0;
 
     // Saved with the puzzle.
     bool _hasShowGuide = false;
@@ -186,6 +254,17 @@ private:
     bool _isLoaded = false;
     float CloseTime = 0.8f;  ///< Seconds before the close key is taken; never reset.
     bool IsCreate = false;
+    engine::Ref<BasePageController> _mainPage;
+    engine::Ref<KeyButton> _readBtn;
+    engine::Ref<engine::Animator> _readAnimator;
+    engine::Ref<KeyButton> _previousBtn;
+    engine::Ref<KeyButton> _nextBtn;
+    int _currentReadConfigId = 0;        ///< What the read button opens: a reading text,
+    GameUtil::Prefab _currentCheckInfo;  ///< or a panel.
+    std::vector<int> _temQuestListeners;
+    engine::Ref<QuestComponent> _quest;
+    engine::Ref<engine::SceneObject> CloseButton;  ///< Looks disabled while the quest is open.
+    engine::RoutineHandle _questFinishing;
 };
 
 }  // namespace game

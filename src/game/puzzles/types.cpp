@@ -1,14 +1,24 @@
 #include "game/puzzles/types.h"
 
 #include "engine/object/describe.h"
+#include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
+#include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
+#include "game/puzzles/pages/base_page.h"
+#include "game/puzzles/pages/base_page_controller.h"
+#include "game/puzzles/pages/page_trigger.h"
+#include "game/puzzles/puzzle_prop.h"
 
 namespace game {
 
 void RegisterPuzzleTypes(engine::TypeRegistry& types) {
-    types.Add<LittleGamePanel, OpenLittleGameButton>();
+    types.Add<LittleGamePanel, OpenLittleGameButton, PuzzleProp>();
+    types.Add<BasePage, CheckPage, LittleGamePage, BasePageController, LittleGameMainPage,
+              CheckMainPage, PageTrigger>();
+    types.Add<LittleGameTriggerEventData, LittleGameTrigger, TextureErasure,
+              LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
 }
 

@@ -1,0 +1,21 @@
+#include "game/puzzles/puzzle_prop.h"
+
+#include "engine/object/describe.h"
+#include "game/core/game_util.h"
+#include "game/puzzles/little_game_panel.h"
+
+namespace game {
+
+namespace {
+constexpr int kPuzzleLayer = 6;
+}
+
+void PuzzleProp::Describe(engine::Type<PuzzleProp>& type) {
+    type.Method("Open", &PuzzleProp::Open);
+}
+
+void PuzzleProp::Open(int littleGameId) {
+    GameUtil::OpenLittleGame(littleGameId, {}, kPuzzleLayer);
+}
+
+}  // namespace game

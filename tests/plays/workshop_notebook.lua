@@ -1,0 +1,158 @@
+-- The Workshop's puzzle room: the lamp-keeper's notebook, opened from the level and worked by the
+-- mouse and the keys. Its pages turn by buttons and keys, a page's reading text opens, its marks
+-- fill the bar, it may not be put down before the keeper's mark is found, and it is left half
+-- done, reopened on its page, carried through a restart and solved.
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+local LOFT, PUZZLES = 1024, 1030
+local BOOK = "NotebookPuzzle"
+local PAGES = BOOK .. "/Book/Pages"
+local BAR = BOOK .. "/Bar"
+local CLASP_OPEN, SOLVED = 1044401, 1044402
+
+local function ready()
+    wait_for(function() return shown(BOOK) and input_enabled() and not shown(talk.PANEL) end, 10)
+    seconds(0.3)
+end
+
+--- The page in view: the one at its place, the others wait far off to the right.
+local function page()
+    for _, name in ipairs({"Lamp", "Tides", "Ring"}) do
+        if screen_position(PAGES .. "/" .. name) < 4000 then
+            return name
+        end
+    end
+end
+
+--- The bar's progress, as the notebook shares it once it is put down.
+local function progress()
+    return state(99999991) / 10000
+end
+
+local function open_notebook()
+    story.operate("Notebook")
+    wait_for(function() return shown(BOOK) end, 10)
+end
+
+local function through_talk(words)
+    talk.read(words)
+    key("Return")
+    wait_for(function() return not shown(talk.PANEL) end, 10)
+end
+
+system_language("English")
+begin(LOFT)
+story.settle()
+story.go_through("PuzzlesDoor", PUZZLES)
+screenshot("room")
+
+-- The first opening: the guide first, then the notebook, its quest and its bar.
+open_notebook()
+through_talk("mark on every page")
+ready()
+assert(page() == "Lamp", "it opens on its first page")
+assert(text(PAGES .. "/Lamp/Heading") == "The lamp")
+assert(active(BOOK .. "/LittleGameQuest(Clone)"), "the quest is shown in the notebook")
+screenshot("first_page")
+
+-- Its quest is open, so it may not be put down: the keeper says so instead.
+seconds(1)
+key("Escape")
+through_talk("Not yet")
+ready()
+click(BOOK .. "/CloseButton_dis(Clone)")
+through_talk("Not yet")
+ready()
+assert(shown(BOOK))
+
+-- The reading text of the page.
+click(BOOK .. "/RButton(Clone)")
+wait_for(function() return shown("CheckPanel") and input_enabled() end, 10)
+seconds(0.5)
+assert(text("CheckPanel/Frame/Title") == "Lighting the lamp")
+screenshot("reading")
+key("Escape")
+wait_for(function() return not shown("CheckPanel") and input_enabled() end, 10)
+
+-- The lantern, hovered and clicked: the keeper's mark, the quest done and a third of the bar.
+mouse_move(PAGES .. "/Lamp/Lantern")
+seconds(0.3)
+assert(active(PAGES .. "/Lamp/Lantern/AddHighLight(Clone)"), "the hotspot lights up")
+screenshot("hover")
+click(PAGES .. "/Lamp/Lantern")
+seconds(1.3)
+assert(active(PAGES .. "/Lamp/Found"))
+screenshot("mark_found")
+wait_for(function() return not exists(BOOK .. "/LittleGameQuest(Clone)") end, 5)
+
+-- Pages turn by the button and by the keys; the previous button is grey on the first page.
+click(BOOK .. "/NextButton(Clone)")
+seconds(0.4)
+assert(page() == "Tides", "the next button turns forward: " .. tostring(page()))
+key("A")
+seconds(0.4)
+assert(page() == "Lamp", "A turns back")
+key("D")
+seconds(0.4)
+assert(page() == "Tides")
+click(PAGES .. "/Tides/Matches")
+seconds(1.3)
+screenshot("half_done")
+
+-- Left half done, then opened again on the same page.
+key("Escape")
+wait_for(function() return not shown(BOOK) and input_enabled() end, 10)
+story.settle()
+open_notebook()
+ready()
+assert(page() == "Tides", "it is opened again on its page: " .. tostring(page()))
+assert(progress() == 0.67, "two marks fill two thirds: " .. progress())
+screenshot("reopened")
+key("Escape")
+wait_for(function() return not shown(BOOK) and input_enabled() end, 10)
+
+-- Through a restart: a new notebook opens on its first page, with its marks and its bar kept.
+story.settle()
+restart()
+system_language("English")
+story.start_menu()
+assert(focused():match("Continue"), focused())
+key("Return")
+story.settle()
+assert(level() == PUZZLES, "continued in level " .. level())
+open_notebook()
+ready()
+assert(page() == "Lamp", "a new notebook opens on its first page: " .. tostring(page()))
+assert(active(PAGES .. "/Lamp/Found"), "its marks are kept")
+assert(not exists(BOOK .. "/LittleGameQuest(Clone)"), "its quest stays done")
+assert(progress() == 0.67)
+screenshot("after_restart")
+
+-- The ring lies under the clasp: nothing to take until the clasp, a puzzle of its own opened
+-- from the last page by its button or R, is open.
+key("D")
+seconds(0.4)
+key("D")
+seconds(0.4)
+assert(page() == "Ring")
+click(PAGES .. "/Ring/Ring")
+seconds(0.5)
+assert(not active(PAGES .. "/Ring/Found"))
+key("R")
+wait_for(function() return shown("NotebookClasp") and input_enabled() end, 10)
+seconds(0.5)
+screenshot("clasp")
+click("NotebookClasp/Frame/Latch")
+wait_for(function() return not shown("NotebookClasp") and input_enabled() end, 10)
+assert(state(CLASP_OPEN) == 1)
+
+-- The last mark fills the bar, and the notebook is solved: it closes and the lamp lights.
+click(PAGES .. "/Ring/Ring")
+seconds(1.1)
+screenshot("bar_full")
+wait_for(function() return not shown(BOOK) end, 10)
+assert(story.caption("Solved"):find("the lamp lights", 1, true))
+assert(state(SOLVED) == 1)
+assert(active("Lamp/Glow"))
+screenshot("solved")

@@ -1,0 +1,43 @@
+-- phone: the lamp-keeper's notebook by touch, in English: opened by the HUD's hand, its guide
+-- tapped through, its pages turned and its reading text opened by taps, its hotspot tapped.
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+local BOOK = "NotebookPuzzle"
+local PAGES = BOOK .. "/Book/Pages"
+
+local function ready()
+    wait_for(function() return shown(BOOK) and input_enabled() and not shown(talk.PANEL) end, 10)
+    seconds(0.3)
+end
+
+local function page()
+    for _, name in ipairs({"Lamp", "Tides", "Ring"}) do
+        if screen_position(PAGES .. "/" .. name) < 4000 then
+            return name
+        end
+    end
+end
+
+system_language("English")
+begin(1030)
+story.settle()
+story.walk_to("Notebook")
+seconds(1)
+touch("GamePanel/Touch/Use")
+wait_for(function() return shown(BOOK) end, 10)
+talk.read("mark on every page")
+touch(talk.PANEL .. "/Stage/Box")
+ready()
+screenshot("first_page")
+
+touch(PAGES .. "/Lamp/Lantern")
+seconds(1.3)
+assert(active(PAGES .. "/Lamp/Found"), "a tap works the hotspot")
+touch(BOOK .. "/NextButton(Clone)")
+seconds(0.4)
+assert(page() == "Tides")
+touch(BOOK .. "/RButton(Clone)")
+wait_for(function() return shown("CheckPanel") and input_enabled() end, 10)
+seconds(0.5)
+screenshot("reading")
