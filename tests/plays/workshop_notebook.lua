@@ -156,3 +156,28 @@ assert(story.caption("Solved"):find("the lamp lights", 1, true))
 assert(state(SOLVED) == 1)
 assert(active("Lamp/Glow"))
 screenshot("solved")
+
+-- The archives book keeps the notebook among its puzzles, and opens it again from there.
+story.settle()
+wait_for(function() return not active("Lines/Solved/Card") end, 15)
+key("B")
+wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
+click("ArchivesPanel/Frame/Tabs/Puzzles")
+seconds(0.5)
+local function notebook_shown()
+    return active("ArchivesPanel/Frame/Details/Game")
+        and text("ArchivesPanel/Frame/Details/Game/Text/Window/Lines/Title"):find("notebook", 1, true)
+end
+for _ = 1, 4 do
+    if notebook_shown() then break end
+    key("S")
+    seconds(0.4)
+end
+assert(notebook_shown(), "the notebook among the puzzles")
+assert(active("ArchivesPanel/Frame/Details/Game/Try"))
+seconds(0.3)
+screenshot("book_puzzle")
+click("ArchivesPanel/Frame/Details/Game/Try")
+wait_for(function() return shown(BOOK) and input_enabled() end, 5)
+seconds(0.8)
+screenshot("from_the_book")

@@ -348,10 +348,9 @@ void ArchivesGamePanel::Scroll(float dir) {
     }
 }
 
-// TODO: open the puzzle panel of `gameId` on layer 6 by `GameUtil::OpenLittleGame`; the game has
-// no puzzle panels yet, so no entry names one.
 void OpenEntryGame(int gameId) {
-    Log::Waring(fmt::format("无法打开小游戏:{}", gameId));
+    constexpr int kPuzzleLayer = 6;
+    GameUtil::OpenLittleGame(gameId, {}, kPuzzleLayer);
 }
 
 }  // namespace game
