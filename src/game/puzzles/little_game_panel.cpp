@@ -628,6 +628,11 @@ void LittleGamePanel::SetHideCheck(bool hide) {
     UpdateReadState();
 }
 
+void LittleGamePanel::SetCurrentReadConfigId(int checkId) {
+    _currentReadConfigId = checkId;
+    UpdateReadState();
+}
+
 void LittleGamePanel::UpdateReadState() {
     if (!_readBtn) {
         return;

@@ -129,6 +129,8 @@ public:
     void SetHideCheck(bool hide);
     engine::Ref<BasePageController> MainPage() const { return _mainPage; }
     engine::Ref<KeyButton> ReadBtn() const { return _readBtn; }
+    /// The reading text (a row of `LittleGameCheckConfig`) that the read button opens from now on.
+    void SetCurrentReadConfigId(int checkId);
     engine::Ref<KeyButton> NextBtn() const { return _nextBtn; }
     engine::Ref<KeyButton> PreviousBtn() const { return _previousBtn; }
     engine::Ref<QuestComponent> Quest() const { return _quest; }

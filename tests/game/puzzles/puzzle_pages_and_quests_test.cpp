@@ -9,6 +9,7 @@
 #include "game/core/input/key_event_data.h"
 #include "game/core/main_context.h"
 #include "game/data/records/common_data.h"
+#include "game/mechanisms/actions/puzzle_actions.h"
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
@@ -126,6 +127,11 @@ TEST_F(PuzzlePagesAndQuests, PagesTurnWithinTheBookAndTheButtonsFollow) {
     book->NextPage();
     RunFrames(3);
     EXPECT_EQ(Page(*book), 2) << "the last page is as far as it goes";
+    // A scene action gives the last page a reading text of its own.
+    EXPECT_FALSE(book->ReadBtn()->Owner().IsActiveSelf());
+    EXPECT_EQ(ChangeRInfo(book, kReading).DoAction(), BaseAction::State::Success);
+    EXPECT_TRUE(book->ReadBtn()->Owner().IsActiveSelf());
+    EXPECT_EQ(ChangeRInfo(nullptr, kReading).DoAction(), BaseAction::State::Fail);
 
     // While input is shut the buttons turn nothing.
     GameState::DisabledInput("test");

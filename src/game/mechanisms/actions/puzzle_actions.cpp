@@ -84,8 +84,7 @@ BaseAction::State ChangeRInfo::DoAction() {
     if (!_littleGame) {
         return State::Fail;
     }
-    // TODO: make `_newCheckId` the panel's reading page (`LittleGamePanel::_currentReadConfigId`)
-    // once the puzzle panel has its reading key and page.
+    _littleGame->SetCurrentReadConfigId(_newCheckId);
     return State::Success;
 }
 

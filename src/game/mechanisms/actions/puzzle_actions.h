@@ -80,6 +80,10 @@ class ChangeRInfo final : public BaseAction {
 public:
     static void Describe(engine::Type<ChangeRInfo>& type);
 
+    ChangeRInfo() = default;
+    ChangeRInfo(engine::Ref<LittleGamePanel> littleGame, int newCheckId)
+        : _littleGame(std::move(littleGame)), _newCheckId(newCheckId) {}
+
     std::string_view ActionName() const override { return "切换R键提示"; }
     State DoAction() override;
 
