@@ -23,7 +23,8 @@ class LionSafeTest : public WorldTest {
 protected:
     LionSafeTest() {
         UseShipped("Cursors");
-        WriteTable("LittleGameConfig", "id,prefab_name,name\n9201,TestSafe,Test safe");
+        WriteTable("LittleGameConfig",
+                   "id,prefab_name,name\n9201,TestSafe,Test safe\n9202,BadSafe,Bad safe");
         WriteResource("UI/TestLine.anim.yaml", R"(
 clips: {close_def: {length: 0.1}, open: {length: 0.1}, wrong: {length: 0.1}}
 start: close_def
@@ -166,6 +167,21 @@ TEST_F(LionSafeTest, ClosingLeavesADarkBoard) {
     // And it plays on from there.
     Press(safe, "Cross");
     EXPECT_EQ(Lines(safe), ".oo.....");
+}
+
+TEST_F(LionSafeTest, AButtonOfAnUnknownLineIsNamedInTheComplaint) {
+    WriteResource("UI/BadSafe.yaml", R"(
+components:
+  - RectTransform: {anchors: Stretch}
+  - S05_LionSafe: {_buttons: [Odd]}
+children:
+  - {name: Odd, components: [RectTransform, S05_LionSafeButton: {_number: [One, Nine]}]}
+)");
+    GameUtil::OpenLittleGame(9202, {}, 6);
+    RunSeconds(0.5f);
+    const std::vector<std::string> complaints = TakeComplaints();
+    ASSERT_FALSE(complaints.empty());
+    EXPECT_THAT(complaints.front(), testing::HasSubstr("BadSafe.yaml:6: unknown line 'Nine'"));
 }
 
 }  // namespace
