@@ -4,6 +4,7 @@
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/locks/lion_safe.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -20,6 +21,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<LittleGameTriggerEventData, LittleGameTrigger, TextureErasure,
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
+    types.Add<S05_LionSafe, S05_LionSafeButton>();
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_util.h"
+#include "game/core/input/key_event_data.h"
 #include "game/data/records/common_data.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
 
@@ -98,6 +100,50 @@ TEST_F(ToolsBoxTest, TheAnswerOpensTheBoxOnlyWithEveryCoinIn) {
     RunSeconds(1.0f);
     EXPECT_FALSE(GameUI::IsShown("TestBox"));
     EXPECT_THAT(*sceneEvents, ElementsAre(77));
+}
+
+/// The box as it ships, played by the keys alone.
+class ShippedToolsBoxTest : public WorldTest {
+protected:
+    ShippedToolsBoxTest() {
+        for (const char* folder : {"Cursors", "UI", "Art", "Sound"}) {
+            UseShipped(folder);
+        }
+        WriteTable("LittleGameConfig", "id,prefab_name,name\n1046100,ToolsBox,The tools box");
+        WriteTable("ItemConfig",
+                   "id,name,icon,title,content\n90009,Up coin,,0,0\n90010,Left coin,,0,0");
+        StartGame();
+    }
+    static void SendKey(KeyType key, engine::Vec2 value = {}) {
+        EventMgr::Send(EventList::UIKeyEvent,
+                       KeyEventData{.Value2 = value, .KeyState = KeyState::Down, .KeyId = key});
+    }
+};
+
+TEST_F(ShippedToolsBoxTest, EachConfirmKeyTurnsTheFocusedWheel) {
+    Game().GainItemCount(90009, 1);
+    Game().GainItemCount(90010, 1);
+    const auto box = GameUtil::OpenLittleGame(1046100, {}, 6).As<ToolsBox>();
+    RunSeconds(1.0f);
+    const auto navigation = box->Owner().GetComponent<UINavigation>();
+    const auto wheel = [&](std::string_view name) {
+        return box->Owner().Find(name)->GetComponent<ToolsBoxCoin>();
+    };
+    ASSERT_TRUE(wheel("Box/Up")->CanOperation());
+    ASSERT_EQ(navigation->CurrentFocusItem().Get(),
+              box->Owner().Find("Box/Up")->GetComponent<NavigationButton>().Get());
+    for (int turn = 2; turn <= 4; ++turn) {
+        SendKey(KeyType::Trigger);
+        RunSeconds(0.8f);
+        EXPECT_EQ(wheel("Box/Up")->CurrentPassword(), turn) << "the wheel keeps its focus";
+    }
+    // The focus moves on, and the key turns the wheel it is on.
+    SendKey(KeyType::Move, {-1.0f, 0.0f});
+    RunSeconds(0.2f);
+    SendKey(KeyType::Trigger);
+    RunSeconds(0.8f);
+    EXPECT_EQ(wheel("Box/Left")->CurrentPassword(), 2);
+    EXPECT_EQ(wheel("Box/Up")->CurrentPassword(), 4);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+-- The two locks of the Workshop's puzzle room, by the mouse: the tools box, whose coins are
+-- picked up about the room, and the lion safe. Each is opened from the level, failed, left half
+-- done and reopened, carried through a restart and solved, and each opens its door.
+local menus = require("lib.menus")
+local start = require("lib.start")
+local story = require("lib.story")
+
+local PUZZLES = 1030
+local BOX, SAFE = "ToolsBox", "LionSafe"
+local BOX_OPEN, SAFE_OPEN = 1046301, 1046302
+
+local function ready(panel)
+    wait_for(function() return shown(panel) and input_enabled() end, 10)
+    seconds(0.8)
+end
+
+local function close(panel)
+    key("Escape")
+    wait_for(function() return not shown(panel) and input_enabled() end, 10)
+    story.settle()
+end
+
+local function pick_up(coin, item)
+    story.operate(coin)
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    seconds(0.5)
+    key("E")
+    wait_for(function() return not shown("ItemTipsPanel") end, 5)
+    assert(items(item) == 1)
+    story.settle()
+end
+
+local function turn(wheel, times)
+    for _ = 1, times do
+        click(BOX .. "/Box/" .. wheel)
+        seconds(0.8)
+    end
+end
+
+local function press(button)
+    click(SAFE .. "/Safe/Buttons/" .. button)
+    seconds(0.4)
+end
+
+--- The rays of the mane that are lit, as a row of eight.
+local function mane()
+    local shown = ""
+    for i = 1, 8 do
+        local ray = SAFE .. "/Safe/Door/Mane/Line" .. i
+        shown = shown .. (alpha(ray .. "/Wrong") > 0.5 and "w" or alpha(ray .. "/Lit") > 0.5 and "o" or ".")
+    end
+    return shown
+end
+
+system_language("English")
+story.new_game()
+start.unlock_console()
+-- Into the Workshop's chapter first, then up to its puzzle room.
+start.command("teleport_1 1030 Door")
+wait_for(function() return level() == story.HALL end, 30)
+story.settle()
+start.command("teleport_1 1030 Door")
+wait_for(function() return level() == PUZZLES end, 30)
+story.settle()
+screenshot("room")
+
+-- One coin found: it goes into the upper wheel; the left one has none and only shakes.
+pick_up("SunCoin", 90009)
+story.operate("WheelBox")
+ready(BOX)
+assert(items(90009) == 0, "the box takes the coin")
+assert(active(BOX .. "/Box/Up/Light") and not active(BOX .. "/Box/Left/Light"))
+turn("Left", 1)
+assert(sprite(BOX .. "/Box/Left/Window/Icon") == "Sun", "a wheel without its coin stays")
+turn("Up", 2)
+assert(sprite(BOX .. "/Box/Up/Window/Icon") == "Star")
+screenshot("box_one_coin")
+close(BOX)
+
+-- Shown again, the box keeps its wheels as they were left.
+story.operate("WheelBox")
+ready(BOX)
+assert(sprite(BOX .. "/Box/Up/Window/Icon") == "Star", "it is reopened as it was left")
+close(BOX)
+
+-- The lion safe: two buttons that share a ray clash, and the board goes dark.
+pick_up("MoonCoin", 90010)
+story.operate("IronSafe")
+ready(SAFE)
+screenshot("safe")
+press("A")
+assert(mane() == "oo......", mane())
+click(SAFE .. "/Safe/Buttons/D")
+seconds(0.15)
+assert(mane() == "ow......" or mane() == "owo.....", mane())
+screenshot("safe_clash")
+seconds(1.2)
+assert(mane() == "........", "a clash darkens the board: " .. mane())
+
+-- Half done, then put down: it is shown again dark, with every button up.
+press("A")
+press("B")
+assert(mane() == "ooooo...", mane())
+screenshot("safe_half")
+close(SAFE)
+story.operate("IronSafe")
+ready(SAFE)
+assert(mane() == "........", "closing darkens it: " .. mane())
+press("E")
+close(SAFE)
+
+-- Through a restart: the coins in the box are kept, the doors are still shut.
+key("Tab")
+menus.wait_shown("TabPanel")
+click("TabPanel/Frame/Buttons/Leave")
+wait_for(function() return shown("ConfirmPanel") end, 5)
+seconds(0.6)
+click("ConfirmPanel/Frame/Answers/Yes")
+wait_for(function() return shown("StartPanel") end, 30)
+restart()
+system_language("English")
+story.start_menu()
+key("Return")
+story.settle()
+assert(level() == PUZZLES, "continued in level " .. level())
+assert(state(BOX_OPEN) == 0 and state(SAFE_OPEN) == 0)
+pick_up("StarCoin", 90011)
+
+-- The lion safe: the three buttons whose marks fill the mane, none twice.
+story.operate("IronSafe")
+ready(SAFE)
+assert(mane() == "........")
+press("C")
+press("A")
+press("B")
+assert(mane() == "oooooooo", mane())
+seconds(1.2)
+screenshot("safe_open")
+wait_for(function() return not shown(SAFE) end, 10)
+assert(story.caption("SafeSolved"):find("iron door", 1, true))
+assert(state(SAFE_OPEN) == 1)
+story.settle()
+screenshot("iron_door_open")
+
+-- The tools box: a new box, its wheels at the sun again; the answer is cut into its foot.
+story.operate("WheelBox")
+ready(BOX)
+assert(active(BOX .. "/Box/Up/Light") and active(BOX .. "/Box/Left/Light") and
+    active(BOX .. "/Box/Right/Light"), "its three coins are in")
+assert(items(90010) == 0 and items(90011) == 0)
+assert(sprite(BOX .. "/Box/Up/Window/Icon") == "Sun")
+turn("Up", 2)
+turn("Left", 4)
+screenshot("box_almost")
+turn("Right", 1)
+wait_for(function() return not shown(BOX) end, 5)
+assert(story.caption("BoxSolved"):find("little door", 1, true))
+assert(state(BOX_OPEN) == 1)
+story.settle()
+screenshot("little_door_open")
+
+-- Both doors lead on; the little one goes down to the hall.
+story.go_through("HallDoor", story.HALL)
+screenshot("hall")
