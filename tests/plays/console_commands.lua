@@ -46,6 +46,30 @@ screenshot("brask_alone")
 start.command("role.focus 101")
 wait_for(function() return focus_role() == 101 end, 5)
 
+-- Brask follows Velmor about.
+start.command("role.create 1")
+wait_for(function() return pcall(position, 1) end, 5)
+start.command("role.follow_focus 1")
+local before = position(1)
+story.hold("D", 2)
+seconds(1)
+assert(position(1) > before + 0.5, "Brask follows")
+
+-- A door of this level, a dialogue choice unlocked with its toast, the volumes and the panels shown.
+start.command("teleport WorkshopDoor")
+wait_for(function() return story.near(position(101), story.x("WorkshopDoor"), 0.6) end, 20)
+story.settle()
+start.command("dialogue.unlock 1031001")
+wait_for(function() return shown("DialogueUnlockPanel") end, 5)
+seconds(0.4)
+screenshot("dialogue_unlocked")
+start.command("setting.volume.effect 0.25")
+start.command("setting.volume.background 0.5")
+assert(story.near(bus_volume("bus:/Master/AllEffect/Effect"), 0.25) and
+       story.near(bus_volume("bus:/Master/Background"), 0.5))
+start.command("show-ui-list")
+assert(logged("GamePanel"))
+
 -- A talk, and a door of another level.
 start.command("dialogue 1031101")
 wait_for(function() return shown("DialogueSkins/DialoguePanel") end, 5)
