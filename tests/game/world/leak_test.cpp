@@ -28,6 +28,10 @@ protected:
         for (const char* path : {"UI/GamePanel.yaml", "UI/StartPanel.yaml", "Props", "Cursors"}) {
             UseShipped(path);
         }
+        Draw();
+    }
+
+    static void Draw() {
         engine::MakeOffscreenContextCurrent();
         engine::Service<engine::Graphics>().Attach();
     }
@@ -44,14 +48,18 @@ protected:
 
     /// Goes to and fro between the two levels of the first chapter, then leaves for the menu and
     /// starts a new game, which lands back on the shore.
-    void TravelAndReturn(int changes) {
+    void TravelAndReturn(int changes, const std::vector<int>& levels = {kCellar, kShore},
+                         int chapter = GameManager::kFirstChapter) {
         for (int change = 0; change < changes; ++change) {
-            Game().SwitchScene(change % 2 == 0 ? kCellar : kShore, {1.0f, 0.0f, 0.0f}, false);
+            const int level = levels[change % levels.size()];
+            Game().SwitchScene(level, {1.0f, 0.0f, 0.0f}, false);
             Settle();
+            ASSERT_EQ(Level(), level);
         }
         Game().ExitToStartPanel(false);
         Settle();
-        StartGame();
+        Game().StartWorld(chapter, true);
+        Settle();
     }
 };
 
@@ -68,6 +76,32 @@ TEST_F(Leaks, TravelAndReturnsToTheMenuLeaveNothingBehind) {
         TravelAndReturn(kChangesBetweenReturns);
     }
     EXPECT_EQ(Level(), kShore);
+    EXPECT_EQ(Take(), warm);
+}
+
+/// The shipped Workshop, whose rooms hold every kind of mechanism.
+class WorkshopLeaks : public Leaks {
+protected:
+    static constexpr int kWorkshop = 102;
+
+    WorkshopLeaks() {
+        UseShipped("");
+        Reboot();
+        Draw();
+    }
+};
+
+TEST_F(WorkshopLeaks, TravelAndReturnsToTheMenuLeaveNothingBehind) {
+    constexpr int kReturns = 20;
+    constexpr int kChangesBetweenReturns = 5;
+    const std::vector<int> rooms = {1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1021};
+    Game().StartWorld(kWorkshop, true);
+    Settle();
+    TravelAndReturn(static_cast<int>(rooms.size()), rooms, kWorkshop);
+    const Census warm = Take();
+    for (int round = 0; round < kReturns; ++round) {
+        TravelAndReturn(kChangesBetweenReturns, rooms, kWorkshop);
+    }
     EXPECT_EQ(Take(), warm);
 }
 
