@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .damage =
                       [](HostileSaves& test) {
                           // Sparse, so that it costs the disk nothing.
-                          fs::resize_file(test.Folder() / "ProfileData", 8ull << 30);
+                          fs::resize_file(test.Folder() / "ProfileData", 4ull << 40);
                       },
                   .spoiled = {"ProfileData"},
                   .file = "ProfileData"},
