@@ -14,9 +14,14 @@ InstanceId NewInstanceId() {
     return ++last;
 }
 
+int LiveObjectCount() {
+    return detail::objectTable ? detail::objectTable->existing : 0;
+}
+
 Object::Object() {
     Application::Current();  // Throws without one.
     detail::ObjectTable& table = *detail::objectTable;
+    ++table.existing;
     _handle.id = NewInstanceId();
     if (table.freeSlots.empty()) {
         _handle.slot = static_cast<std::uint32_t>(table.tenants.size());
@@ -30,6 +35,9 @@ Object::Object() {
 
 Object::~Object() {
     Retire();
+    if (detail::objectTable) {
+        --detail::objectTable->existing;
+    }
 }
 
 void Object::Release() const {

@@ -14,12 +14,17 @@ using InstanceId = std::uint32_t;
 /// Takes an id that no object has or will have, for things that need an identity of their own.
 InstanceId NewInstanceId();
 
+/// How many objects of the current application are alive, destroyed ones that a `Pin` still holds
+/// included. Tests use it to find leaks.
+int LiveObjectCount();
+
 namespace detail {
 
 /// Which object lives in each slot. The application owns it.
 struct ObjectTable {
     std::vector<InstanceId> tenants;
     std::vector<std::uint32_t> freeSlots;
+    int existing = 0;  ///< Objects constructed and not yet deleted.
 };
 
 extern constinit ObjectTable* objectTable;

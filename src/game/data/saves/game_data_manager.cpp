@@ -29,7 +29,18 @@ bool IsThere(const fs::path& file) {
     return fs::exists(file, error) || error;
 }
 
+/// Such a file could not be held in memory, and `Compress` never makes one.
+bool IsTooLongForASave(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return !error && size > ZipHelper::kMaxStreamSize;
+}
+
 std::string ReadBytes(const fs::path& file) {
+    if (IsTooLongForASave(file)) {
+        throw ReadFailure(
+            fmt::format("it holds {} bytes, more than any save", fs::file_size(file)));
+    }
     std::optional<std::string> bytes = engine::ReadWholeFile(file);
     if (!bytes) {
         throw ReadFailure("it cannot be read");
@@ -243,7 +254,8 @@ void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) cons
     const fs::path file = GetDataPath(data.name);
     if (refreshBackup) {
         // A damaged file must never replace the backup, which may be the last good copy.
-        const std::optional<std::string> previous = engine::ReadWholeFile(file);
+        const std::optional<std::string> previous =
+            IsTooLongForASave(file) ? std::nullopt : engine::ReadWholeFile(file);
         if (previous && IsReadable(data.name, *previous)) {
             WriteBytes(BackupOf(file), *previous);
         }

@@ -1,5 +1,8 @@
 #include "game/entities/components/inventory_component.h"
 
+#include "game/core/log.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
 
 namespace game {
@@ -43,6 +46,12 @@ void InventoryComponent::Save(CommonData& data) {
 
 void InventoryComponent::Load(const CommonData& data) {
     _itemDatas = data.GetValue("_itemDatas", _itemDatas);
+    // An item that the content no longer has stays held, so that a later build can give it back.
+    for (const ItemData& item : _itemDatas) {
+        if (!ConfigMgr::Instance().GetConfig<ItemConfig>(item.Id)) {
+            Log::Waring(fmt::format("道具 {} 未找到相关配置!", item.Id));
+        }
+    }
 }
 
 }  // namespace game
