@@ -1,6 +1,8 @@
 // One iteration of each of these is one frame presented in a 1280 x 720 window, without vsync.
 // They need a display: `xvfb-run -s "-noreset -screen 0 1920x1080x24" sidelight-bench`.
 
+#include <functional>
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -64,7 +66,7 @@ struct Walker : engine::Component {
     Walk walk;
 };
 
-void RunInWindow(benchmark::State& state, void (*setUp)(engine::Host&)) {
+void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp) {
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
     try {
@@ -109,18 +111,37 @@ void Crowd(benchmark::State& state) {
 }
 BENCHMARK(Crowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// Starts a new game in that level and waits until it has settled.
+void EnterScene(engine::Host& host, int sceneId) {
+    host.EnterLevel(game::kSidelight.firstLevel);
+    game::MainGame::Instance().StartInScene(sceneId);
+    while (game::GameManager::Instance().AutoSaveWorldData().empty()) {
+        host.RunFrame(kFrame);
+    }
+}
+
 /// The whole game, standing on the quay.
 void Quay(benchmark::State& state) {
     RunInWindow(state, [](engine::Host& host) {
         constexpr int kQuay = 1011;
-        host.EnterLevel(game::kSidelight.firstLevel);
-        game::MainGame::Instance().StartInScene(kQuay);
-        while (game::GameManager::Instance().AutoSaveWorldData().empty()) {
-            host.RunFrame(kFrame);
-        }
+        EnterScene(host, kQuay);
     });
 }
 BENCHMARK(Quay)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The whole game in each level of the scene table, standing where a new game there begins: the
+/// busiest of them must hold 60 frames a second.
+void Level(benchmark::State& state) {
+    RunInWindow(state, [sceneId = static_cast<int>(state.range(0))](engine::Host& host) {
+        EnterScene(host, sceneId);
+    });
+}
+BENCHMARK(Level)
+    ->DenseRange(1011, 1013)
+    ->DenseRange(1021, 1033)
+    ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same crowd without the engine: what the driver alone costs.
 

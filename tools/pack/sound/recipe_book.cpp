@@ -88,8 +88,8 @@ std::optional<std::string> RecipeBook::Add(const Recipe& recipe) {
     if (!std::isupper(name.front())) {
         return std::nullopt;
     }
-    const std::filesystem::path file = _scratch.Path() / "clip.wav";
-    sound->WriteWav(file, Wave::Precision::SixteenBits);
+    const std::filesystem::path file = _scratch.Path() / "clip.flac";
+    sound->WriteFlac(file);
     return engine::ReadWholeFile(file);
 }
 

@@ -37,6 +37,15 @@ Wave Wave::ReadWav(const std::filesystem::path& file) {
 }
 
 void Wave::WriteWav(const std::filesystem::path& file, Precision precision) const {
+    Write(file,
+          SF_FORMAT_WAV | (precision == Precision::Float ? SF_FORMAT_FLOAT : SF_FORMAT_PCM_16));
+}
+
+void Wave::WriteFlac(const std::filesystem::path& file) const {
+    Write(file, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+}
+
+void Wave::Write(const std::filesystem::path& file, int format) const {
     float peak = 0.0f;
     for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
@@ -47,9 +56,8 @@ void Wave::WriteWav(const std::filesystem::path& file, Precision precision) cons
     if (peak > 1.0f) {
         throw std::runtime_error(fmt::format("it clips by {:.1f} dB", 20.0f * std::log10(peak)));
     }
-    const int encoding = precision == Precision::Float ? SF_FORMAT_FLOAT : SF_FORMAT_PCM_16;
-    SndfileHandle wav(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | encoding, channels, kRate);
-    if (wav.write(samples.data(), std::ssize(samples)) != std::ssize(samples)) {
+    SndfileHandle sound(file.c_str(), SFM_WRITE, format, channels, kRate);
+    if (sound.write(samples.data(), std::ssize(samples)) != std::ssize(samples)) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
 }

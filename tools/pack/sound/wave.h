@@ -14,6 +14,8 @@ struct Wave {
 
     static Wave ReadWav(const std::filesystem::path& file);
     void WriteWav(const std::filesystem::path& file, Precision precision) const;
+    /// Sixteen bits, losslessly compressed to about a quarter: how the store keeps a clip.
+    void WriteFlac(const std::filesystem::path& file) const;
 
     std::size_t Frames() const { return samples.size() / channels; }
 
@@ -25,6 +27,9 @@ struct Wave {
 
     int channels = 1;
     std::vector<float> samples;
+
+private:
+    void Write(const std::filesystem::path& file, int format) const;
 };
 
 }  // namespace pack
