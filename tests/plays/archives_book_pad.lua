@@ -8,22 +8,6 @@ local CABINET = 1029
 local MARKED_ENTRY = 99999501
 local MEDAL = 51
 
-local function walk_to(place)
-    local goal = story.x(place)
-    local sign = goal > story.x() and 1 or -1
-    stick(sign, 0)
-    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
-    stick(0, 0)
-    frames(3)
-end
-
-local function operate(place)
-    walk_to(place)
-    seconds(0.6)
-    pad("South")
-    frames(2)
-end
-
 local function toast(name)
     wait_for(function() return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == name end, 10)
 end
@@ -55,12 +39,12 @@ wait_for(function() return not exists("ArchivesPanel") end, 5)
 story.settle()
 
 -- The catalogue has nothing to point at yet.
-operate("Catalogue")
+story.pad_operate("Catalogue")
 story.caption("NoCatalogue")
 story.settle()
 
 -- The portraits: an entry, two portraits and two paragraphs of Velmor's life, each with a toast.
-operate("Portraits")
+story.pad_operate("Portraits")
 story.caption("Portraits")
 toast("维尔莫")
 assert(text("ArchivesTips/Plate/Title") == "已收入档案")
@@ -69,14 +53,14 @@ seconds(0.6)
 screenshot("toast_entry")
 toast("灯塔速写")
 story.settle()
-operate("Negative")
+story.pad_operate("Negative")
 story.caption("Shelf")
 toast("黄昏的码头")
 toast("守灯人的日志")
 story.settle()
 
 -- The cabinet gives up a medal, and records its lock as a puzzle.
-operate("Key")
+story.pad_operate("Key")
 wait_for(function() return shown("ItemTipsPanel") end, 10)
 seconds(0.5)
 pad("South")
@@ -96,7 +80,7 @@ screenshot("tab_menu")
 pad("East")
 wait_for(function() return not shown("TabPanel") end, 5)
 story.settle()
-operate("Cabinet")
+story.pad_operate("Cabinet")
 wait_for(function() return shown("ItemTabPanel") end, 10)
 seconds(0.5)
 pad("South")
@@ -109,7 +93,7 @@ toast("柜子的锁")
 story.settle()
 
 -- The catalogue now opens the book on the treasures, with an eye on the medal.
-operate("Catalogue")
+story.pad_operate("Catalogue")
 story.caption("Catalogue")
 wait_for(function() return shown("ArchivesPanel") end, 10)
 assert(state(MARKED_ENTRY) == MEDAL)

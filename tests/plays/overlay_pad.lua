@@ -5,23 +5,6 @@ local story = require("lib.story")
 
 local BUBBLE = "NetMender/Bubble/Face/Body"
 
---- Leans the stick until the role is at an x, or at an object.
-local function walk_to(place)
-    local goal = type(place) == "number" and place or story.x(place)
-    local sign = goal > story.x() and 1 or -1
-    stick(sign, 0)
-    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
-    stick(0, 0)
-    frames(3)
-end
-
-local function operate(place)
-    walk_to(place)
-    seconds(0.6)
-    pad("South")
-    frames(2)
-end
-
 local function closed(panel)
     wait_for(function() return not exists(panel) and input_enabled() end)
 end
@@ -31,7 +14,7 @@ begin(story.QUAY)
 plug("PS")
 story.settle()
 
-walk_to(2.45)
+story.stick_to(2.45)
 wait_for(function() return active(BUBBLE) end, 15)
 seconds(0.3)
 screenshot("quay_bubble")
@@ -44,7 +27,7 @@ pad("RightStickPress")
 closed("DialogueRecordPanel")
 
 story.go_through("ToBreakwater", story.BREAKWATER)
-operate("HarbourNotice")
+story.pad_operate("HarbourNotice")
 wait_for(function() return shown("CheckPanel") and input_enabled() end)
 seconds(0.5)
 assert(text("CheckPanel/Frame/Title") == "港务长告示")
@@ -56,7 +39,7 @@ screenshot("notice_scrolled")
 pad("East")
 closed("CheckPanel")
 
-operate("Sketchbook")
+story.pad_operate("Sketchbook")
 wait_for(function() return active("SketchTitle/Card/Start") and input_enabled() end)
 screenshot("comic_title")
 pad("South")
@@ -77,7 +60,7 @@ screenshot("unlock_toast")
 closed("SketchTitle")
 story.settle()
 
-operate("Lookout")
+story.pad_operate("Lookout")
 wait_for(function() return active("SubtitlePanel/Next") end, 12)
 assert(text("SubtitlePanel/Line"):match("七条船"))
 screenshot("subtitle")

@@ -7,14 +7,6 @@ local ACCEPT = "QuestPushPanel/Accept"
 local MAIN = "GamePanel/List/MainQuest(Clone)"
 local VIEW = "GamePanel/Quests"
 
-local function walk_to(goal)
-    local sign = goal > story.x() and 1 or -1
-    stick(sign, 0)
-    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
-    stick(0, 0)
-    frames(3)
-end
-
 system_language("ChineseSimplified")
 begin(story.QUAY)
 plug("Xbox")
@@ -30,7 +22,7 @@ assert(text(MAIN .. "/SubQuest(Clone)/Text") == "去旅店找布拉斯克")
 assert(text("GamePanel/Quests/Board/Sheet/Title") ~= "")
 
 -- The tips show the buttons of the pad in use.
-walk_to(2.75)
+story.stick_to(2.75)
 assert(input_mode() == "Xbox")
 assert(active("GamePanel/Tips/Tips0") and text("GamePanel/Tips/Tips0/Tab/Label") == "菜单")
 screenshot("tips")

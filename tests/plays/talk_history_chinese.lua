@@ -6,15 +6,6 @@ local talk = require("lib.talk")
 
 local BUBBLE = "NetMender/Bubble/Face/Body"
 
---- Leans the stick until the role is at an x.
-local function walk_to(goal)
-    local sign = goal > story.x() and 1 or -1
-    stick(sign, 0)
-    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
-    stick(0, 0)
-    frames(3)
-end
-
 --- Waits for a line, then for it to be typed, and goes on.
 local function read_on(words)
     talk.read(words)
@@ -26,7 +17,7 @@ begin(story.QUAY)
 plug("PS")
 story.settle()
 
-walk_to(2.75)
+story.stick_to(2.75)
 wait_for(function() return active(BUBBLE) end, 15)
 seconds(0.3)
 screenshot("bubble")

@@ -6,16 +6,6 @@ local story = require("lib.story")
 local ROPES = 1026
 local BOARD = "GamePanel/Quests/Board"
 
---- Holds the stick until the role is at an object.
-local function steer_to(place)
-    local goal = story.x(place)
-    local sign = goal > story.x() and 1 or -1
-    stick(sign, 0)
-    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
-    stick(0, 0)
-    frames(3)
-end
-
 --- Waits for a line of the cut-scene to be typed, and goes on with the pad.
 local function line(shot)
     wait_for(function() return active("SubtitlePanel/Next") end, 10)
@@ -35,7 +25,7 @@ system_language("English")
 begin(ROPES)
 plug("Xbox")
 story.settle()
-steer_to("Peephole")
+story.stick_to("Peephole")
 seconds(0.6)
 screenshot("peephole")
 local x = story.x()

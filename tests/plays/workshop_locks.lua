@@ -1,32 +1,16 @@
 -- The two locks of the Workshop's puzzle room, by the mouse: the tools box, whose coins are
 -- picked up about the room, and the lion safe. Each is opened from the level, failed, left half
 -- done and reopened, carried through a restart and solved, and each opens its door.
-local menus = require("lib.menus")
-local start = require("lib.start")
+local locks = require("lib.locks")
 local story = require("lib.story")
 
-local PUZZLES = 1030
-local BOX, SAFE = "ToolsBox", "LionSafe"
-local BOX_OPEN, SAFE_OPEN = 1046301, 1046302
-
-local function ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 10)
-    seconds(0.8)
-end
+local PUZZLES, BOX, SAFE = locks.PUZZLES, locks.BOX, locks.SAFE
+local BOX_OPEN, SAFE_OPEN = locks.BOX_OPEN, locks.SAFE_OPEN
+local ready, pick_up, mane = locks.ready, locks.pick_up, locks.mane
 
 local function close(panel)
     key("Escape")
     wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
-
-local function pick_up(coin, item)
-    story.operate(coin)
-    wait_for(function() return shown("ItemTipsPanel") end, 10)
-    seconds(0.5)
-    key("E")
-    wait_for(function() return not shown("ItemTipsPanel") end, 5)
-    assert(items(item) == 1)
     story.settle()
 end
 
@@ -42,26 +26,8 @@ local function press(button)
     seconds(0.4)
 end
 
---- The rays of the mane that are lit, as a row of eight.
-local function mane()
-    local shown = ""
-    for i = 1, 8 do
-        local ray = SAFE .. "/Safe/Door/Mane/Line" .. i
-        shown = shown .. (alpha(ray .. "/Wrong") > 0.5 and "w" or alpha(ray .. "/Lit") > 0.5 and "o" or ".")
-    end
-    return shown
-end
-
 system_language("English")
-story.new_game()
-start.unlock_console()
--- Into the Workshop's chapter first, then up to its puzzle room.
-start.command("teleport_1 1030 Door")
-wait_for(function() return level() == story.HALL end, 30)
-story.settle()
-start.command("teleport_1 1030 Door")
-wait_for(function() return level() == PUZZLES end, 30)
-story.settle()
+locks.to_the_room()
 screenshot("room")
 
 -- One coin found: it goes into the upper wheel; the left one has none and only shakes.
@@ -110,19 +76,7 @@ press("E")
 close(SAFE)
 
 -- Through a restart: the coins in the box are kept, the doors are still shut.
-key("Tab")
-menus.wait_shown("TabPanel")
-click("TabPanel/Frame/Buttons/Leave")
-wait_for(function() return shown("ConfirmPanel") end, 5)
-seconds(0.6)
-click("ConfirmPanel/Frame/Answers/Yes")
-wait_for(function() return shown("StartPanel") end, 30)
-restart()
-system_language("English")
-story.start_menu()
-key("Return")
-story.settle()
-assert(level() == PUZZLES, "continued in level " .. level())
+locks.save_and_continue("English")
 assert(state(BOX_OPEN) == 0 and state(SAFE_OPEN) == 0)
 pick_up("StarCoin", 90011)
 

@@ -2,27 +2,11 @@
 -- keyboard, its focused wheel turned by the confirm key again and again, and the lion safe by a
 -- PlayStation pad. Each is opened from the level, failed, left, carried through a restart and
 -- solved, and opens its door.
-local menus = require("lib.menus")
-local start = require("lib.start")
+local locks = require("lib.locks")
 local story = require("lib.story")
 
-local PUZZLES = 1030
-local BOX, SAFE = "ToolsBox", "LionSafe"
-
-local function ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 10)
-    seconds(0.8)
-end
-
-local function pick_up(coin, item)
-    story.operate(coin)
-    wait_for(function() return shown("ItemTipsPanel") end, 10)
-    seconds(0.5)
-    key("E")
-    wait_for(function() return not shown("ItemTipsPanel") end, 5)
-    assert(items(item) == 1)
-    story.settle()
-end
+local PUZZLES, BOX, SAFE = locks.PUZZLES, locks.BOX, locks.SAFE
+local ready, pick_up, mane = locks.ready, locks.pick_up, locks.mane
 
 local function icon(wheel)
     return sprite(BOX .. "/Box/" .. wheel .. "/Window/Icon")
@@ -36,15 +20,6 @@ local function turn(times)
     end
 end
 
-local function mane()
-    local shown = ""
-    for i = 1, 8 do
-        local ray = SAFE .. "/Safe/Door/Mane/Line" .. i
-        shown = shown .. (alpha(ray .. "/Wrong") > 0.5 and "w" or alpha(ray .. "/Lit") > 0.5 and "o" or ".")
-    end
-    return shown
-end
-
 local function step(direction, times)
     for _ = 1, times or 1 do
         pad(direction)
@@ -53,15 +28,7 @@ local function step(direction, times)
 end
 
 system_language("ChineseSimplified")
-story.new_game()
-start.unlock_console()
--- Into the Workshop's chapter first, then up to its puzzle room.
-start.command("teleport_1 1030 Door")
-wait_for(function() return level() == story.HALL end, 30)
-story.settle()
-start.command("teleport_1 1030 Door")
-wait_for(function() return level() == PUZZLES end, 30)
-story.settle()
+locks.to_the_room()
 pick_up("SunCoin", 90009)
 pick_up("MoonCoin", 90010)
 
@@ -112,19 +79,7 @@ wait_for(function() return not shown(SAFE) and input_enabled() end, 10)
 story.settle()
 
 -- Through a restart, then both solved.
-key("Tab")
-menus.wait_shown("TabPanel")
-click("TabPanel/Frame/Buttons/Leave")
-wait_for(function() return shown("ConfirmPanel") end, 5)
-seconds(0.6)
-click("ConfirmPanel/Frame/Answers/Yes")
-wait_for(function() return shown("StartPanel") end, 30)
-restart()
-system_language("ChineseSimplified")
-story.start_menu()
-key("Return")
-story.settle()
-assert(level() == PUZZLES, "continued in level " .. level())
+locks.save_and_continue("ChineseSimplified")
 pick_up("StarCoin", 90011)
 
 story.walk_to("IronSafe")

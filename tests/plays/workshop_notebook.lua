@@ -2,28 +2,15 @@
 -- mouse and the keys. Its pages turn by buttons and keys, a page's reading text opens, its marks
 -- fill the bar, it may not be put down before the keeper's mark is found, and it is left half
 -- done, reopened on its page, carried through a restart and solved.
+local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
-local LOFT, PUZZLES = 1024, 1030
-local BOOK = "NotebookPuzzle"
-local PAGES = BOOK .. "/Book/Pages"
+local LOFT, PUZZLES = notebook.LOFT, notebook.PUZZLES
+local BOOK, PAGES = notebook.BOOK, notebook.PAGES
+local ready, page = notebook.ready, notebook.page
 local BAR = BOOK .. "/Bar"
 local CLASP_OPEN, SOLVED = 1044401, 1044402
-
-local function ready()
-    wait_for(function() return shown(BOOK) and input_enabled() and not shown(talk.PANEL) end, 10)
-    seconds(0.3)
-end
-
---- The page in view: the one at its place, the others wait far off to the right.
-local function page()
-    for _, name in ipairs({"Lamp", "Tides", "Ring"}) do
-        if screen_position(PAGES .. "/" .. name) < 4000 then
-            return name
-        end
-    end
-end
 
 --- The bar's progress, as the notebook shares it once it is put down.
 local function progress()

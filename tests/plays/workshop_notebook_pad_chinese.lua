@@ -1,24 +1,12 @@
 -- The lamp-keeper's notebook in Chinese, by a PlayStation pad: opened from the level, its
 -- guide read, its close refused while its quest is open, its pages turned by the shoulders, its
 -- reading text opened and shut.
+local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
-local BOOK = "NotebookPuzzle"
-local PAGES = BOOK .. "/Book/Pages"
-
-local function ready()
-    wait_for(function() return shown(BOOK) and input_enabled() and not shown(talk.PANEL) end, 10)
-    seconds(0.3)
-end
-
-local function page()
-    for _, name in ipairs({"Lamp", "Tides", "Ring"}) do
-        if screen_position(PAGES .. "/" .. name) < 4000 then
-            return name
-        end
-    end
-end
+local BOOK, PAGES = notebook.BOOK, notebook.PAGES
+local ready, page = notebook.ready, notebook.page
 
 local function through_talk(words)
     talk.wait_line(words)

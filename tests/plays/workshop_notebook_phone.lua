@@ -1,23 +1,11 @@
 -- phone: the lamp-keeper's notebook by touch, in English: opened by the HUD's hand, its guide
 -- tapped through, its pages turned and its reading text opened by taps, its hotspot tapped.
+local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
-local BOOK = "NotebookPuzzle"
-local PAGES = BOOK .. "/Book/Pages"
-
-local function ready()
-    wait_for(function() return shown(BOOK) and input_enabled() and not shown(talk.PANEL) end, 10)
-    seconds(0.3)
-end
-
-local function page()
-    for _, name in ipairs({"Lamp", "Tides", "Ring"}) do
-        if screen_position(PAGES .. "/" .. name) < 4000 then
-            return name
-        end
-    end
-end
+local BOOK, PAGES = notebook.BOOK, notebook.PAGES
+local ready, page = notebook.ready, notebook.page
 
 system_language("English")
 begin(1030)

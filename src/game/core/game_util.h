@@ -111,6 +111,11 @@ public:
     static engine::Ref<EntityComponent> CreateEntityFromData(CommonDataPtr data);
 
     /// Has the focused role, if there is one, operate that trigger.
+    /// The layer on which every opener shows a puzzle.
+    static constexpr int kLittleGameLayer = 6;
+    /// The `LittleGameConfig` row of the snooker table.
+    static constexpr int kSnookerLittleGame = 7;
+
     /// Shows the puzzle of that `LittleGameConfig` row on `layer`; `finish` is called when its
     /// panel hides or is destroyed. Null, after a warning, for an unknown row or template.
     static engine::Ref<LittleGamePanel> OpenLittleGame(int id, std::function<void()> finish,

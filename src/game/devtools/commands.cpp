@@ -7,6 +7,7 @@
 #include "engine/object/scene_object.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
+#include "game/core/role_ids.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/puzzle_configs.h"
 #include "game/data/configs/world_configs.h"
@@ -24,10 +25,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kMainRoleId = 101;
-constexpr int kSnookerGame = 7;
-constexpr int kPuzzleLayer = 6;
 
 /// Where a character that a command makes appears: beside the focused role.
 std::optional<engine::Vec3> FocusedRolePosition() {
@@ -80,7 +77,7 @@ std::optional<int> ParseInt(const std::string& word) {
 }  // namespace
 
 void CommonCommand::SetSkin(const std::string& skin) {
-    const auto role = GameManager::Instance().FindEntityInstance(kMainRoleId);
+    const auto role = GameManager::Instance().FindEntityInstance(kVelmorId);
     if (const auto controller = role ? role->Owner().GetComponent<RoleController>() : nullptr) {
         controller->SetSkin(skin);
     }
@@ -171,7 +168,7 @@ void CommonCommand::Teleport(int sceneId, const std::string& doorName) {
 void CommonCommand::SnookerOpen(int /*id*/) {
     // TODO: hand the table its layout (`SnookerGameController.LoadGame`) once the snooker game is
     // built; until then this only opens its panel.
-    GameUtil::OpenLittleGame(kSnookerGame, {}, kPuzzleLayer);
+    GameUtil::OpenLittleGame(GameUtil::kSnookerLittleGame, {}, GameUtil::kLittleGameLayer);
 }
 
 void CommonCommand::OpenSceneGame(int id) {
@@ -183,7 +180,7 @@ void CommonCommand::ExitSceneGame() {
 }
 
 void CommonCommand::OpenLittleGame(int id) {
-    GameUtil::OpenLittleGame(id, {}, kPuzzleLayer);
+    GameUtil::OpenLittleGame(id, {}, GameUtil::kLittleGameLayer);
 }
 
 void CommonCommand::GainItem(int id, int count) {

@@ -6,16 +6,12 @@
 
 namespace game {
 
-namespace {
-constexpr int kPuzzleLayer = 6;
-}
-
 void PuzzleProp::Describe(engine::Type<PuzzleProp>& type) {
     type.Method("Open", &PuzzleProp::Open);
 }
 
 void PuzzleProp::Open(int littleGameId) {
-    GameUtil::OpenLittleGame(littleGameId, {}, kPuzzleLayer);
+    GameUtil::OpenLittleGame(littleGameId, {}, GameUtil::kLittleGameLayer);
 }
 
 }  // namespace game

@@ -42,6 +42,24 @@ function story.walk_to(place)
 end
 
 --- Holds a direction for a while, and gives the distance covered.
+--- Leans the pad's stick until the role is at an x, or at an object.
+function story.stick_to(place)
+    local goal = type(place) == "number" and place or story.x(place)
+    local sign = goal > story.x() and 1 or -1
+    stick(sign, 0)
+    wait_for(function() return (goal - story.x()) * sign <= 0.02 end, 30)
+    stick(0, 0)
+    frames(3)
+end
+
+--- Steers there by the pad and operates it with the pad's confirm button.
+function story.pad_operate(place)
+    story.stick_to(place)
+    seconds(0.6)
+    pad("South")
+    frames(2)
+end
+
 function story.hold(direction, duration)
     local from = story.x()
     key_down(direction)

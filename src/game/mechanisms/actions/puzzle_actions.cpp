@@ -17,7 +17,7 @@ void OpenLittleGame::Describe(engine::Type<OpenLittleGame>& type) {
 
 BaseAction::State OpenLittleGame::DoAction() {
     auto finish = _isFinish.Begin();
-    if (!GameUtil::OpenLittleGame(_littleGame, std::move(finish), kPuzzleLayer)) {
+    if (!GameUtil::OpenLittleGame(_littleGame, std::move(finish), GameUtil::kLittleGameLayer)) {
         _isFinish.End();
         return State::Fail;
     }
@@ -30,8 +30,8 @@ void OpenSnookerGame::Describe(engine::Type<OpenSnookerGame>& type) {
 
 BaseAction::State OpenSnookerGame::DoAction() {
     auto finish = _isFinish.Begin();
-    const auto panel =
-        GameUtil::OpenLittleGame(kSnookerGame, std::move(finish), OpenLittleGame::kPuzzleLayer);
+    const auto panel = GameUtil::OpenLittleGame(GameUtil::kSnookerLittleGame, std::move(finish),
+                                                GameUtil::kLittleGameLayer);
     if (!panel) {
         _isFinish.End();
         return State::Fail;

@@ -12,9 +12,6 @@ class LittleGamePanel;
 /// cannot be opened.
 class OpenLittleGame final : public BaseAction {
 public:
-    /// Where puzzles opened by a level stand among the panels.
-    static constexpr int kPuzzleLayer = 6;
-
     static void Describe(engine::Type<OpenLittleGame>& type);
 
     std::string_view ActionName() const override { return "打开小游戏"; }
@@ -31,9 +28,6 @@ private:
 /// Opens the snooker table with one of its layouts, and waits until it has closed.
 class OpenSnookerGame final : public BaseAction {
 public:
-    /// The `LittleGameConfig` row of the snooker panel.
-    static constexpr int kSnookerGame = 7;
-
     static void Describe(engine::Type<OpenSnookerGame>& type);
 
     std::string_view ActionName() const override { return "打开台球小游戏"; }

@@ -349,8 +349,7 @@ void ArchivesGamePanel::Scroll(float dir) {
 }
 
 void OpenEntryGame(int gameId) {
-    constexpr int kPuzzleLayer = 6;
-    GameUtil::OpenLittleGame(gameId, {}, kPuzzleLayer);
+    GameUtil::OpenLittleGame(gameId, {}, GameUtil::kLittleGameLayer);
 }
 
 }  // namespace game

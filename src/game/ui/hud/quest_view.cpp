@@ -36,6 +36,8 @@ constexpr std::string_view kRecordPanel = "DialogueRecordPanel";
 constexpr float kBarRoom = 30.0f;
 /// How far the tab menu indents a sub-quest.
 constexpr float kTabIndent = 170.0f;
+/// How long a full bar is shown before its quest is finished.
+constexpr float kFullBarShown = 1.0f;
 
 void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) {
@@ -542,7 +544,7 @@ engine::Routine QuestView::FinishLater(int questId, bool hideUI) {
 }
 
 engine::Routine QuestView::FinishWhenShown(int questId, bool hideUI) {
-    co_await engine::WaitSeconds(1.0f);
+    co_await engine::WaitSeconds(kFullBarShown);
     QuestMgr::Instance().FinishQuest(questId, hideUI);
 }
 

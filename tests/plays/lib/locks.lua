@@ -1,0 +1,70 @@
+-- The steps that the plays of the puzzle room's locks share.
+local menus = require("lib.menus")
+local start = require("lib.start")
+local story = require("lib.story")
+
+local locks = {
+    PUZZLES = 1030,
+    BOX = "ToolsBox",
+    SAFE = "LionSafe",
+    BOX_OPEN = 1046301,
+    SAFE_OPEN = 1046302,
+}
+
+--- Waits until the lock's panel is open and takes keys.
+function locks.ready(panel)
+    wait_for(function() return shown(panel) and input_enabled() end, 10)
+    seconds(0.8)
+end
+
+--- Picks up a coin of the tools box, and puts its card away.
+function locks.pick_up(coin, item)
+    story.operate(coin)
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    seconds(0.5)
+    key("E")
+    wait_for(function() return not shown("ItemTipsPanel") end, 5)
+    assert(items(item) == 1)
+    story.settle()
+end
+
+--- The rays of the lion's mane that are lit ("o") or clash ("w"), as a row of eight.
+function locks.mane()
+    local shown = ""
+    for i = 1, 8 do
+        local ray = locks.SAFE .. "/Safe/Door/Mane/Line" .. i
+        shown = shown .. (alpha(ray .. "/Wrong") > 0.5 and "w" or alpha(ray .. "/Lit") > 0.5 and "o" or ".")
+    end
+    return shown
+end
+
+--- From a new game to the puzzle room: into the Workshop's chapter first, then up to the room.
+function locks.to_the_room()
+    story.new_game()
+    start.unlock_console()
+    start.command("teleport_1 1030 Door")
+    wait_for(function() return level() == story.HALL end, 30)
+    story.settle()
+    start.command("teleport_1 1030 Door")
+    wait_for(function() return level() == locks.PUZZLES end, 30)
+    story.settle()
+end
+
+--- Saves and leaves by the tab menu, and continues in a new run in `language`.
+function locks.save_and_continue(language)
+    key("Tab")
+    menus.wait_shown("TabPanel")
+    click("TabPanel/Frame/Buttons/Leave")
+    wait_for(function() return shown("ConfirmPanel") end, 5)
+    seconds(0.6)
+    click("ConfirmPanel/Frame/Answers/Yes")
+    wait_for(function() return shown("StartPanel") end, 30)
+    restart()
+    system_language(language)
+    story.start_menu()
+    key("Return")
+    story.settle()
+    assert(level() == locks.PUZZLES, "continued in level " .. level())
+end
+
+return locks
