@@ -25,7 +25,7 @@ Ref<SceneObject> FindBelow(const SceneObject& root, std::string_view path, Inact
 std::string ShortestPath(const BaseUI& panel, SceneObject& object) {
     std::string tail;
     for (Ref<SceneObject> it = object; it != Ref(panel.Owner()); it = it->Parent()) {
-        tail = "/" + it->Name() + tail;
+        tail.insert(0, it->Name()).insert(0, 1, '/');
         if (FindInPanel(panel.UIName() + tail) == Ref(object)) {
             break;
         }

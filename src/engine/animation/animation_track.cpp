@@ -1,6 +1,6 @@
 #include "engine/animation/animation_track.h"
 
-#include <cstring>
+#include <type_traits>
 
 #include "engine/object/describe.h"
 
@@ -9,16 +9,32 @@ namespace {
 
 template <class V>
 Vec4 ToChannels(const V& value) {
-    Vec4 channels;
-    std::memcpy(static_cast<void*>(&channels), &value, sizeof value);
+    Vec4 channels{};
+    if constexpr (std::is_arithmetic_v<V>) {
+        channels.x = value;
+    } else if constexpr (std::is_same_v<V, Color>) {
+        channels = {value.r, value.g, value.b, value.a};
+    } else {
+        for (int channel = 0; channel < V::length(); ++channel) {
+            channels[channel] = value[channel];
+        }
+    }
     return channels;
 }
 
 template <class V>
 V FromChannels(Vec4 channels) {
-    V value;
-    std::memcpy(static_cast<void*>(&value), &channels, sizeof value);
-    return value;
+    if constexpr (std::is_arithmetic_v<V>) {
+        return channels.x;
+    } else if constexpr (std::is_same_v<V, Color>) {
+        return {channels.x, channels.y, channels.z, channels.w};
+    } else {
+        V value{};
+        for (int channel = 0; channel < V::length(); ++channel) {
+            value[channel] = channels[channel];
+        }
+        return value;
+    }
 }
 
 template <class V>
@@ -94,7 +110,8 @@ private:
             _track.type = ResolveType(_reader, _node, word, TypeOf<Component>());
             word = TakeWord(_name, '.');
         }
-        if (_track.type && !(_track.field = _track.type->FindField(word))) {
+        _track.field = _track.type ? _track.type->FindField(word) : nullptr;
+        if (_track.type && !_track.field) {
             _reader.Error(_node, "{} has no field '{}'{}", _track.type->Name(), word,
                           SuggestName(word, _track.type->FieldNames()));
         }

@@ -32,6 +32,7 @@ int BusTree::IndexOf(std::string_view path) const {
 
 std::string BusTree::DescribeMissing(std::string_view path) const {
     std::vector<std::string_view> known;
+    known.reserve(buses.size());
     for (const Bus& bus : buses) {
         known.push_back(bus.path);
     }

@@ -62,7 +62,10 @@ void Playback::Advance(float seconds) {
         return;
     }
     _time += seconds * Pitch();
-    if (_fadeLeft && (*_fadeLeft -= seconds) <= 0.0f) {
+    if (_fadeLeft) {
+        *_fadeLeft -= seconds;
+    }
+    if (_fadeLeft && *_fadeLeft <= 0.0f) {
         Stop(StopMode::Immediate);
     } else if (_looping) {
         _time = std::fmod(_time, _clip->seconds);

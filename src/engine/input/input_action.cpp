@@ -33,6 +33,9 @@ void InputAction::Describe(Type<InputAction>& type) {
 }
 
 InputAction& InputAction::operator=(const InputAction& other) {
+    if (this == &other) {
+        return *this;
+    }
     _kind = other._kind;
     _bindings = other._bindings;
     _deadZone = other._deadZone;

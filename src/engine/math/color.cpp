@@ -1,6 +1,7 @@
 #include "engine/math/color.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/math/scalar.h"
 
@@ -31,7 +32,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 std::uint32_t Color::ToRgba() const {
     const auto byte = [](float channel) {
-        return static_cast<std::uint32_t>(Clamp01(channel) * 255.0f + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f));
     };
     return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
 }

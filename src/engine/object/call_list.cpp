@@ -67,7 +67,8 @@ void Codec<CallList>::Read(Reader& reader, const Node& node, CallList& list) {
         const Node* argument = entry.Find("argument");
         CallList::Call call;
         for (Object* candidate : CandidateTargets(*target)) {
-            if ((call.method = FindCallable(candidate->GetType(), name, argument != nullptr))) {
+            call.method = FindCallable(candidate->GetType(), name, argument != nullptr);
+            if (call.method) {
                 call.target = candidate;
                 break;
             }

@@ -112,6 +112,7 @@ void Scene::AnnounceFields(SceneObject& root) {
 
 std::vector<Ref<SceneObject>> Scene::Roots() const {
     std::vector<Ref<SceneObject>> roots;
+    roots.reserve(_roots.size());
     for (const auto& root : _roots) {
         roots.emplace_back(*root);
     }

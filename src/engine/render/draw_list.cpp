@@ -49,7 +49,7 @@ Paint WithClipInWorld(Paint paint, const Affine& toWorld) {
 }
 
 bool IsWhite(const Vertex& vertex) {
-    return std::memcmp(&vertex.color, &kWhite, sizeof(Color)) == 0;
+    return vertex.color == kWhite;
 }
 
 Rect BoundsOf(std::span<const Vertex> vertices) {

@@ -432,10 +432,11 @@ void LittleGamePanel::DisableClose(const engine::Object& token) {
 }
 
 void LittleGamePanel::OnUIKey(const KeyEventData& key) {
-    if (key.IsDown(KeyType::R) && _rClose) {
-        Close(/*useAnimation=*/true);
-    } else if (key.IsDown(KeyType::CloseLittleGame) && MayCloseByHand() &&
-               !DialogueManager::Instance().CurDialog() && CloseTime <= 0.0f && !_hideClose) {
+    const bool closesByR = key.IsDown(KeyType::R) && _rClose;
+    const bool closesByHand = key.IsDown(KeyType::CloseLittleGame) && MayCloseByHand() &&
+                              !DialogueManager::Instance().CurDialog() && CloseTime <= 0.0f &&
+                              !_hideClose;
+    if (closesByR || closesByHand) {
         Close(/*useAnimation=*/true);
     }
 }

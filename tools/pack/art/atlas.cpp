@@ -190,6 +190,7 @@ std::vector<Job> PlanAtlases(const std::vector<std::string>& files) {
         }
     }
     std::vector<Job> jobs;
+    jobs.reserve(byFolder.size());
     for (const auto& [folder, inputs] : byFolder) {
         jobs.push_back({
             .name = "atlas " + folder,

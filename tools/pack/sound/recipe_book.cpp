@@ -24,6 +24,7 @@ template <class... Args>
 template <class Map>
 [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name, const Map& known) {
     std::vector<std::string_view> names;
+    names.reserve(known.size());
     for (const auto& entry : known) {
         names.push_back(entry.first);
     }

@@ -40,6 +40,7 @@ void CheckEffects(std::span<const std::string> effects) {
 /// Without a shell, and with none of the environment's options. Returns whether it succeeded.
 bool Run(std::vector<std::string> command, const std::filesystem::path& log) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

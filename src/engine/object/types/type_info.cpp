@@ -43,6 +43,7 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 
 std::vector<std::string_view> TypeInfo::FieldNames() const {
     std::vector<std::string_view> names;
+    names.reserve(_fields.size());
     for (const FieldInfo* field : _fields) {
         names.push_back(field->Name());
     }
@@ -59,6 +60,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name, bool withArgument)
 
 std::vector<std::string_view> TypeInfo::MethodNames() const {
     std::vector<std::string_view> names;
+    names.reserve(_methods.size());
     for (const MethodInfo& method : _methods) {
         names.push_back(method.name);
     }

@@ -70,15 +70,14 @@ Separation SeparationOfCores(const Convex& from, const Convex& to) {
     const auto isNearer = [](const Separation& a, const Separation& b) {
         return a.distance < b.distance;
     };
-    const Separation side = std::max(BestSide(from, to), Reversed(BestSide(to, from)), isNearer);
+    Separation side = std::max(BestSide(from, to), Reversed(BestSide(to, from)), isNearer);
     const bool hasSides = side.distance > -kEndless;
     // Rounding can put a point behind both sides of a line that it is in line with.
     constexpr float kRounding = 1e-5f;
     if (hasSides && side.distance < -kRounding) {
         return side;
     }
-    const Separation way =
-        std::min(ShortestWay(from, to), Reversed(ShortestWay(to, from)), isNearer);
+    Separation way = std::min(ShortestWay(from, to), Reversed(ShortestWay(to, from)), isNearer);
     if (way.distance > kRounding) {
         return way;
     }

@@ -27,7 +27,9 @@ constexpr std::uintptr_t kNeedsConfiguring = 1;
 constexpr float kOneWayTop = 0.5f;
 
 ColliderRecord& RecordOf(b2Fixture* fixture) {
-    return *reinterpret_cast<ColliderRecord*>(fixture->GetUserData().pointer);
+    // The physics library keeps a collider's record as a number.
+    return *reinterpret_cast<ColliderRecord*>(  // NOLINT(performance-no-int-to-ptr)
+        fixture->GetUserData().pointer);
 }
 
 std::pair<InstanceId, InstanceId> PairOf(b2Contact& contact) {

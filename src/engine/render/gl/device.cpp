@@ -199,7 +199,9 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
         Apply(list, run, pass);
         glDrawElements(GL_TRIANGLES, run.indexCount,
                        shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(run.firstIndex * indexSize));
+                       // An offset into the bound index buffer, passed as a pointer.
+                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                           run.firstIndex * indexSize));
         ++_frame.drawCalls;
         _frame.triangles += static_cast<int>(run.indexCount / 3);
     }
@@ -384,6 +386,8 @@ void Device::SetUniforms(const Program& program, const Material& material) {
             case GL_SAMPLER_2D:
                 glUniform1i(uniform.location, uniform.unit);
                 Bind(uniform.unit, material.GetTexture(uniform.name).get(), uniform.repeats);
+                break;
+            default:  // The shaders declare no other kind of material uniform.
                 break;
         }
     }

@@ -133,7 +133,8 @@ void Pointer::LetGo(MouseButton button, bool cancelled) {
     if (found == _holds.end()) {
         return;
     }
-    const Hold hold = *found;
+    // A copy: the hold leaves the list before its event goes out.
+    const Hold hold = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     _holds.erase(found);
 
     UiPointerEvent event = MakeEvent(hold);

@@ -28,6 +28,7 @@ void CommandData::Run(CommandWords words) const {
                                                 _parameters.size(), words.size()));
     }
     std::vector<Word> given;
+    given.reserve(_parameters.size());
     for (std::size_t i = 0; i < _parameters.size(); ++i) {
         given.push_back(i < words.size() ? words[i] : _parameters[i].defaultWord);
     }

@@ -348,9 +348,7 @@ private:
         std::vector<std::string> names;
         if (node.IsScalar()) {
             names.push_back(node.text);
-        } else if (node.IsNull()) {
-            return {};
-        } else if (!_reader.Read(node, names)) {
+        } else if (node.IsNull() || !_reader.Read(node, names)) {
             return {};
         }
         std::vector<int> entries;
@@ -364,6 +362,7 @@ private:
                 continue;
             }
             std::vector<std::string_view> known;
+            known.reserve(_byLabel.size());
             for (const auto& [label, entry] : _byLabel) {
                 known.push_back(label);
             }

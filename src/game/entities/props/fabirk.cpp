@@ -72,6 +72,7 @@ void Fabirk::Reach() {
     }
     const engine::Vec2 target = _camera->ScreenToWorld(engine::Devices().MousePosition());
     std::vector<engine::Vec2> points;
+    points.reserve(_allPoints.size());
     for (const auto& joint : _allPoints) {
         points.push_back(joint ? engine::Vec2(joint->Position()) : engine::Vec2());
     }

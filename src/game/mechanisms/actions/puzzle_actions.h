@@ -76,7 +76,7 @@ public:
 
     ChangeRInfo() = default;
     ChangeRInfo(engine::Ref<LittleGamePanel> littleGame, int newCheckId)
-        : _littleGame(std::move(littleGame)), _newCheckId(newCheckId) {}
+        : _littleGame(littleGame), _newCheckId(newCheckId) {}
 
     std::string_view ActionName() const override { return "切换R键提示"; }
     State DoAction() override;

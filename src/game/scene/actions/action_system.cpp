@@ -145,7 +145,8 @@ void ActionSystem::EndAll() {
     const auto isLive = [](const Run& run) { return !run->IsOver; };
     for (auto live = std::ranges::find_if(_actionLists, isLive); live != _actionLists.end();
          live = std::ranges::find_if(_actionLists, isLive)) {
-        const Run run = *live;
+        // A copy: ending a run may start others, which moves the list's entries.
+        const Run run = *live;  // NOLINT(performance-unnecessary-copy-initialization)
         End(*run, true);
     }
     _actionLists.clear();

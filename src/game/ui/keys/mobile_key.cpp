@@ -22,7 +22,7 @@ engine::Vec2 MoveOfTilt(engine::Vec2 tilt) {
         return {};
     }
     const float degrees = engine::NormalizeAngle(engine::SignedAngle(kSectors[0], tilt));
-    const engine::Vec2 way =
+    const engine::Vec2& way =
         kSectors[engine::RoundToInt(degrees / kSectorDegrees) % kSectors.size()];
     return engine::Normalized(way) * engine::Clamp(reach, kLeastStrength, 1.0f);
 }

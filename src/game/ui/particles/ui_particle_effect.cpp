@@ -68,7 +68,11 @@ engine::Ref<UIParticleEffect> UIParticleEffect::Show() {
 
 void UIParticleEffect::Hide() {
     SharedEffect& shared = Shared();
-    if (shared._showCount > 0 && --shared._showCount == 0 && shared._instance) {
+    if (shared._showCount == 0) {
+        return;
+    }
+    --shared._showCount;
+    if (shared._showCount == 0 && shared._instance) {
         shared._instance->Owner().SetActive(false);
     }
 }
