@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     game::ConfigTable table;
     try {
         table.Read(*infos[static_cast<unsigned char>(*data) % infos.size()], {data + 1, size - 1});
-    } catch (const game::ReadFailure&) {
+    } catch (const game::ReadFailure&) {  // NOLINT(bugprone-empty-catch)
         // The records before the failure are served all the same.
     }
     for (const game::ConfigTable::Record& record : table.Records()) {

@@ -25,7 +25,8 @@ TEST_F(ParticleTest, EmitsByRateBurstAndDuration) {
     for (const auto& [fields, count] : afterOneSecond) {
         ParticleSystem& system = Make(fmt::format("lifetime: 5, {}", fields));
         RunSeconds(1.0f);
-        EXPECT_NEAR(system.Particles().size(), count, count / 25) << fields;
+        const int slack = count / 25;  // Exact below 25.
+        EXPECT_NEAR(system.Particles().size(), count, slack) << fields;
     }
 }
 

@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class TypewriterTest : public GameTest {
 protected:

@@ -63,6 +63,7 @@ TEST_F(InteractionTest, TheHighestPromptThatCanOperateWins) {
 
 TEST_F(InteractionTest, OfEqualPromptsTheOneEnteredFirstWins) {
     std::vector<engine::Ref<Prompt>> prompts;
+    prompts.reserve(20);
     for (int i = 0; i < 20; ++i) {
         prompts.emplace_back(AddPrompt(0.0f));
     }

@@ -20,7 +20,6 @@ struct TravelScript final : engine::Component {
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class TriggerTest : public SceneTest {

@@ -15,8 +15,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Contains;
-using testing::HasSubstr;
 
 constexpr int kMark = 7;
 
