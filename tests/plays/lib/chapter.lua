@@ -1,12 +1,12 @@
--- The first chapter's route from the quay to the credits, in steps that the plays of the chapter
--- share. Each step takes the way of playing it (`chapter.KEYS`, `chapter.MOUSE`): the walking and
--- the confirm key are the keyboard's either way; the mouse clicks what can be clicked.
+-- The first chapter's route from the first start to the credits, in steps that the plays of the
+-- chapter share. Each step takes the way of playing it: `chapter.KEYS`, `chapter.MOUSE` (the
+-- keyboard, with the mouse for walking to things, the safe, the answers and the last button) or
+-- `chapter.PAD`.
 local story = require("lib.story")
 local talk = require("lib.talk")
 local x, near, BRASK, VELMOR = story.x, story.near, story.BRASK, story.VELMOR
 
 local chapter = {
-    KEYS = "keys", MOUSE = "mouse",
     LIGHTHOUSE = 1014, LAMP_ROOM = 1015,
     SAFE_OPEN = 1004, DOOR_UNLOCKED = 1005, GRATE_UP = 1006, LAMP_LIT = 1007,
     SPARE_KEY = 9,
@@ -14,6 +14,100 @@ local chapter = {
     -- The archives' entries that lie off the path, one in each room.
     FINDS = {61, 62, 63, 64, 65},
 }
+
+-- The keyboard.
+local KEYS = {name = "keys"}
+function KEYS.walk_to(place) story.walk_to(place) end
+function KEYS.press() key("E") end
+function KEYS.switch() key("C") end
+function KEYS.tap() key("Space") end
+function KEYS.next_item() key("D") end
+function KEYS.next_answer() key("S") end
+function KEYS.next_button() key("D") end
+function KEYS.previous_button() key("A") end
+function KEYS.click(_) KEYS.press() end
+chapter.KEYS = KEYS
+
+-- The keyboard, and the mouse where a player reaches for it: walking to a thing by holding the
+-- button beside it, and clicking the safe's buttons, the answers and the thanks' button.
+local MOUSE = setmetatable({name = "mouse"}, {__index = KEYS})
+function MOUSE.walk_to(place)
+    local width, height = screen_size()
+    local sx = type(place) == "string" and screen_position(place)
+    if sx and sx > 80 and sx < width - 80 then
+        -- Held beside the thing, the button walks the player up to it; the keys finish the walk
+        -- where the walk stops short.
+        local sign = x(place) > x() and 1 or -1
+        mouse_move(sx + sign * 30, height * 0.45)
+        mouse_down()
+        pcall(wait_for, function() return (x(place) - x()) * sign <= 0.02 end, 4)
+        mouse_up()
+        frames(3)
+    end
+    story.walk_to(place)
+end
+function MOUSE.click(path) click(path) end
+chapter.MOUSE = MOUSE
+
+-- A pad.
+local PAD = {name = "pad"}
+function PAD.walk_to(place) story.stick_to(place) end
+function PAD.press() pad("South") end
+function PAD.switch() pad("LeftShoulder") end
+function PAD.tap() pad("West") end
+function PAD.next_item() pad("Right") end
+function PAD.next_answer()
+    stick(0, -1)
+    frames(4)
+    stick(0, 0)
+end
+function PAD.next_button() pad("Right") end
+function PAD.previous_button() pad("Left") end
+function PAD.click(_) PAD.press() end
+chapter.PAD = PAD
+
+--- Walks up to a thing and presses the confirm button.
+function chapter.operate(way, place)
+    way.walk_to(place)
+    seconds(0.6)
+    way.press()
+    frames(2)
+end
+
+function chapter.use(way, place)
+    chapter.operate(way, place)
+    story.settle()
+end
+
+function chapter.go_through(way, door, target)
+    chapter.use(way, door)
+    assert(level() == target, door .. " led to level " .. level())
+end
+
+function chapter.switch_to(way, role)
+    way.switch()
+    story.settle()
+    assert(focus_role() == role)
+end
+
+--- From the first start to the quay: the consent, the start menu and a new game.
+function chapter.new_game(way)
+    story.start_menu()
+    if way ~= PAD then
+        story.choose_new_game()
+    else
+        plug("PS")
+        seconds(0.5)
+        assert(focused() == "StartPanel/NewGame", focused())
+        pad("South")
+        wait_for(function() return shown("NoviceGuide") and input_enabled() end)
+        pad("Right")
+        seconds(0.5)
+        pad("South")
+        wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+    end
+    story.settle()
+end
 
 local function y(role)
     local _, height = position(role or focus_role())
@@ -31,91 +125,115 @@ function chapter.see(line, picture)
 end
 
 --- Picks up something that lies off the path, and waits for its caption.
-function chapter.find(thing, line)
-    story.operate(thing)
+function chapter.find(way, thing, line)
+    chapter.operate(way, thing)
     chapter.see(line or thing)
 end
 
 --- Chooses an item in the items panel that a use has opened, by its title.
-function chapter.choose_item(title)
+function chapter.choose_item(way, title)
     wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
     seconds(0.6)
     for _ = 1, 8 do
         if text("ItemTabPanel/Frame/About/Title") == title then
             break
         end
-        key("D")
+        way.next_item()
         frames(4)
     end
     assert(text("ItemTabPanel/Frame/About/Title") == title, text("ItemTabPanel/Frame/About/Title"))
     screenshot("use_" .. title:lower():gsub(" ", "_"))
-    key("E")
+    way.press()
     wait_for(function() return not shown("ItemTabPanel") end, 5)
 end
 
 --- The quay: the matches, and the bottle by the chandler's.
 function chapter.quay(way)
-    story.take_matches()
-    chapter.find("Bottle")
-    screenshot("quay_bottle")
+    chapter.operate(way, "Matches")
+    wait_for(function() return shown("ItemTipsPanel") and input_enabled() end)
+    seconds(1)
+    screenshot("matches")
+    way.press()
+    story.settle()
+    assert(items(story.MATCHES) == 1)
+    chapter.find(way, "Bottle")
 end
 
 --- The inn: the hook by the door, Brask by the fire, and his lever.
 function chapter.inn(way)
-    story.go_through("InnDoor", story.INN)
-    chapter.find("Hook")
-    story.use(x(BRASK) - 0.4)
+    chapter.go_through(way, "InnDoor", story.INN)
+    chapter.find(way, "Hook")
+    chapter.use(way, x(BRASK) - 0.4)
     assert(state(story.BRASK_JOINED) == 1)
-    story.switch_to(BRASK)
-    story.operate(x("Lever") - 0.2)
+    chapter.switch_to(way, BRASK)
+    chapter.operate(way, x("Lever") - 0.2)
     story.settle()
     assert(state(story.WINCH_WORKED) == 1)
     screenshot("inn")
-    story.go_through("Door", story.QUAY)
-    story.switch_to(VELMOR)
+    chapter.go_through(way, "Door", story.QUAY)
+    chapter.switch_to(way, VELMOR)
+end
+
+-- The safe's buttons from left to right.
+local SAFE_ROW = {"C", "F", "A", "D", "B", "E"}
+
+--- Moves the focus along the safe's row to a button.
+local function steer_to(way, path)
+    local function place(of)
+        for i, name in ipairs(SAFE_ROW) do
+            if of == chapter.SAFE .. "/" .. name or of == chapter.SAFE .. "/Safe/Buttons/" .. name then
+                return i
+            end
+        end
+        error("no button of the safe is focused: " .. of)
+    end
+    for _ = 1, 6 do
+        local from, to = place(focused()), place(path)
+        if from == to then
+            return
+        end
+        if from < to then way.next_button() else way.previous_button() end
+        frames(4)
+    end
+    error("the focus never reached " .. path)
 end
 
 --- The breakwater: the bridge comes down, the door is locked, and the safe gives the spare key.
 function chapter.breakwater(way)
-    story.go_through("ToBreakwater", story.BREAKWATER)
-    key_down("D")
-    wait_for(function() return not input_enabled() end)
-    key_up("D")
+    chapter.go_through(way, "ToBreakwater", story.BREAKWATER)
+    way.walk_to(0)
     story.settle()
-    story.operate("LighthouseDoor")
+    assert(state(story.WINCH_WORKED) == 1)
+    chapter.operate(way, "LighthouseDoor")
     story.caption("Spare")
     screenshot("spare_key_hint")
     story.settle()
     assert(state(story.DOOR_TRIED) == 1)
 
-    story.operate("LionSafe")
+    chapter.operate(way, "LionSafe")
     wait_for(function() return shown(chapter.SAFE) and input_enabled() end, 10)
     seconds(0.8)
     screenshot("lighthouse_safe")
     for _, button in ipairs({"A", "B", "C"}) do
         local path = chapter.SAFE .. "/Safe/Buttons/" .. button
-        if way == chapter.MOUSE then
+        if way == MOUSE then
             click(path)
         else
-            -- The buttons stand in a row; the focus starts on the first, C.
-            while focused() ~= path do
-                key("D")
-                frames(4)
-            end
-            key("E")
+            steer_to(way, path)
+            way.press()
         end
         seconds(0.8)
     end
     wait_for(function() return shown("ItemTipsPanel") and input_enabled() end, 15)
     seconds(1)
     screenshot("spare_key")
-    key("E")
+    way.press()
     story.settle()
     assert(state(chapter.SAFE_OPEN) == 1 and items(chapter.SPARE_KEY) == 1)
 
-    chapter.find("Feather")
-    story.operate("LighthouseDoor")
-    chapter.choose_item("Spare key")
+    chapter.find(way, "Feather")
+    chapter.operate(way, "LighthouseDoor")
+    chapter.choose_item(way, chapter.says("Spare key", "备用钥匙"))
     story.caption("Unlocked")
     wait_for(function() return level() == chapter.LIGHTHOUSE end, 20)
     assert(items(chapter.SPARE_KEY) == 0 and state(chapter.DOOR_UNLOCKED) == 1)
@@ -125,21 +243,19 @@ end
 --- gap alone, and up the stair.
 function chapter.tower(way)
     chapter.see("Rotten", "tower")
-    story.operate("Ladder")
+    chapter.operate(way, "Ladder")
     wait_for(function() return near(y(VELMOR), 1.2, 0.03) and near(y(BRASK), 1.2, 0.03) end, 20)
     story.settle()
 
-    story.operate(x("Crank") - 0.2)
+    chapter.operate(way, x("Crank") - 0.2)
     story.caption("Stiff")
     wait_for(function() return alpha("GamePanel/Tips/Tips1") > 0.9 end, 5)
     screenshot("switch_tip")
     story.settle()
     assert(state(chapter.GRATE_UP) == 0)
 
-    story.switch_to(BRASK)
-    story.walk_to(x("Crank") - 0.2)
-    seconds(0.6)
-    key("E")
+    chapter.switch_to(way, BRASK)
+    chapter.operate(way, x("Crank") - 0.2)
     wait_for(function() return shown("QTEPanel") end, 10)
     seconds(0.5)
     screenshot("crank")
@@ -147,64 +263,80 @@ function chapter.tower(way)
         if not shown("QTEPanel") then
             break
         end
-        key("Space")
+        way.tap()
         seconds(0.15)
     end
     chapter.see("Raised", "grate_up")
     assert(state(chapter.GRATE_UP) == 1)
 
-    story.switch_to(VELMOR)
-    story.operate("Jump")
+    chapter.switch_to(way, VELMOR)
+    chapter.operate(way, "Jump")
     wait_for(function() return near(x(VELMOR), 4.7, 0.05) end, 10)
     chapter.see("TooWide", "parted")
     assert(y(BRASK) > 1.1 and x(BRASK) < 3.7, "Brask stays on the lower gallery")
-    chapter.find("Spyglass")
-    story.operate(x("Stairs") - 0.15)
+    chapter.find(way, "Spyglass")
+    chapter.operate(way, x("Stairs") - 0.15)
     wait_for(function() return level() == chapter.LAMP_ROOM end, 20)
 end
 
---- The lamp room: the keeper, the lamp lit with the matches, and the credits.
-function chapter.lamp_room(way)
-    talk.read("Who's there")
-    screenshot("keeper")
-    for _, words in ipairs({"out since dusk", "rotten step", "damp"}) do
-        key("E")
-        talk.read(words)
+--- Goes on to the next line of a talk, which holds `words`.
+local function next_line(way, words)
+    way.press()
+    talk.read(words)
+end
+
+--- Gives the answer in that place, from the top.
+local function answer(way, place)
+    wait_for(talk.choosing)
+    seconds(0.4)
+    if way == MOUSE then
+        click(talk.answer(place))
+        return
     end
-    key("E")
+    local wanted = "Answer" .. place
+    for _ = 1, 4 do
+        if focused():sub(-#wanted) == wanted then
+            break
+        end
+        way.next_answer()
+        frames(4)
+    end
+    assert(focused():sub(-#wanted) == wanted, focused())
+    way.press()
+end
+
+--- The keeper's talk, which begins as Velmor comes up.
+function chapter.keeper(way)
+    talk.read(chapter.says("Who's there", "谁？"))
+    screenshot("keeper")
+    next_line(way, chapter.says("out since dusk", "黄昏起"))
+    next_line(way, chapter.says("rotten step", "烂台阶"))
+    next_line(way, chapter.says("damp", "受潮"))
+    way.press()
     wait_for(talk.choosing)
     seconds(0.4)
     screenshot("keeper_answers")
-    -- Brask first, which is asked once; then the matches.
-    if way == chapter.MOUSE then
-        click(talk.answer(2))
-    else
-        key("S")
-        frames(2)
-        key("E")
-    end
-    talk.read("old bear")
-    key("E")
-    talk.read("damp")
-    key("E")
+    -- Brask first, who can be spoken of once; then the matches.
+    answer(way, 2)
+    talk.read(chapter.says("old bear", "老熊"))
+    next_line(way, chapter.says("damp", "受潮"))
+    way.press()
     wait_for(talk.choosing)
-    seconds(0.4)
     assert(#talk.answers() == 1, "the answer about Brask is given once")
-    if way == chapter.MOUSE then
-        click(talk.answer(1))
-    else
-        key("E")
-    end
-    talk.read("wick is fresh")
-    key("E")
-    talk.read("boats are still out")
-    key("E")
+    answer(way, 1)
+    talk.read(chapter.says("wick is fresh", "灯芯"))
+    next_line(way, chapter.says("boats are still out", "船还在海上"))
+    way.press()
     talk.over()
     story.settle()
+    assert(level() == chapter.LAMP_ROOM)
+end
 
-    chapter.find("Log")
-    story.operate("Lamp")
-    chapter.choose_item("Matches")
+--- The lamp lit with the matches, the end of the story, the credits and the thanks.
+function chapter.lamp(way)
+    chapter.find(way, "Log")
+    chapter.operate(way, "Lamp")
+    chapter.choose_item(way, chapter.says("Matches", "火柴"))
     story.caption("Lit")
     seconds(1.5)
     screenshot("lamp_lit")
@@ -217,12 +349,24 @@ function chapter.lamp_room(way)
     wait_for(function() return shown("ThanksPanel") and input_enabled() end, 40)
     seconds(1)
     screenshot("thanks")
-    if way == chapter.MOUSE then
-        click("ThanksPanel/Frame/Footer/Back")
-    else
-        key("E")
-    end
+    way.click("ThanksPanel/Frame/Footer/Back")
     wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
+end
+
+--- The text in the language shown.
+function chapter.says(english, chinese)
+    return language() == 1 and chinese or english
+end
+
+--- The whole route, from the first start to the start menu after the thanks.
+function chapter.play(way)
+    chapter.new_game(way)
+    chapter.quay(way)
+    chapter.inn(way)
+    chapter.breakwater(way)
+    chapter.tower(way)
+    chapter.keeper(way)
+    chapter.lamp(way)
 end
 
 return chapter
