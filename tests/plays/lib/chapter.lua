@@ -131,7 +131,7 @@ function chapter.find(way, thing, line)
 end
 
 --- Chooses an item in the items panel that a use has opened, by its title.
-function chapter.choose_item(way, title)
+function chapter.choose_item(way, title, picture)
     wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
     seconds(0.6)
     for _ = 1, 8 do
@@ -142,7 +142,7 @@ function chapter.choose_item(way, title)
         frames(4)
     end
     assert(text("ItemTabPanel/Frame/About/Title") == title, text("ItemTabPanel/Frame/About/Title"))
-    screenshot("use_" .. title:lower():gsub(" ", "_"))
+    screenshot(picture)
     way.press()
     wait_for(function() return not shown("ItemTabPanel") end, 5)
 end
@@ -159,19 +159,28 @@ function chapter.quay(way)
     chapter.find(way, "Bottle")
 end
 
---- The inn: the hook by the door, Brask by the fire, and his lever.
+--- The inn: the hook by the door, and Brask by the fire.
 function chapter.inn(way)
     chapter.go_through(way, "InnDoor", story.INN)
     chapter.find(way, "Hook")
     chapter.use(way, x(BRASK) - 0.4)
     assert(state(story.BRASK_JOINED) == 1)
-    chapter.switch_to(way, BRASK)
+end
+
+--- Makes that role the one led, if it is not.
+function chapter.lead(way, role)
+    if focus_role() ~= role then
+        chapter.switch_to(way, role)
+    end
+end
+
+--- Brask's lever, which only he can move.
+function chapter.lever(way)
+    chapter.lead(way, BRASK)
     chapter.operate(way, x("Lever") - 0.2)
     story.settle()
     assert(state(story.WINCH_WORKED) == 1)
     screenshot("inn")
-    chapter.go_through(way, "Door", story.QUAY)
-    chapter.switch_to(way, VELMOR)
 end
 
 -- The safe's buttons from left to right.
@@ -198,18 +207,28 @@ local function steer_to(way, path)
     error("the focus never reached " .. path)
 end
 
---- The breakwater: the bridge comes down, the door is locked, and the safe gives the spare key.
-function chapter.breakwater(way)
+--- Out of the inn and on to the breakwater, where the footbridge comes down.
+function chapter.bridge(way)
+    if level() == story.INN then
+        chapter.go_through(way, "Door", story.QUAY)
+    end
+    chapter.lead(way, VELMOR)
     chapter.go_through(way, "ToBreakwater", story.BREAKWATER)
     way.walk_to(0)
     story.settle()
-    assert(state(story.WINCH_WORKED) == 1)
+end
+
+--- The lighthouse door, locked, and Brask's word of the spare key.
+function chapter.door(way)
     chapter.operate(way, "LighthouseDoor")
     story.caption("Spare")
     screenshot("spare_key_hint")
     story.settle()
     assert(state(story.DOOR_TRIED) == 1)
+end
 
+--- The lion safe at the foot of the tower, which gives the spare key.
+function chapter.safe(way)
     chapter.operate(way, "LionSafe")
     wait_for(function() return shown(chapter.SAFE) and input_enabled() end, 10)
     seconds(0.8)
@@ -230,19 +249,21 @@ function chapter.breakwater(way)
     way.press()
     story.settle()
     assert(state(chapter.SAFE_OPEN) == 1 and items(chapter.SPARE_KEY) == 1)
+end
 
+--- The feather by the last bollard, and the door unlocked with the spare key.
+function chapter.unlock(way)
     chapter.find(way, "Feather")
     chapter.operate(way, "LighthouseDoor")
-    chapter.choose_item(way, chapter.says("Spare key", "备用钥匙"))
+    chapter.choose_item(way, chapter.says("Spare key", "备用钥匙"), "use_key")
     story.caption("Unlocked")
     wait_for(function() return level() == chapter.LIGHTHOUSE end, 20)
     assert(items(chapter.SPARE_KEY) == 0 and state(chapter.DOOR_UNLOCKED) == 1)
+    chapter.see("Rotten", "tower")
 end
 
---- The tower: up the ladder together; the crank, too stiff for Velmor, turned by Brask; over the
---- gap alone, and up the stair.
-function chapter.tower(way)
-    chapter.see("Rotten", "tower")
+--- Up the ladder together; the crank, too stiff for Velmor, turned by Brask.
+function chapter.crank(way)
     chapter.operate(way, "Ladder")
     wait_for(function() return near(y(VELMOR), 1.2, 0.03) and near(y(BRASK), 1.2, 0.03) end, 20)
     story.settle()
@@ -268,8 +289,11 @@ function chapter.tower(way)
     end
     chapter.see("Raised", "grate_up")
     assert(state(chapter.GRATE_UP) == 1)
+end
 
-    chapter.switch_to(way, VELMOR)
+--- Velmor alone over the gap, the spyglass, and the stair up to the lamp room.
+function chapter.gap(way)
+    chapter.lead(way, VELMOR)
     chapter.operate(way, "Jump")
     wait_for(function() return near(x(VELMOR), 4.7, 0.05) end, 10)
     chapter.see("TooWide", "parted")
@@ -336,7 +360,7 @@ end
 function chapter.lamp(way)
     chapter.find(way, "Log")
     chapter.operate(way, "Lamp")
-    chapter.choose_item(way, chapter.says("Matches", "火柴"))
+    chapter.choose_item(way, chapter.says("Matches", "火柴"), "use_matches")
     story.caption("Lit")
     seconds(1.5)
     screenshot("lamp_lit")
@@ -358,15 +382,22 @@ function chapter.says(english, chinese)
     return language() == 1 and chinese or english
 end
 
---- The whole route, from the first start to the start menu after the thanks.
-function chapter.play(way)
-    chapter.new_game(way)
-    chapter.quay(way)
-    chapter.inn(way)
-    chapter.breakwater(way)
-    chapter.tower(way)
-    chapter.keeper(way)
-    chapter.lamp(way)
+-- The route in order, each step with the save point that it ends on, if any.
+chapter.STEPS = {
+    {"new_game", 1011}, {"quay"}, {"inn", 1012}, {"lever", 1012}, {"bridge", 1013},
+    {"door", 1014}, {"safe", 1015}, {"unlock", 1016}, {"crank", 1017}, {"gap"},
+    {"keeper", 1018}, {"lamp"},
+}
+
+--- The whole route, from the first start to the start menu after the thanks. `after` is called
+--- with the save point that a step ends on.
+function chapter.play(way, after)
+    for _, step in ipairs(chapter.STEPS) do
+        chapter[step[1]](way)
+        if step[2] and after then
+            after(step[2])
+        end
+    end
 end
 
 return chapter
