@@ -1,7 +1,7 @@
 -- The first chapter's route from the first start to the credits, in steps that the plays of the
 -- chapter share. Each step takes the way of playing it: `chapter.KEYS`, `chapter.MOUSE` (the
--- keyboard, with the mouse for walking to things, the safe, the answers and the last button) or
--- `chapter.PAD`.
+-- keyboard, with the mouse for walking to things, the safe, the answers and the last button),
+-- `chapter.PAD` or `chapter.TOUCH` (a finger on a phone).
 local story = require("lib.story")
 local talk = require("lib.talk")
 local x, near, BRASK, VELMOR = story.x, story.near, story.BRASK, story.VELMOR
@@ -26,6 +26,8 @@ function KEYS.next_answer() key("S") end
 function KEYS.next_button() key("D") end
 function KEYS.previous_button() key("A") end
 function KEYS.click(_) KEYS.press() end
+function KEYS.close_card() KEYS.press() end
+function KEYS.advance() KEYS.press() end
 chapter.KEYS = KEYS
 
 -- The keyboard, and the mouse where a player reaches for it: walking to a thing by holding the
@@ -64,7 +66,38 @@ end
 function PAD.next_button() pad("Right") end
 function PAD.previous_button() pad("Left") end
 function PAD.click(_) PAD.press() end
+function PAD.close_card() PAD.press() end
+function PAD.advance() PAD.press() end
 chapter.PAD = PAD
+
+-- A finger on a phone: the HUD's stick and hand, the roles' portraits, and taps on the panels.
+local TOUCH = {name = "touch"}
+function TOUCH.walk_to(place)
+    local goal = type(place) == "number" and place or x(place)
+    local sign = goal > x() and 1 or -1
+    local function arrived() return (goal - x()) * sign <= 0.02 end
+    -- A scene on the way puts the stick away; the finger then tries again.
+    for _ = 1, 5 do
+        local sx, sy = screen_position("GamePanel/Touch/Stick")
+        touch_down(sx, sy)
+        touch_move(sx + sign * 80, sy)
+        wait_for(function() return arrived() or not input_enabled() end, 30)
+        touch_up()
+        frames(3)
+        if arrived() then
+            return
+        end
+        story.settle()
+    end
+    error("the stick never brought the player to " .. goal)
+end
+function TOUCH.press() touch("GamePanel/Touch/Use") end
+function TOUCH.switch() touch("GamePanel/Roles") end
+function TOUCH.tap() touch("QTEPanel/Plate/Info") end
+function TOUCH.click(path) touch(path) end
+function TOUCH.close_card() touch("ItemTipsPanel/Frame/Footer/Close") end
+function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+chapter.TOUCH = TOUCH
 
 --- Walks up to a thing and presses the confirm button.
 function chapter.operate(way, place)
@@ -92,6 +125,24 @@ end
 
 --- From the first start to the quay: the consent, the start menu and a new game.
 function chapter.new_game(way)
+    if way == TOUCH then
+        wait_for(function() return shown("FCM/FCM_YS") and input_enabled() end, 20)
+        touch("FCM/FCM_YS/Agree")
+        wait_for(function() return shown("StartPanel") and input_enabled() end)
+        seconds(2)
+        if active("StartPanel/AnyKey") then
+            touch("StartPanel/AnyKey")
+        end
+        seconds(1.5)
+        touch("StartPanel/NewGame")
+        wait_for(function() return shown("NoviceGuide") and input_enabled() end)
+        touch("NoviceGuide/Frame/Footer/Next")
+        seconds(0.5)
+        touch("NoviceGuide/Frame/Footer/Play")
+        wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+        story.settle()
+        return
+    end
     story.start_menu()
     if way ~= PAD then
         story.choose_new_game()
@@ -134,16 +185,26 @@ end
 function chapter.choose_item(way, title, picture)
     wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
     seconds(0.6)
-    for _ = 1, 8 do
-        if text("ItemTabPanel/Frame/About/Title") == title then
-            break
+    if way == TOUCH then
+        -- The slots stand in a row of five about the row's middle; a tap uses the one tapped.
+        -- The matches come first, then the spare key.
+        local place = title == chapter.says("Spare key", "备用钥匙") and 2 or 1
+        local first_x, first_y = screen_position("ItemTabPanel/Slot(Clone)")
+        local middle_x = screen_position("ItemTabPanel/Frame/Slots")
+        screenshot(picture)
+        touch(first_x + (place - 1) * (middle_x - first_x) / 2, first_y)
+    else
+        for _ = 1, 8 do
+            if text("ItemTabPanel/Frame/About/Title") == title then
+                break
+            end
+            way.next_item()
+            frames(4)
         end
-        way.next_item()
-        frames(4)
+        assert(text("ItemTabPanel/Frame/About/Title") == title, text("ItemTabPanel/Frame/About/Title"))
+        screenshot(picture)
+        way.press()
     end
-    assert(text("ItemTabPanel/Frame/About/Title") == title, text("ItemTabPanel/Frame/About/Title"))
-    screenshot(picture)
-    way.press()
     wait_for(function() return not shown("ItemTabPanel") end, 5)
 end
 
@@ -153,7 +214,7 @@ function chapter.quay(way)
     wait_for(function() return shown("ItemTipsPanel") and input_enabled() end)
     seconds(1)
     screenshot("matches")
-    way.press()
+    way.close_card()
     story.settle()
     assert(items(story.MATCHES) == 1)
     chapter.find(way, "Bottle")
@@ -235,8 +296,8 @@ function chapter.safe(way)
     screenshot("lighthouse_safe")
     for _, button in ipairs({"A", "B", "C"}) do
         local path = chapter.SAFE .. "/Safe/Buttons/" .. button
-        if way == MOUSE then
-            click(path)
+        if way == MOUSE or way == TOUCH then
+            way.click(path)
         else
             steer_to(way, path)
             way.press()
@@ -246,7 +307,7 @@ function chapter.safe(way)
     wait_for(function() return shown("ItemTipsPanel") and input_enabled() end, 15)
     seconds(1)
     screenshot("spare_key")
-    way.press()
+    way.close_card()
     story.settle()
     assert(state(chapter.SAFE_OPEN) == 1 and items(chapter.SPARE_KEY) == 1)
 end
@@ -270,7 +331,10 @@ function chapter.crank(way)
 
     chapter.operate(way, x("Crank") - 0.2)
     story.caption("Stiff")
-    wait_for(function() return alpha("GamePanel/Tips/Tips1") > 0.9 end, 5)
+    -- Phones show no key tips: their switch is the portraits above.
+    if not is_phone() then
+        wait_for(function() return alpha("GamePanel/Tips/Tips1") > 0.9 end, 5)
+    end
     screenshot("switch_tip")
     story.settle()
     assert(state(chapter.GRATE_UP) == 0)
@@ -305,7 +369,7 @@ end
 
 --- Goes on to the next line of a talk, which holds `words`.
 local function next_line(way, words)
-    way.press()
+    way.advance()
     talk.read(words)
 end
 
@@ -313,8 +377,8 @@ end
 local function answer(way, place)
     wait_for(talk.choosing)
     seconds(0.4)
-    if way == MOUSE then
-        click(talk.answer(place))
+    if way == MOUSE or way == TOUCH then
+        way.click(talk.answer(place))
         return
     end
     local wanted = "Answer" .. place
@@ -336,7 +400,7 @@ function chapter.keeper(way)
     next_line(way, chapter.says("out since dusk", "黄昏起"))
     next_line(way, chapter.says("rotten step", "烂台阶"))
     next_line(way, chapter.says("damp", "受潮"))
-    way.press()
+    way.advance()
     wait_for(talk.choosing)
     seconds(0.4)
     screenshot("keeper_answers")
@@ -344,13 +408,13 @@ function chapter.keeper(way)
     answer(way, 2)
     talk.read(chapter.says("old bear", "老熊"))
     next_line(way, chapter.says("damp", "受潮"))
-    way.press()
+    way.advance()
     wait_for(talk.choosing)
     assert(#talk.answers() == 1, "the answer about Brask is given once")
     answer(way, 1)
     talk.read(chapter.says("wick is fresh", "灯芯"))
     next_line(way, chapter.says("boats are still out", "船还在海上"))
-    way.press()
+    way.advance()
     talk.over()
     story.settle()
     assert(level() == chapter.LAMP_ROOM)
