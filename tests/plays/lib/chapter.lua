@@ -11,8 +11,12 @@ local chapter = {
     SAFE_OPEN = 1004, DOOR_UNLOCKED = 1005, GRATE_UP = 1006, LAMP_LIT = 1007,
     SPARE_KEY = 9,
     SAFE = "LighthouseSafe",
-    -- The archives' entries that lie off the path, one in each room.
-    FINDS = {61, 62, 63, 64, 65},
+    -- The things off the path, one in each room, by the names of their entries in the archives.
+    FOUND = {
+        Bottle = {"A bottle from the sea", "漂流瓶"}, Hook = {"Oll's lucky hook", "奥尔的鱼钩"},
+        Feather = {"A gull's feather", "海鸥的羽毛"}, Spyglass = {"The old spyglass", "旧望远镜"},
+        Log = {"The lamp-room log", "灯室的日志"},
+    },
 }
 
 -- The keyboard.
@@ -176,9 +180,11 @@ function chapter.see(line, picture)
 end
 
 --- Picks up something that lies off the path, and waits for its caption.
-function chapter.find(way, thing, line)
+function chapter.find(way, thing)
     chapter.operate(way, thing)
-    chapter.see(line or thing)
+    story.caption(thing)
+    wait_for(function() return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == chapter.FOUND[thing][language() == 1 and 2 or 1] end, 10)
+    story.settle()
 end
 
 --- Chooses an item in the items panel that a use has opened, by its title.
@@ -423,6 +429,19 @@ end
 --- The lamp lit with the matches, the end of the story, the credits and the thanks.
 function chapter.lamp(way)
     chapter.find(way, "Log")
+    if way == KEYS or way == MOUSE then
+        -- The book counts the notes found: the five off the path and the harbourmaster's notice.
+        key("B")
+        wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
+        seconds(0.6)
+        click("ArchivesPanel/Frame/Tabs/Notes")
+        seconds(0.6)
+        screenshot("archives_notes")
+        assert(text("ArchivesPanel/Frame/Names/Count"):match("^6/"), text("ArchivesPanel/Frame/Names/Count"))
+        key("Escape")
+        wait_for(function() return not exists("ArchivesPanel") end, 5)
+        story.settle()
+    end
     chapter.operate(way, "Lamp")
     chapter.choose_item(way, chapter.says("Matches", "火柴"), "use_matches")
     story.caption("Lit")
