@@ -9,6 +9,7 @@ local ROOM_OF = {
     [1018] = chapter.LAMP_ROOM,
 }
 local saved = {}
+local resumes = 0
 
 local function continue_after(save_point)
     local line = "自动存档: [" .. save_point .. "]"
@@ -26,6 +27,8 @@ local function continue_after(save_point)
     assert(focused():match("Continue"), focused())
     key("Return")
     story.settle()
+    resumes = resumes + 1
+    screenshot("resumed_" .. resumes .. "_at_" .. save_point)
     assert(level() == ROOM_OF[save_point], save_point .. " resumed in level " .. level())
     assert(items(story.MATCHES) == items_before)
     for id, value in pairs(states_before) do

@@ -183,7 +183,10 @@ end
 function chapter.find(way, thing)
     chapter.operate(way, thing)
     story.caption(thing)
-    wait_for(function() return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == chapter.FOUND[thing][language() == 1 and 2 or 1] end, 10)
+    local name = chapter.FOUND[thing][language() == 1 and 2 or 1]
+    wait_for(function() return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == name end, 10)
+    seconds(0.6)
+    screenshot("found_" .. thing:lower())
     story.settle()
 end
 
