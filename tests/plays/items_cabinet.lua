@@ -215,7 +215,7 @@ frames(4)
 assert(active("ArchivesPanel/Frame/Details/Image"))
 key("Tab")
 frames(4)
-assert(active("ArchivesPanel/Frame/Infos") and book("Infos/Count") == "0/2")
+assert(active("ArchivesPanel/Frame/Infos") and book("Infos/Count") == "0/7")
 for _ = 1, 3 do key("Z") frames(4) end
 assert(active("ArchivesPanel/Frame/Names"), "nothing lies left of the first tab")
 screenshot("book_keys")

@@ -8,14 +8,20 @@ story.start_menu()
 assert(logged("正常完成初始化"))
 assert(saved("4071/SettingData") and not saved("SettingData"), "the settings are not the player's")
 
--- The first notice of the harbour is one of the two notes: the store hears of progress only.
+-- The first notice of the harbour is one of the notes: the store hears of progress only.
 story.choose_new_game()
 story.settle()
 wait_for(function() return achievement_progress("30001") == 0 end)
 assert(#achievements() == 0)
 assert(saved("4071/ProfileData"))
 
--- The keeper's log on the cabinet's shelf completes the notes, and the store hears of it.
+-- The five things found off the first chapter's path, as one who has walked it has them; then the
+-- keeper's log on the cabinet's shelf completes the notes, and the store hears of it.
+start.unlock_console()
+for id = 61, 65 do
+    start.command("archives.unlock_item " .. id)
+end
+assert(#achievements() == 0)
 story.walk_to("WorkshopDoor")
 story.go_through("WorkshopDoor", story.HALL)
 story.walk_to("CabinetDoor")

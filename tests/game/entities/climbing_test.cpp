@@ -273,6 +273,24 @@ TEST_F(ClimbingTest, AFollowerWhoseJumpIsQuickJumpsOnlyOnce) {
     ExpectSound(velmor);
 }
 
+TEST_F(ClimbingTest, AFollowerThatTheJumpDoesNotAllowStaysBehind) {
+    RoleController& velmor = AddFollower(0.3f);
+    auto& jump = *Spawn(R"(
+        position: [0.6, 0]
+        components:
+          - SceneJumpHandle:
+              _useAllowRole: true
+              _allowList: [1]
+              _datas: [{StartPoint: [0, 0], CenterPoint: [0.5, 0.6], EndPoint: [1, 0]}])")
+                      .GetComponent<SceneJumpHandle>();
+    EXPECT_TRUE(jump.Allows(kBraskId));
+    EXPECT_FALSE(jump.Allows(kVelmorId));
+    jump.DoOperation(Brask());
+    EXPECT_EQ(EntriesInto(velmor, ActionType::Jump, 6.0f), 0);
+    EXPECT_NEAR(X(Brask()), 1.6f, kTolerance);
+    ExpectSound(velmor);
+}
+
 TEST_F(ClimbingTest, AJumpWithoutArcsEndsAtOnce) {
     auto& jump = *Spawn("components: [SceneJumpHandle]").GetComponent<SceneJumpHandle>();
     jump.DoOperation(Brask());

@@ -30,8 +30,9 @@ void JumpAction::OnEnabled() {
 void JumpAction::SetFollow() {
     const auto world = GameManager::Instance().CurrentWorld();
     const engine::Ref<RoleController> follower = world ? world->GetFollow() : nullptr;
-    // A follower whose own jump is already over would otherwise start it again, and again.
-    if (follower && follower != Role && CurHandle) {
+    // A follower whose own jump is already over would otherwise start it again, and again. One
+    // that the jump does not allow stays where it is, as it would if it led.
+    if (follower && follower != Role && CurHandle && CurHandle->Allows(follower->EntityId())) {
         follower->StartJump(CurHandle);
     }
 }

@@ -91,10 +91,14 @@ void SceneJumpHandle::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
+bool SceneJumpHandle::Allows(int entityId) const {
+    return !_useAllowRole || std::ranges::find(_allowList, entityId) != _allowList.end();
+}
+
 bool SceneJumpHandle::CanOperation() const {
     if (_useAllowRole) {
         const auto role = RoleController::Instance();
-        if (!role || std::ranges::find(_allowList, role->EntityId()) == _allowList.end()) {
+        if (!role || !Allows(role->EntityId())) {
             return false;
         }
     }

@@ -42,6 +42,8 @@ public:
     void Finish();
 
     const std::vector<PathData>& Datas() const { return _datas; }
+    /// Whether the role of this entity may take the jump, leading or following.
+    bool Allows(int entityId) const;
     engine::Ref<RoleController> Role() const { return _role; }
     bool IsStart() const { return _start; }  ///< From the start of a jump to its end.
     bool FinishJump = false;  ///< Until a scene action that waits for the landing takes it.

@@ -1,0 +1,489 @@
+-- The first chapter's route from the first start to the credits, in steps that the plays of the
+-- chapter share. Each step takes the way of playing it: `chapter.KEYS`, `chapter.MOUSE` (the
+-- keyboard, with the mouse for walking to things, the safe, the answers and the last button),
+-- `chapter.PAD` or `chapter.TOUCH` (a finger on a phone).
+local story = require("lib.story")
+local talk = require("lib.talk")
+local x, near, BRASK, VELMOR = story.x, story.near, story.BRASK, story.VELMOR
+
+local chapter = {
+    LIGHTHOUSE = 1014, LAMP_ROOM = 1015,
+    SAFE_OPEN = 1004, DOOR_UNLOCKED = 1005, GRATE_UP = 1006, LAMP_LIT = 1007,
+    SPARE_KEY = 9,
+    SAFE = "LighthouseSafe",
+    -- The things off the path, one in each room, by the names of their entries in the archives.
+    FOUND = {
+        Bottle = {"A bottle from the sea", "漂流瓶"}, Hook = {"Oll's lucky hook", "奥尔的鱼钩"},
+        Feather = {"A gull's feather", "海鸥的羽毛"}, Spyglass = {"The old spyglass", "旧望远镜"},
+        Log = {"The lamp-room log", "灯室的日志"},
+    },
+}
+
+-- The keyboard.
+local KEYS = {name = "keys"}
+function KEYS.walk_to(place) story.walk_to(place) end
+function KEYS.press() key("E") end
+function KEYS.switch() key("C") end
+function KEYS.tap() key("Space") end
+function KEYS.next_item() key("D") end
+function KEYS.next_answer() key("S") end
+function KEYS.next_button() key("D") end
+function KEYS.previous_button() key("A") end
+function KEYS.click(_) KEYS.press() end
+function KEYS.close_card() KEYS.press() end
+function KEYS.advance() KEYS.press() end
+chapter.KEYS = KEYS
+
+-- The keyboard, and the mouse where a player reaches for it: walking to a thing by holding the
+-- button beside it, and clicking the safe's buttons, the answers and the thanks' button.
+local MOUSE = setmetatable({name = "mouse"}, {__index = KEYS})
+function MOUSE.walk_to(place)
+    local width, height = screen_size()
+    local sx = type(place) == "string" and screen_position(place)
+    if sx and sx > 80 and sx < width - 80 then
+        -- Held beside the thing, the button walks the player up to it; the keys finish the walk
+        -- where the walk stops short.
+        local sign = x(place) > x() and 1 or -1
+        mouse_move(sx + sign * 30, height * 0.45)
+        mouse_down()
+        pcall(wait_for, function() return (x(place) - x()) * sign <= 0.02 end, 4)
+        mouse_up()
+        frames(3)
+    end
+    story.walk_to(place)
+end
+function MOUSE.click(path) click(path) end
+chapter.MOUSE = MOUSE
+
+-- A pad.
+local PAD = {name = "pad"}
+function PAD.walk_to(place) story.stick_to(place) end
+function PAD.press() pad("South") end
+function PAD.switch() pad("LeftShoulder") end
+function PAD.tap() pad("West") end
+function PAD.next_item() pad("Right") end
+function PAD.next_answer()
+    stick(0, -1)
+    frames(4)
+    stick(0, 0)
+end
+function PAD.next_button() pad("Right") end
+function PAD.previous_button() pad("Left") end
+function PAD.click(_) PAD.press() end
+function PAD.close_card() PAD.press() end
+function PAD.advance() PAD.press() end
+chapter.PAD = PAD
+
+-- A finger on a phone: the HUD's stick and hand, the roles' portraits, and taps on the panels.
+local TOUCH = {name = "touch"}
+function TOUCH.walk_to(place)
+    local goal = type(place) == "number" and place or x(place)
+    local sign = goal > x() and 1 or -1
+    local function arrived() return (goal - x()) * sign <= 0.02 end
+    -- A scene on the way puts the stick away; the finger then tries again.
+    for _ = 1, 5 do
+        local sx, sy = screen_position("GamePanel/Touch/Stick")
+        touch_down(sx, sy)
+        touch_move(sx + sign * 80, sy)
+        wait_for(function() return arrived() or not input_enabled() end, 30)
+        touch_up()
+        frames(3)
+        if arrived() then
+            return
+        end
+        story.settle()
+    end
+    error("the stick never brought the player to " .. goal)
+end
+function TOUCH.press() touch("GamePanel/Touch/Use") end
+function TOUCH.switch() touch("GamePanel/Roles") end
+function TOUCH.tap() touch("QTEPanel/Plate/Info") end
+function TOUCH.click(path) touch(path) end
+function TOUCH.close_card() touch("ItemTipsPanel/Frame/Footer/Close") end
+function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+chapter.TOUCH = TOUCH
+
+--- Walks up to a thing and presses the confirm button.
+function chapter.operate(way, place)
+    way.walk_to(place)
+    seconds(0.6)
+    way.press()
+    frames(2)
+end
+
+function chapter.use(way, place)
+    chapter.operate(way, place)
+    story.settle()
+end
+
+function chapter.go_through(way, door, target)
+    chapter.use(way, door)
+    assert(level() == target, door .. " led to level " .. level())
+end
+
+function chapter.switch_to(way, role)
+    way.switch()
+    story.settle()
+    assert(focus_role() == role)
+end
+
+--- From the first start to the quay: the consent, the start menu and a new game.
+function chapter.new_game(way)
+    if way == TOUCH then
+        wait_for(function() return shown("FCM/FCM_YS") and input_enabled() end, 20)
+        touch("FCM/FCM_YS/Agree")
+        wait_for(function() return shown("StartPanel") and input_enabled() end)
+        seconds(2)
+        if active("StartPanel/AnyKey") then
+            touch("StartPanel/AnyKey")
+        end
+        seconds(1.5)
+        touch("StartPanel/NewGame")
+        wait_for(function() return shown("NoviceGuide") and input_enabled() end)
+        touch("NoviceGuide/Frame/Footer/Next")
+        seconds(0.5)
+        touch("NoviceGuide/Frame/Footer/Play")
+        wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+        story.settle()
+        return
+    end
+    story.start_menu()
+    if way ~= PAD then
+        story.choose_new_game()
+    else
+        plug("PS")
+        seconds(0.5)
+        assert(focused() == "StartPanel/NewGame", focused())
+        pad("South")
+        wait_for(function() return shown("NoviceGuide") and input_enabled() end)
+        pad("Right")
+        seconds(0.5)
+        pad("South")
+        wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+    end
+    story.settle()
+end
+
+local function y(role)
+    local _, height = position(role or focus_role())
+    return height
+end
+chapter.y = y
+
+--- Waits for a caption, looks at it, and waits until the player is in control again.
+function chapter.see(line, picture)
+    story.caption(line)
+    if picture then
+        screenshot(picture)
+    end
+    story.settle()
+end
+
+--- Picks up something that lies off the path, and waits for its caption.
+function chapter.find(way, thing)
+    chapter.operate(way, thing)
+    story.caption(thing)
+    local name = chapter.FOUND[thing][language() == 1 and 2 or 1]
+    wait_for(function() return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == name end, 10)
+    seconds(0.6)
+    screenshot("found_" .. thing:lower())
+    story.settle()
+end
+
+--- Chooses an item in the items panel that a use has opened, by its title.
+function chapter.choose_item(way, title, picture)
+    wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
+    seconds(0.6)
+    if way == TOUCH then
+        -- The slots stand in a row of five about the row's middle; a tap uses the one tapped.
+        -- The matches come first, then the spare key.
+        local place = title == chapter.says("Spare key", "备用钥匙") and 2 or 1
+        local first_x, first_y = screen_position("ItemTabPanel/Slot(Clone)")
+        local middle_x = screen_position("ItemTabPanel/Frame/Slots")
+        screenshot(picture)
+        touch(first_x + (place - 1) * (middle_x - first_x) / 2, first_y)
+    else
+        for _ = 1, 8 do
+            if text("ItemTabPanel/Frame/About/Title") == title then
+                break
+            end
+            way.next_item()
+            frames(4)
+        end
+        assert(text("ItemTabPanel/Frame/About/Title") == title, text("ItemTabPanel/Frame/About/Title"))
+        screenshot(picture)
+        way.press()
+    end
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+end
+
+--- The quay: the matches, and the bottle by the chandler's.
+function chapter.quay(way)
+    chapter.operate(way, "Matches")
+    wait_for(function() return shown("ItemTipsPanel") and input_enabled() end)
+    seconds(1)
+    screenshot("matches")
+    way.close_card()
+    story.settle()
+    assert(items(story.MATCHES) == 1)
+    chapter.find(way, "Bottle")
+end
+
+--- The inn: the hook by the door, and Brask by the fire.
+function chapter.inn(way)
+    chapter.go_through(way, "InnDoor", story.INN)
+    chapter.find(way, "Hook")
+    chapter.use(way, x(BRASK) - 0.4)
+    assert(state(story.BRASK_JOINED) == 1)
+end
+
+--- Makes that role the one led, if it is not.
+function chapter.lead(way, role)
+    if focus_role() ~= role then
+        chapter.switch_to(way, role)
+    end
+end
+
+--- Brask's lever, which only he can move.
+function chapter.lever(way)
+    chapter.lead(way, BRASK)
+    chapter.operate(way, x("Lever") - 0.2)
+    story.settle()
+    assert(state(story.WINCH_WORKED) == 1)
+    screenshot("inn")
+end
+
+-- The safe's buttons from left to right.
+local SAFE_ROW = {"C", "F", "A", "D", "B", "E"}
+
+--- Moves the focus along the safe's row to a button.
+local function steer_to(way, path)
+    local function place(of)
+        for i, name in ipairs(SAFE_ROW) do
+            if of == chapter.SAFE .. "/" .. name or of == chapter.SAFE .. "/Safe/Buttons/" .. name then
+                return i
+            end
+        end
+        error("no button of the safe is focused: " .. of)
+    end
+    for _ = 1, 6 do
+        local from, to = place(focused()), place(path)
+        if from == to then
+            return
+        end
+        if from < to then way.next_button() else way.previous_button() end
+        frames(4)
+    end
+    error("the focus never reached " .. path)
+end
+
+--- Out of the inn and on to the breakwater, where the footbridge comes down.
+function chapter.bridge(way)
+    if level() == story.INN then
+        chapter.go_through(way, "Door", story.QUAY)
+    end
+    chapter.lead(way, VELMOR)
+    chapter.go_through(way, "ToBreakwater", story.BREAKWATER)
+    way.walk_to(0)
+    story.settle()
+end
+
+--- The lighthouse door, locked, and Brask's word of the spare key.
+function chapter.door(way)
+    chapter.operate(way, "LighthouseDoor")
+    story.caption("Spare")
+    screenshot("spare_key_hint")
+    story.settle()
+    assert(state(story.DOOR_TRIED) == 1)
+end
+
+--- The lion safe at the foot of the tower, which gives the spare key.
+function chapter.safe(way)
+    chapter.operate(way, "LionSafe")
+    wait_for(function() return shown(chapter.SAFE) and input_enabled() end, 10)
+    seconds(0.8)
+    screenshot("lighthouse_safe")
+    for _, button in ipairs({"A", "B", "C"}) do
+        local path = chapter.SAFE .. "/Safe/Buttons/" .. button
+        if way == MOUSE or way == TOUCH then
+            way.click(path)
+        else
+            steer_to(way, path)
+            way.press()
+        end
+        seconds(0.8)
+    end
+    wait_for(function() return shown("ItemTipsPanel") and input_enabled() end, 15)
+    seconds(1)
+    screenshot("spare_key")
+    way.close_card()
+    story.settle()
+    assert(state(chapter.SAFE_OPEN) == 1 and items(chapter.SPARE_KEY) == 1)
+end
+
+--- The feather by the last bollard, and the door unlocked with the spare key.
+function chapter.unlock(way)
+    chapter.find(way, "Feather")
+    chapter.operate(way, "LighthouseDoor")
+    chapter.choose_item(way, chapter.says("Spare key", "备用钥匙"), "use_key")
+    story.caption("Unlocked")
+    wait_for(function() return level() == chapter.LIGHTHOUSE end, 20)
+    assert(items(chapter.SPARE_KEY) == 0 and state(chapter.DOOR_UNLOCKED) == 1)
+    chapter.see("Rotten", "tower")
+end
+
+--- Up the ladder together; the crank, too stiff for Velmor, turned by Brask.
+function chapter.crank(way)
+    chapter.operate(way, "Ladder")
+    wait_for(function() return near(y(VELMOR), 1.2, 0.03) and near(y(BRASK), 1.2, 0.03) end, 20)
+    story.settle()
+
+    chapter.operate(way, x("Crank") - 0.2)
+    story.caption("Stiff")
+    -- Phones show no key tips: their switch is the portraits above.
+    if not is_phone() then
+        wait_for(function() return alpha("GamePanel/Tips/Tips1") > 0.9 end, 5)
+    end
+    screenshot("switch_tip")
+    story.settle()
+    assert(state(chapter.GRATE_UP) == 0)
+
+    chapter.switch_to(way, BRASK)
+    chapter.operate(way, x("Crank") - 0.2)
+    wait_for(function() return shown("QTEPanel") end, 10)
+    seconds(0.5)
+    screenshot("crank")
+    for _ = 1, 60 do
+        if not shown("QTEPanel") then
+            break
+        end
+        way.tap()
+        seconds(0.15)
+    end
+    chapter.see("Raised", "grate_up")
+    assert(state(chapter.GRATE_UP) == 1)
+end
+
+--- Velmor alone over the gap, the spyglass, and the stair up to the lamp room.
+function chapter.gap(way)
+    chapter.lead(way, VELMOR)
+    chapter.operate(way, "Jump")
+    wait_for(function() return near(x(VELMOR), 4.7, 0.05) end, 10)
+    chapter.see("TooWide", "parted")
+    assert(y(BRASK) > 1.1 and x(BRASK) < 3.7, "Brask stays on the lower gallery")
+    chapter.find(way, "Spyglass")
+    chapter.operate(way, x("Stairs") - 0.15)
+    wait_for(function() return level() == chapter.LAMP_ROOM end, 20)
+end
+
+--- Goes on to the next line of a talk, which holds `words`.
+local function next_line(way, words)
+    way.advance()
+    talk.read(words)
+end
+
+--- Gives the answer in that place, from the top.
+local function answer(way, place)
+    wait_for(talk.choosing)
+    seconds(0.4)
+    if way == MOUSE or way == TOUCH then
+        way.click(talk.answer(place))
+        return
+    end
+    local wanted = "Answer" .. place
+    for _ = 1, 4 do
+        if focused():sub(-#wanted) == wanted then
+            break
+        end
+        way.next_answer()
+        frames(4)
+    end
+    assert(focused():sub(-#wanted) == wanted, focused())
+    way.press()
+end
+
+--- The keeper's talk, which begins as Velmor comes up.
+function chapter.keeper(way)
+    talk.read(chapter.says("Who's there", "谁？"))
+    screenshot("keeper")
+    next_line(way, chapter.says("out since dusk", "黄昏起"))
+    next_line(way, chapter.says("rotten step", "烂台阶"))
+    next_line(way, chapter.says("damp", "受潮"))
+    way.advance()
+    wait_for(talk.choosing)
+    seconds(0.4)
+    screenshot("keeper_answers")
+    -- Brask first, who can be spoken of once; then the matches.
+    answer(way, 2)
+    talk.read(chapter.says("old bear", "老熊"))
+    next_line(way, chapter.says("damp", "受潮"))
+    way.advance()
+    wait_for(talk.choosing)
+    assert(#talk.answers() == 1, "the answer about Brask is given once")
+    answer(way, 1)
+    talk.read(chapter.says("wick is fresh", "灯芯"))
+    next_line(way, chapter.says("boats are still out", "船还在海上"))
+    way.advance()
+    talk.over()
+    story.settle()
+    assert(level() == chapter.LAMP_ROOM)
+end
+
+--- The lamp lit with the matches, the end of the story, the credits and the thanks.
+function chapter.lamp(way)
+    chapter.find(way, "Log")
+    if way == KEYS or way == MOUSE then
+        -- The book counts the notes found: the five off the path and the harbourmaster's notice.
+        key("B")
+        wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
+        seconds(0.6)
+        click("ArchivesPanel/Frame/Tabs/Notes")
+        seconds(0.6)
+        screenshot("archives_notes")
+        assert(text("ArchivesPanel/Frame/Names/Count"):match("^6/"), text("ArchivesPanel/Frame/Names/Count"))
+        key("Escape")
+        wait_for(function() return not exists("ArchivesPanel") end, 5)
+        story.settle()
+    end
+    chapter.operate(way, "Lamp")
+    chapter.choose_item(way, chapter.says("Matches", "火柴"), "use_matches")
+    story.caption("Lit")
+    seconds(1.5)
+    screenshot("lamp_lit")
+    assert(state(chapter.LAMP_LIT) == 1 and items(story.MATCHES) == 0)
+    story.caption("Home")
+    screenshot("home")
+    wait_for(function() return shown("StaffPanel") end, 15)
+    seconds(4)
+    screenshot("staff_roll")
+    wait_for(function() return shown("ThanksPanel") and input_enabled() end, 40)
+    seconds(1)
+    screenshot("thanks")
+    way.click("ThanksPanel/Frame/Footer/Back")
+    wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
+end
+
+--- The text in the language shown.
+function chapter.says(english, chinese)
+    return language() == 1 and chinese or english
+end
+
+-- The route in order, each step with the save point that it ends on, if any.
+chapter.STEPS = {
+    {"new_game", 1011}, {"quay"}, {"inn", 1012}, {"lever", 1012}, {"bridge", 1013},
+    {"door", 1014}, {"safe", 1015}, {"unlock", 1016}, {"crank", 1017}, {"gap"},
+    {"keeper", 1018}, {"lamp"},
+}
+
+--- The whole route, from the first start to the start menu after the thanks. `after` is called
+--- with the save point that a step ends on.
+function chapter.play(way, after)
+    for _, step in ipairs(chapter.STEPS) do
+        chapter[step[1]](way)
+        if step[2] and after then
+            after(step[2])
+        end
+    end
+end
+
+return chapter
