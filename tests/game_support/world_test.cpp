@@ -14,8 +14,9 @@ class BlankPanel final : public AdditiveUI {};
 }  // namespace
 
 WorldTest::WorldTest() {
-    for (const char* path : {"Roles/Role.yaml", "Settings", "UI", "Art", "Sprite", "Sprites",
-                             "Fonts", "Materials", "Shaders", "Sound"}) {
+    for (const char* path :
+         {"Roles/Role.yaml", "Roles/Figure.yaml", "Roles/Puppet.anim.yaml", "Settings", "UI", "Art",
+          "Sprite", "Sprites", "Fonts", "Materials", "Shaders", "Sound"}) {
         UseShipped(path);
     }
     WriteResource("UI/GamePanel.yaml", "components: [BlankPanel]");

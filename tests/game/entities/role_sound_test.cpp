@@ -27,9 +27,9 @@ constexpr char kClimb[] = "event:/Climb";
 class RoleSounds : public EntryTest {
 protected:
     RoleSounds() {
-        for (const char* path :
-             {"Roles/Role.yaml", "Settings", "UI", "Sprites", "Fonts", "Materials", "Shaders",
-              "Sound/Mix.buses.yaml", "Sound/UI/Click.sound"}) {
+        for (const char* path : {"Roles/Role.yaml", "Roles/Figure.yaml", "Roles/Puppet.anim.yaml",
+                                 "Art/Roles", "Settings", "UI", "Sprites", "Fonts", "Materials",
+                                 "Shaders", "Sound/Mix.buses.yaml", "Sound/UI/Click.sound"}) {
             UseShipped(path);
         }
         WriteResource("Test.bank.yaml", R"(

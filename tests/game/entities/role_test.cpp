@@ -6,7 +6,8 @@ namespace game {
 
 RoleTest::RoleTest() {
     for (const char* path :
-         {"Roles/Role.yaml", "Settings", "UI", "Sprites", "Fonts", "Materials", "Shaders"}) {
+         {"Roles/Role.yaml", "Roles/Figure.yaml", "Roles/Puppet.anim.yaml", "Art/Roles", "Settings",
+          "UI", "Sprites", "Fonts", "Materials", "Shaders"}) {
         UseShipped(path);
     }
     WriteTable("ChapterConfig", "id,default_scene,default_role\n101,1,1");
