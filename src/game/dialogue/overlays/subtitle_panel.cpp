@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
@@ -141,6 +142,9 @@ void SubtitlePanel::Close(bool useAnimation) {
 
 void SubtitlePanel::OnCreate() {
     AdditiveUI::OnCreate();
+    if (_subTitle) {
+        _widest = _subTitle->GetRectTransform().Size().x;
+    }
     ShowCloseButton(false);
     if (_eButton) {
         _eButton->OnClickEvt.Connect(*this, [this] { Close(); });
@@ -179,6 +183,7 @@ engine::Routine SubtitlePanel::_Play() {
     // Not held as the panel: the end of its opening animation would let go of it.
     engine::ScopeExit input = GameState::HoldInput();
     _sentence = Parse(_curStr);
+    BalanceLines(_curStr);
     const double started = engine::Time::UnscaledNow();
     std::string shown;
     _subTitle->SetText(shown);
@@ -240,6 +245,32 @@ void SubtitlePanel::LeaveUiMode() {
     if (std::exchange(_holdsUiMode, false)) {
         GameInputManager::Instance().RemoveUIMode();
     }
+}
+
+/// Narrows the line as far as it goes without wrapping once more, so that its lines come out
+/// about even and none of them is left with a word or a character alone.
+void SubtitlePanel::BalanceLines(const std::string& text) {
+    constexpr int kSteps = 12;
+    engine::RectTransform& box = _subTitle->GetRectTransform();
+    box.SetWidth(_widest);
+    _subTitle->SetText(text);
+    const int lines = _subTitle->LineCount();
+    if (lines < 2) {
+        return;
+    }
+    // It wraps at the full width, so it holds more than a full line: a share of that is too narrow.
+    float fits = _widest;
+    float tooNarrow = _widest / static_cast<float>(lines);
+    for (int i = 0; i < kSteps; ++i) {
+        const float width = (fits + tooNarrow) * 0.5f;
+        box.SetWidth(width);
+        if (_subTitle->LineCount() > lines) {
+            tooNarrow = width;
+        } else {
+            fits = width;
+        }
+    }
+    box.SetWidth(fits);
 }
 
 void SubtitlePanel::ShowCloseButton(bool shown) {

@@ -9,6 +9,7 @@
 #include "game/core/log.h"
 #include "game/core/main_context.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/pop_ui.h"
 
 namespace game {
@@ -94,6 +95,21 @@ void Unregister(Panel panel) {
     std::erase_if(state._allInstanceUI, [&](const auto& it) { return isGone(it.second.panel); });
     std::erase_if(state._showUIList, isGone);
     std::erase_if(state._dontDestroyUI, isGone);
+}
+
+/// The key hints of every panel below the mask go; the others show.
+void CoverHintsBelow(const Panel& masked) {
+    bool covered = false;
+    for (const Panel& panel : std::vector(TheState()._showUIList)) {
+        if (!panel) {
+            continue;
+        }
+        for (const auto& hints :
+             panel->Owner().GetComponentsInChildren<CoveredHints>(engine::Inactive::Include)) {
+            hints->SetCovered(covered);
+        }
+        covered = covered || panel == masked;
+    }
 }
 
 void MoveFocus(engine::Ref<IUIFocus> focus) {
@@ -327,6 +343,7 @@ void GameUI::UpdateMaskAndFocus() {
         mask->SetSiblingIndex(masked->Owner().SiblingIndex());
     }
     mask->SetActive(bool(masked));
+    CoverHintsBelow(masked);
     MoveFocus(TopmostShown<IUIFocus>());
 }
 
