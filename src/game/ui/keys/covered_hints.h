@@ -8,8 +8,9 @@ class CanvasGroup;
 
 namespace game {
 
-/// Hides a panel's key hints while another panel lies over it under the dim mask. They would show
-/// through it faintly beside the upper panel's own, and their keys go to that panel anyway.
+/// Hides a panel's key hints, or what else lies where an upper panel's hints go, while another
+/// panel that dims it or takes the keys lies over it. They would show through faintly among the
+/// upper panel's own hints, and their keys go to that panel anyway.
 class CoveredHints final : public engine::Component {
 public:
     static void Describe(engine::Type<CoveredHints>& type);

@@ -31,6 +31,7 @@ struct State {
     engine::Ref<engine::SceneObject> _mask;
     engine::Ref<IUIFocus> _curFocusUI;
     std::vector<Panel> _dontDestroyUI;
+    int _hintCovers = 0;  ///< Overlays that lie over every panel.
 };
 
 State& TheState() {
@@ -97,9 +98,9 @@ void Unregister(Panel panel) {
     std::erase_if(state._dontDestroyUI, isGone);
 }
 
-/// The key hints of every panel below the mask go; the others show.
-void CoverHintsBelow(const Panel& masked) {
-    bool covered = false;
+/// The key hints of every panel below the topmost that dims or takes the keys go; the others show.
+void CoverHintsBelow() {
+    bool covered = TheState()._hintCovers > 0;
     for (const Panel& panel : std::vector(TheState()._showUIList)) {
         if (!panel) {
             continue;
@@ -108,7 +109,7 @@ void CoverHintsBelow(const Panel& masked) {
              panel->Owner().GetComponentsInChildren<CoveredHints>(engine::Inactive::Include)) {
             hints->SetCovered(covered);
         }
-        covered = covered || panel == masked;
+        covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get());
     }
 }
 
@@ -253,6 +254,12 @@ void GameUI::RefreshLayer(BaseUI& panel) {
     UpdateMaskAndFocus();
 }
 
+void GameUI::CoverHints(bool covering) {
+    int& covers = TheState()._hintCovers;
+    covers = std::max(0, covers + (covering ? 1 : -1));
+    CoverHintsBelow();
+}
+
 void GameUI::ShowUIList() {
     for (const Panel& panel : std::vector(TheState()._showUIList)) {
         if (panel) {
@@ -343,7 +350,7 @@ void GameUI::UpdateMaskAndFocus() {
         mask->SetSiblingIndex(masked->Owner().SiblingIndex());
     }
     mask->SetActive(bool(masked));
-    CoverHintsBelow(masked);
+    CoverHintsBelow();
     MoveFocus(TopmostShown<IUIFocus>());
 }
 

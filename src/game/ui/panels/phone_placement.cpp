@@ -9,6 +9,7 @@ namespace game {
 
 void PhonePlacement::Describe(engine::Type<PhonePlacement>& type) {
     type.Field("_anchors", &PhonePlacement::_anchors)
+        .Field("_pivot", &PhonePlacement::_pivot)
         .Field("_position", &PhonePlacement::_position);
 }
 
@@ -18,6 +19,7 @@ void PhonePlacement::Awake() {
     }
     engine::RectTransform& rect = engine::RectTransform::Of(Owner());
     rect.SetAnchors(_anchors);
+    rect.SetPivot(_pivot);
     rect.SetAnchoredPosition(_position);
 }
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-/// Moves its rectangle elsewhere on a phone, where the touch controls would cover it. Unless the
-/// rectangle sets its pivot, that follows the anchors.
+/// Moves its rectangle elsewhere on a phone, where the touch controls would cover it.
 class PhonePlacement final : public engine::Component {
 public:
     static void Describe(engine::Type<PhonePlacement>& type);
@@ -15,6 +14,7 @@ private:
     void Awake() override;
 
     engine::Anchors _anchors;
+    engine::Vec2 _pivot{0.5f};
     engine::Vec2 _position;
 };
 

@@ -22,7 +22,9 @@ void ArchivesTips::Describe(engine::Type<ArchivesTips>& type) {
         .Field("_name", &ArchivesTips::_name)
         .Field("_title", &ArchivesTips::_title)
         .Field("_plate", &ArchivesTips::_plate)
-        .Field("_besidePuzzle", &ArchivesTips::_besidePuzzle);
+        .Field("_puzzleAnchors", &ArchivesTips::_puzzleAnchors)
+        .Field("_puzzlePivot", &ArchivesTips::_puzzlePivot)
+        .Field("_puzzlePosition", &ArchivesTips::_puzzlePosition);
 }
 
 template <class Config>
@@ -54,14 +56,19 @@ void ArchivesTips::InitRoleBiography(int configId) {
 void ArchivesTips::OnCreate() {
     AdditiveUI::OnCreate();
     if (_plate) {
-        _home = _plate->AnchoredPosition();
+        _homeAnchors = _plate->GetAnchors();
+        _homePivot = _plate->Pivot();
+        _homePosition = _plate->AnchoredPosition();
     }
 }
 
 void ArchivesTips::OnShow() {
     AdditiveUI::OnShow();
     if (_plate) {
-        _plate->SetAnchoredPosition(GameUI::HasLittleGame() ? _besidePuzzle : _home);
+        const bool overPuzzle = GameUI::HasLittleGame();
+        _plate->SetAnchors(overPuzzle ? _puzzleAnchors : _homeAnchors);
+        _plate->SetPivot(overPuzzle ? _puzzlePivot : _homePivot);
+        _plate->SetAnchoredPosition(overPuzzle ? _puzzlePosition : _homePosition);
     }
 }
 

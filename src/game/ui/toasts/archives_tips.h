@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/vector.h"
+#include "engine/ui/layout/anchors.h"
 #include "game/ui/panels/additive_ui.h"
 
 namespace engine {
@@ -37,9 +37,14 @@ private:
     engine::Ref<engine::Text> _name;
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::RectTransform> _plate;
-    /// Where the plate stands while a puzzle is open, clear of its close button.
-    engine::Vec2 _besidePuzzle;
-    engine::Vec2 _home;  ///< Where it stands otherwise, as the template has it.
+    /// Where the plate stands while a puzzle is open, clear of its close button and its bar.
+    engine::Anchors _puzzleAnchors;
+    engine::Vec2 _puzzlePivot{0.5f};
+    engine::Vec2 _puzzlePosition;
+    /// Where it stands otherwise, as the template has it.
+    engine::Anchors _homeAnchors;
+    engine::Vec2 _homePivot{0.5f};
+    engine::Vec2 _homePosition;
 };
 
 }  // namespace game
