@@ -2,4 +2,4 @@
 system_language("English")
 local screens = require("lib.screens")
 window(1600, 900)
-screens.tour(screens.SIZES[1])
+screens.tour({name = "phone"})

@@ -21,6 +21,8 @@ local screens = {
 }
 
 local CABINET = 1029
+-- The doors by which the tour enters a room, where they are not named "Door".
+local ENTRANCES = {[1013] = "ToQuay"}
 local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.
 local ENTRIES = {11, 21, 22, 31, 41, 51}
@@ -242,6 +244,18 @@ local function archives()
     story.settle()
 end
 
+--- On the breakwater, the narration at the lookout, whose lines wrap.
+local function subtitle()
+    story.operate("Lookout")
+    wait_for(function() return shown("SubtitlePanel") end, 10)
+    wait_for(function() return active("SubtitlePanel/Next") end, 15)
+    seconds(0.3)
+    shot("subtitle")
+    key("E")
+    wait_for(function() return not shown("SubtitlePanel") and input_enabled() end, 10)
+    story.settle()
+end
+
 --- In the cabinet, the card of a development of the negative on its shelf.
 local function photos()
     story.walk_to("Negative")
@@ -302,11 +316,14 @@ end
 --- Every room, reached by the console's teleport.
 local function rooms()
     for _, room in ipairs(screens.ROOMS) do
-        start.command("teleport_1 " .. room .. " Door")
+        start.command("teleport_1 " .. room .. " " .. (ENTRANCES[room] or "Door"))
         wait_for(function() return level() == room end, 30)
         story.settle()
         shot("room_" .. room)
-        if room == CABINET then
+        -- A phone shows the narration as a desktop does.
+        if room == story.BREAKWATER and not is_phone() then
+            subtitle()
+        elseif room == CABINET then
             photos()
         end
     end

@@ -14,6 +14,7 @@
 #include "game/core/log.h"
 #include "game/core/sound/sound_mgr.h"
 #include "game/ui/keys/key_button.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -157,6 +158,8 @@ void SubtitlePanel::OnShow() {
     _fading = StartRoutine(MasterBusAnimation());
     if (!std::exchange(_holdsUiMode, true)) {
         GameInputManager::Instance().SetUIMode();
+        // The hints of the panels below would show through the veil beside its own.
+        GameUI::CoverHints(true);
     }
     _loop = engine::SoundInstance::Create(kLoopSound);
     _loop.Start();
@@ -244,6 +247,7 @@ void SubtitlePanel::RestoreBuses() {
 void SubtitlePanel::LeaveUiMode() {
     if (std::exchange(_holdsUiMode, false)) {
         GameInputManager::Instance().RemoveUIMode();
+        GameUI::CoverHints(false);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/ui/menus/credits.h"
 
 #include "engine/animation/animator.h"
-#include "engine/object/application.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
 #include "engine/ui/controls/button.h"

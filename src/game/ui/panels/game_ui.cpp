@@ -1,6 +1,7 @@
 #include "game/ui/panels/game_ui.h"
 
 #include "engine/assets/template.h"
+#include "engine/object/application.h"
 #include "engine/object/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/canvas.h"
@@ -255,6 +256,9 @@ void GameUI::RefreshLayer(BaseUI& panel) {
 }
 
 void GameUI::CoverHints(bool covering) {
+    if (engine::Application::Current().IsShuttingDown()) {
+        return;
+    }
     int& covers = TheState()._hintCovers;
     covers = std::max(0, covers + (covering ? 1 : -1));
     CoverHintsBelow();
