@@ -16,8 +16,7 @@ local screens = {
     },
     ROOMS = {1011, 1012, 1013, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
              1032, 1033},
-    -- The notebook last: while its quest is open it cannot be put down.
-    PUZZLES = {"1046100", "1046200", "1044002", "1044001"},
+    PUZZLES = {"1046100", "1046200", "1044002"},
 }
 
 local CABINET = 1029
@@ -26,6 +25,7 @@ local ENTRANCES = {[1013] = "ToQuay"}
 local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.
 local ENTRIES = {11, 21, 22, 31, 41, 51}
+local NOTEBOOK = 1044
 
 local prefix = ""
 
@@ -348,11 +348,39 @@ local function puzzles()
             assert(screen_position("ArchivesTips/Plate") < width / 2, "the toast is on the left")
         end
         shot("puzzle_" .. id)
-        if id ~= screens.PUZZLES[#screens.PUZZLES] then
-            key("Escape")
-            story.settle()
-        end
+        key("Escape")
+        story.settle()
     end
+end
+
+--- The notebook, tried from its entry in the archives book: the book's hints go under it. It
+--- comes last, for while its quest is open it cannot be put down.
+local function notebook_from_the_book()
+    start.command("archives.unlock_item " .. NOTEBOOK)
+    wait_for(function() return not shown("ArchivesTips") end, 10)
+    key("B")
+    menus.wait_shown("ArchivesPanel")
+    for _ = 1, 3 do
+        key("X")
+        seconds(0.4)
+    end
+    assert(active("ArchivesPanel/Frame/Details/Game"), "the puzzles' tab")
+    key("S")
+    wait_for(function() return active("ArchivesPanel/Frame/Details/Game/Try") end, 5)
+    seconds(0.4)
+    shot("book_notebook")
+    key("E")
+    wait_for(function() return shown("NotebookPuzzle") end, 10)
+    seconds(1)
+    for _ = 1, 8 do
+        if not shown(talk.PANEL) then break end
+        key("E")
+        seconds(1)
+    end
+    wait_for(function() return input_enabled() and not shown(talk.PANEL) end, 10)
+    seconds(0.5)
+    assert(alpha("ArchivesPanel/Frame/Footer") == 0, "the book's hints go under the notebook")
+    shot("puzzle_notebook_over_book")
 end
 
 --- The screens that only the end of the story, or the pause key of a pad, would bring up.
@@ -402,6 +430,7 @@ function screens.tour(size)
     key("Return")
     story.settle()
     puzzles()
+    notebook_from_the_book()
 end
 
 --- Every round, each in a run of its own on the same save folder.
