@@ -26,6 +26,7 @@ local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.
 local ENTRIES = {11, 21, 22, 31, 41, 51}
 local NOTEBOOK = 1044
+local OVER_A_PUZZLE = 12
 
 local prefix = ""
 
@@ -341,13 +342,19 @@ local function puzzles()
         end
         wait_for(function() return input_enabled() and not shown(talk.PANEL) end, 10)
         seconds(0.5)
-        -- The notebook's entry comes in as it first opens: its toast keeps clear of the close
-        -- button at the top right.
-        if shown("ArchivesTips") then
-            local width = screen_size()
-            assert(screen_position("ArchivesTips/Plate") < width / 2, "the toast is on the left")
-        end
         shot("puzzle_" .. id)
+        -- An entry that comes in over a puzzle has its toast keep clear of the close button at
+        -- the top right. The archives are the profile's, so only the first round sees it.
+        if id == screens.PUZZLES[1] then
+            start.command("archives.unlock_item " .. OVER_A_PUZZLE)
+            frames(30)
+            if shown("ArchivesTips") then
+                local width = screen_size()
+                assert(screen_position("ArchivesTips/Plate") < width / 2, "the toast keeps left")
+                seconds(0.3)
+                shot("puzzle_toast")
+            end
+        end
         key("Escape")
         story.settle()
     end
