@@ -7,8 +7,8 @@ local story = require("lib.story")
 local talk = require("lib.talk")
 
 local screens = {
-    -- Desktops whose 80 % is the picture: 1280 x 720, 1920 x 1080, and 1024 x 768, which is no
-    -- 16:9 and so shows a letterboxed picture.
+    -- Desktops whose 80 % the game asks for: 1280 x 720, 1920 x 1080, and 1024 x 768, which is
+    -- no 16:9, so that its picture is 1024 x 576 with bars above and below.
     SIZES = {
         {name = "720", desktop = {1600, 900}},
         {name = "1080", desktop = {2400, 1350}},
