@@ -4,6 +4,7 @@
 #include "game/ui/archives/archive_views.h"
 #include "game/ui/archives/archives_panel.h"
 #include "game/ui/archives/archives_panel_item.h"
+#include "game/ui/hud/clear_of_prompts.h"
 #include "game/ui/hud/game_panel.h"
 #include "game/ui/hud/move_layer.h"
 #include "game/ui/hud/quest_component.h"
@@ -14,6 +15,7 @@
 #include "game/ui/items/item_tab_panel.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
 #include "game/ui/items/item_tips_panel.h"
+#include "game/ui/keys/covered_hints.h"
 #include "game/ui/keys/input_mode_glyphs.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/keys/key_sound.h"
@@ -38,6 +40,7 @@
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
+#include "game/ui/panels/phone_placement.h"
 #include "game/ui/particles/ui_particle_effect.h"
 #include "game/ui/photos/begative_panel.h"
 #include "game/ui/photos/view_photo_panel.h"
@@ -57,6 +60,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
+    types.Add<ClearOfPrompts, CoveredHints, PhonePlacement>();
     types.Add<GamePanel, MoveLayer, QuestView>();
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();

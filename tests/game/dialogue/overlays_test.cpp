@@ -44,6 +44,7 @@ protected:
     static constexpr int kLine = 1;
     static constexpr int kEmpty = 2;
     static constexpr int kLongText = 6;
+    static constexpr int kOneTooMany = 9;
 
     Overlays() {
         for (const char* folder :
@@ -59,7 +60,8 @@ protected:
                    fmt::format("id,cn,en\n1,灯<color=#F5B04C>灭了</color>。,x\n2,,\n"
                                "3,标题,x\n4,左栏,x\n5,右栏,x\n6,\"{}\",x\n"
                                "7,一二三四五六七八九十,x\n"
-                               "8,一二三四五六七八九十一二三四五六七八九十一,x\n",
+                               "8,一二三四五六七八九十一二三四五六七八九十一,x\n"
+                               "9,潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮潮,x\n",
                                lines));
         LangMgr::Initialize();
     }
@@ -130,6 +132,25 @@ TEST_F(Overlays, ASubtitleTypesHoldingTheKeysAndCallsBackOnlyWhenClosed) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(panel);
     EXPECT_TRUE(IsAllGivenBack());
+}
+
+TEST_F(Overlays, ASubtitleThatWrapsSharesItsCharactersOutEvenlyOverItsLines) {
+    const auto panel = GameUI::Show<SubtitlePanel>();
+    engine::Text& line = *engine::FindObject("SubtitlePanel/Line")->GetComponent<engine::Text>();
+    // The shortest run that wraps at the line's full width leaves one character alone.
+    // At the line's full width, this one would leave a character alone.
+    const std::string text = LangMgr::GetValue(kOneTooMany);
+    line.SetText(text);
+    ASSERT_EQ(line.LineCount(), 2);
+    ASSERT_EQ(line.Layout().Lines().back().count, 1);
+
+    panel->Initialize(kOneTooMany, 0.5f, {});
+    RunSeconds(2.0f);
+    ASSERT_EQ(line.GetText(), text);
+    const std::vector<engine::TextLine>& lines = line.Layout().Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(std::abs(lines[0].count - lines[1].count), 1)
+        << lines[0].count << " and " << lines[1].count;
 }
 
 TEST_F(Overlays, ASubtitleClosedEarlyOrEmptyLeavesTheSoundAsItWas) {

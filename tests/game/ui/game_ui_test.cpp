@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/ui/panels/additive_ui.h"
@@ -48,6 +49,8 @@ protected:
         Types().Add<Box, Toast, Page>();
         WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
         WriteResource("UI/Second.yaml", "components: [Box]");
+        WriteResource("UI/Hinted.yaml",
+                      "components: [Box]\nchildren: [{name: Hints, components: [CoveredHints]}]");
         WriteResource("UI/High.yaml", "components: [Box: {layer: 150}]");
         WriteResource("UI/Toast.yaml",
                       "components: [Toast, Animator: {controller: Fade, unscaledTime: true}]");
@@ -97,6 +100,28 @@ TEST_F(Panels, StackedPopUpsShareOneMaskAndHandTheFocusBack) {
     RunSeconds(0.25f);
     EXPECT_EQ(Masked(), "");
     EXPECT_FALSE(box->Focus() || IsUiMode() || GameUI::HasPopUI());
+}
+
+TEST_F(Panels, KeyHintsGoUnderAPanelThatTakesTheKeysAndUnderAnOverlayAndComeBack) {
+    const auto hinted = Open("Hinted");
+    const auto hints = [] {
+        return engine::FindObject("Hinted/Hints")->GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    EXPECT_EQ(hints(), 1.0f);
+    const auto second = Open("Second");
+    GameUI::Show<Toast>();
+    EXPECT_EQ(hints(), 0.0f) << "a toast over the upper panel changes nothing";
+    second->Hide();
+    RunSeconds(0.25f);
+    EXPECT_EQ(hints(), 1.0f);
+
+    GameUI::CoverHints(true);
+    GameUI::CoverHints(true);
+    GameUI::CoverHints(false);
+    EXPECT_EQ(hints(), 0.0f) << "one overlay still lies over it";
+    GameUI::CoverHints(false);
+    EXPECT_EQ(hints(), 1.0f);
+    EXPECT_TRUE(hinted);
 }
 
 TEST_F(Panels, AnAnimatingPanelShutsInputAndDropsRequestsAtAnyTimeScale) {

@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
@@ -13,6 +14,7 @@
 #include "game/core/log.h"
 #include "game/core/sound/sound_mgr.h"
 #include "game/ui/keys/key_button.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -141,6 +143,9 @@ void SubtitlePanel::Close(bool useAnimation) {
 
 void SubtitlePanel::OnCreate() {
     AdditiveUI::OnCreate();
+    if (_subTitle) {
+        _widest = _subTitle->GetRectTransform().Size().x;
+    }
     ShowCloseButton(false);
     if (_eButton) {
         _eButton->OnClickEvt.Connect(*this, [this] { Close(); });
@@ -153,6 +158,8 @@ void SubtitlePanel::OnShow() {
     _fading = StartRoutine(MasterBusAnimation());
     if (!std::exchange(_holdsUiMode, true)) {
         GameInputManager::Instance().SetUIMode();
+        // The hints of the panels below would show through the veil beside its own.
+        GameUI::CoverHints(true);
     }
     _loop = engine::SoundInstance::Create(kLoopSound);
     _loop.Start();
@@ -179,6 +186,7 @@ engine::Routine SubtitlePanel::_Play() {
     // Not held as the panel: the end of its opening animation would let go of it.
     engine::ScopeExit input = GameState::HoldInput();
     _sentence = Parse(_curStr);
+    BalanceLines(_curStr);
     const double started = engine::Time::UnscaledNow();
     std::string shown;
     _subTitle->SetText(shown);
@@ -239,7 +247,34 @@ void SubtitlePanel::RestoreBuses() {
 void SubtitlePanel::LeaveUiMode() {
     if (std::exchange(_holdsUiMode, false)) {
         GameInputManager::Instance().RemoveUIMode();
+        GameUI::CoverHints(false);
     }
+}
+
+/// Narrows the line as far as it goes without wrapping once more, so that its lines come out
+/// about even and none of them is left with a word or a character alone.
+void SubtitlePanel::BalanceLines(const std::string& text) {
+    constexpr int kSteps = 12;
+    engine::RectTransform& box = _subTitle->GetRectTransform();
+    box.SetWidth(_widest);
+    _subTitle->SetText(text);
+    const int lines = _subTitle->LineCount();
+    if (lines < 2) {
+        return;
+    }
+    // It wraps at the full width, so it holds more than a full line: a share of that is too narrow.
+    float fits = _widest;
+    float tooNarrow = _widest / static_cast<float>(lines);
+    for (int i = 0; i < kSteps; ++i) {
+        const float width = (fits + tooNarrow) * 0.5f;
+        box.SetWidth(width);
+        if (_subTitle->LineCount() > lines) {
+            tooNarrow = width;
+        } else {
+            fits = width;
+        }
+    }
+    box.SetWidth(fits);
 }
 
 void SubtitlePanel::ShowCloseButton(bool shown) {

@@ -59,6 +59,7 @@ private:
     void RestoreBuses();
     void LeaveUiMode();
     void ShowCloseButton(bool shown);
+    void BalanceLines(const std::string& text);
 
     float _duration = 0.1f;  ///< Seconds for each step.
     float _masterDuration = 3.0f;
@@ -73,6 +74,7 @@ private:
     engine::RoutineHandle _typing;
     engine::RoutineHandle _fading;
     float _time = 0.0f;
+    float _widest = 0.0f;  ///< The line's width in the template.
     bool _holdsUiMode = false;
 };
 

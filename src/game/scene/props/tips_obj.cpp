@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/main_context.h"
@@ -90,6 +91,20 @@ void TipsObj::SetButtonQ() {
 void TipsObj::StandOver(engine::Ref<engine::Transform> object, engine::Vec2 offset) {
     _object = object;
     _offset = offset;
+}
+
+engine::Rect TipsObj::Bounds() const {
+    if (!_curState || !_body || !Owner().IsActiveInHierarchy()) {
+        return {};
+    }
+    std::optional<engine::Rect> bounds;
+    for (const auto& rect : _body->Owner().GetComponentsInChildren<engine::RectTransform>()) {
+        const engine::Rect part = rect->WorldBounds();
+        if (!part.IsEmpty()) {
+            bounds = bounds ? bounds->Union(part) : part;
+        }
+    }
+    return bounds.value_or(engine::Rect{});
 }
 
 void TipsObj::LateUpdate() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/rect.h"
 #include "engine/ui/events/pointer_handlers.h"
 #include "game/core/base_mono.h"
 
@@ -29,6 +30,10 @@ public:
     /// Its glyphs show the interact key, or the second one.
     void SetButtonE();
     void SetButtonQ();
+
+    bool IsShown() const { return _curState; }
+    /// Of what it draws, on the UI's canvas; empty while it is hidden.
+    engine::Rect Bounds() const;
 
     /// Keeps its body over that place of the level. Its own position shifts it from there.
     void StandOver(engine::Ref<engine::Transform> object, engine::Vec2 offset);

@@ -150,6 +150,8 @@ void ArchivesPanelRole::MakeBiographies() {
 void ArchivesPanelRole::UpdatePage() {
     const int count = static_cast<int>(_unlockPhoto.size());
     _index = count == 0 ? 0 : std::clamp(_index, 0, count - 1);
+    // Without a portrait its ribbon would be a blank plate.
+    _cardTitleImg->Owner().SetActive(count > 0);
     if (count == 0) {
         _image->Owner().SetActive(false);
         _num->SetText("0/0");

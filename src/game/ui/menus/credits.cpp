@@ -11,6 +11,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/data/saves/setting_data.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 
@@ -55,6 +56,17 @@ void ProductionStaffPanel::OnEnable() {
     AddGlobalEvent(EventList::UIKeyEvent,
                    EventCallback::Of<KeyEventData>([this](const auto& key) { OnKey(key); }));
     StartRoutine(StartAtTop());
+    // The options' hints would show through its veil among its own.
+    if (!std::exchange(_coversHints, true)) {
+        GameUI::CoverHints(true);
+    }
+}
+
+void ProductionStaffPanel::OnDisable() {
+    if (std::exchange(_coversHints, false) && !engine::Application::Current().IsShuttingDown()) {
+        GameUI::CoverHints(false);
+    }
+    BaseMono::OnDisable();
 }
 
 // The layout of the first frames may move the view.

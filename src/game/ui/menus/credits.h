@@ -34,6 +34,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void OnKey(const KeyEventData& key);
@@ -44,6 +45,7 @@ private:
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::ScrollView> _view;
     bool _isClosing = false;
+    bool _coversHints = false;
 };
 
 /// Gives the credits' content the height that its language's layout needs.

@@ -8,13 +8,37 @@
 #include "engine/ui/graphics/graphic.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/ui/keys/key_button.h"
+#include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 
 namespace game {
 
+void StaffPanel::OnShow() {
+    AdditiveUI::OnShow();
+    if (!std::exchange(_coversHints, true)) {
+        GameUI::CoverHints(true);
+    }
+}
+
 void StaffPanel::OnShown() {
     AdditiveUI::OnShown();
     Close(true);
+}
+
+void StaffPanel::OnHidden() {
+    StopCoveringHints();
+    AdditiveUI::OnHidden();
+}
+
+void StaffPanel::OnDisable() {
+    StopCoveringHints();
+    AdditiveUI::OnDisable();
+}
+
+void StaffPanel::StopCoveringHints() {
+    if (std::exchange(_coversHints, false)) {
+        GameUI::CoverHints(false);
+    }
 }
 
 void ThanksPanel::Describe(engine::Type<ThanksPanel>& type) {

@@ -21,7 +21,14 @@ public:
     bool ShowOrHideDisableInput() const override { return false; }
 
 private:
+    void OnShow() override;
     void OnShown() override;
+    void OnHidden() override;
+    void OnDisable() override;
+    /// It lies over the whole screen: the hints below would show through it.
+    void StopCoveringHints();
+
+    bool _coversHints = false;
 };
 
 /// The last word of the story, which leads back to the start menu.

@@ -1,6 +1,7 @@
 #include "game/ui/panels/game_ui.h"
 
 #include "engine/assets/template.h"
+#include "engine/object/application.h"
 #include "engine/object/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/canvas.h"
@@ -9,6 +10,7 @@
 #include "game/core/log.h"
 #include "game/core/main_context.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/pop_ui.h"
 
 namespace game {
@@ -30,6 +32,7 @@ struct State {
     engine::Ref<engine::SceneObject> _mask;
     engine::Ref<IUIFocus> _curFocusUI;
     std::vector<Panel> _dontDestroyUI;
+    int _hintCovers = 0;  ///< Overlays that lie over every panel.
 };
 
 State& TheState() {
@@ -94,6 +97,21 @@ void Unregister(Panel panel) {
     std::erase_if(state._allInstanceUI, [&](const auto& it) { return isGone(it.second.panel); });
     std::erase_if(state._showUIList, isGone);
     std::erase_if(state._dontDestroyUI, isGone);
+}
+
+/// The key hints of every panel below the topmost that dims or takes the keys go; the others show.
+void CoverHintsBelow() {
+    bool covered = TheState()._hintCovers > 0;
+    for (const Panel& panel : std::vector(TheState()._showUIList)) {
+        if (!panel) {
+            continue;
+        }
+        for (const auto& hints :
+             panel->Owner().GetComponentsInChildren<CoveredHints>(engine::Inactive::Include)) {
+            hints->SetCovered(covered);
+        }
+        covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get());
+    }
 }
 
 void MoveFocus(engine::Ref<IUIFocus> focus) {
@@ -237,6 +255,15 @@ void GameUI::RefreshLayer(BaseUI& panel) {
     UpdateMaskAndFocus();
 }
 
+void GameUI::CoverHints(bool covering) {
+    if (engine::Application::Current().IsShuttingDown()) {
+        return;
+    }
+    int& covers = TheState()._hintCovers;
+    covers = std::max(0, covers + (covering ? 1 : -1));
+    CoverHintsBelow();
+}
+
 void GameUI::ShowUIList() {
     for (const Panel& panel : std::vector(TheState()._showUIList)) {
         if (panel) {
@@ -327,6 +354,7 @@ void GameUI::UpdateMaskAndFocus() {
         mask->SetSiblingIndex(masked->Owner().SiblingIndex());
     }
     mask->SetActive(bool(masked));
+    CoverHintsBelow();
     MoveFocus(TopmostShown<IUIFocus>());
 }
 

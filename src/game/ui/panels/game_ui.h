@@ -69,6 +69,9 @@ public:
     /// Logs the shown panels, topmost first.
     static void ShowUIList();
 
+    /// For an overlay that is no panel: while one or more cover them, every panel's key hints go.
+    static void CoverHints(bool covering);
+
     /// Both clamp the layer. `CreateLayer` gives the canvas that is there already, if any.
     static engine::Ref<engine::Canvas> FindLayer(int layer);
     static engine::Canvas& CreateLayer(int layer);

@@ -2,10 +2,12 @@
 
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
 #include "game/data/configs/archive_configs.h"
 #include "game/data/configs/config_mgr.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -18,7 +20,11 @@ constexpr int kRoleUpdatedText = 1050094;
 void ArchivesTips::Describe(engine::Type<ArchivesTips>& type) {
     type.Base<AdditiveUI>()
         .Field("_name", &ArchivesTips::_name)
-        .Field("_title", &ArchivesTips::_title);
+        .Field("_title", &ArchivesTips::_title)
+        .Field("_plate", &ArchivesTips::_plate)
+        .Field("_puzzleAnchors", &ArchivesTips::_puzzleAnchors)
+        .Field("_puzzlePivot", &ArchivesTips::_puzzlePivot)
+        .Field("_puzzlePosition", &ArchivesTips::_puzzlePosition);
 }
 
 template <class Config>
@@ -45,6 +51,25 @@ void ArchivesTips::InitRoleHead(int configId) {
 
 void ArchivesTips::InitRoleBiography(int configId) {
     Fill(configId, &BiographyConfig::roleName, kRoleUpdatedText);
+}
+
+void ArchivesTips::OnCreate() {
+    AdditiveUI::OnCreate();
+    if (_plate) {
+        _homeAnchors = _plate->GetAnchors();
+        _homePivot = _plate->Pivot();
+        _homePosition = _plate->AnchoredPosition();
+    }
+}
+
+void ArchivesTips::OnShow() {
+    AdditiveUI::OnShow();
+    if (_plate) {
+        const bool overPuzzle = GameUI::HasLittleGame();
+        _plate->SetAnchors(overPuzzle ? _puzzleAnchors : _homeAnchors);
+        _plate->SetPivot(overPuzzle ? _puzzlePivot : _homePivot);
+        _plate->SetAnchoredPosition(overPuzzle ? _puzzlePosition : _homePosition);
+    }
 }
 
 void ArchivesTips::OnShown() {

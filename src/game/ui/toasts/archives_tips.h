@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/ui/layout/anchors.h"
 #include "game/ui/panels/additive_ui.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +26,8 @@ public:
     void InitRoleBiography(int configId);
 
 private:
+    void OnCreate() override;
+    void OnShow() override;
     void OnShown() override;
 
     /// Names a row of a table by one of its text ids.
@@ -32,6 +36,15 @@ private:
 
     engine::Ref<engine::Text> _name;
     engine::Ref<engine::Text> _title;
+    engine::Ref<engine::RectTransform> _plate;
+    /// Where the plate stands while a puzzle is open, clear of its close button and its bar.
+    engine::Anchors _puzzleAnchors;
+    engine::Vec2 _puzzlePivot{0.5f};
+    engine::Vec2 _puzzlePosition;
+    /// Where it stands otherwise, as the template has it.
+    engine::Anchors _homeAnchors;
+    engine::Vec2 _homePivot{0.5f};
+    engine::Vec2 _homePosition;
 };
 
 }  // namespace game
