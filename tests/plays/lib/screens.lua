@@ -14,14 +14,14 @@ local screens = {
         {name = "1080", desktop = {2400, 1350}},
         {name = "768", desktop = {1280, 960}},
     },
-    ROOMS = {1011, 1012, 1013, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
-             1032, 1033},
-    PUZZLES = {"1046100", "1046200", "1044002"},
+    ROOMS = {1011, 1012, 1013, 1014, 1015, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029,
+             1030, 1031, 1032, 1033},
+    PUZZLES = {"1046100", "1046200", "1044002", "1014100"},
 }
 
 local CABINET = 1029
 -- The doors by which the tour enters a room, where they are not named "Door".
-local ENTRANCES = {[1013] = "ToQuay"}
+local ENTRANCES = {[1013] = "ToQuay", [1015] = "FromStairs"}
 local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.
 local ENTRIES = {11, 21, 22, 31, 41, 51}
@@ -319,6 +319,13 @@ local function rooms()
     for _, room in ipairs(screens.ROOMS) do
         start.command("teleport_1 " .. room .. " " .. (ENTRANCES[room] or "Door"))
         wait_for(function() return level() == room end, 30)
+        -- The keeper speaks up as the lamp room is first entered.
+        seconds(1)
+        for _ = 1, 40 do
+            if not shown(talk.PANEL) then break end
+            if talk.choosing() then click(talk.answer(1)) else key("E") end
+            seconds(0.5)
+        end
         story.settle()
         shot("room_" .. room)
         -- A phone shows the narration as a desktop does.
