@@ -330,9 +330,9 @@ void Device::Confine(const Surface& surface, PixelRect area) {
     }
 }
 
-void Device::Bind(int unit, const Texture* texture, bool repeats) {
+void Device::Bind(int unit, const Texture* texture, bool repeats, bool shrinks) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    Upload(texture ? *texture : _white);
+    Upload(texture ? *texture : _white, shrinks);
     glBindSampler(unit, repeats ? _repeatingSampler : 0);
 }
 
@@ -345,10 +345,11 @@ void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& p
     const Program& program = ProgramFor(shader, pass.shaderPass, run.masking != Masking::None);
     glUseProgram(program.Name());
     SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
-    Bind(kMainUnit, run.paint.texture);
     // Only where it is needed: choosing a level for each pixel slows a software renderer down.
-    if (run.paint.texture && run.paint.texture->HasHalfSizeCopy() && IsShrunk(list, run)) {
-        Upload(*run.paint.texture, /*shrinks=*/true);
+    const Texture* texture = run.paint.texture;
+    const bool shrinks = texture && texture->HasHalfSizeCopy() && IsShrunk(list, run);
+    Bind(kMainUnit, texture, /*repeats=*/false, shrinks);
+    if (shrinks) {
         glBindSampler(kMainUnit, _shrinkingSampler);
     }
 

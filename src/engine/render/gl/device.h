@@ -72,7 +72,7 @@ private:
 
     void Select(const Surface& surface);
     void Confine(const Surface& surface, PixelRect area);
-    void Bind(int unit, const Texture* texture, bool repeats = false);
+    void Bind(int unit, const Texture* texture, bool repeats = false, bool shrinks = false);
     void Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass);
     void SetUniforms(const Program& program, const Material& material);
 
