@@ -18,10 +18,24 @@
 #include "engine/object/scene.h"
 #include "engine/render/graphics.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 std::filesystem::path StoreBesideProgram() {
     return sdl::ProgramFolder() / "store";
+}
+
+/// Pictures, on the device and decoded, come and go with each level. Left to itself, the C
+/// library soon keeps blocks of that size in its heap, where the holes that they leave stay
+/// resident; blocks of their own go back to the system as soon as they are freed.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kLeastOwnBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLeastOwnBlock);
+#endif
 }
 
 void PrintComplaint(const LogEntry& entry) {
@@ -35,7 +49,9 @@ Host::Host(const GameInfo& game, Presentation presentation)
       _headless(presentation == Presentation::Headless),
       _library(std::make_unique<sdl::Library>(_headless)),
       _window(std::make_unique<sdl::Window>(game, presentation)),
-      _events(std::make_unique<sdl::EventPump>(_headless)) {}
+      _events(std::make_unique<sdl::EventPump>(_headless)) {
+    GiveBackLargeBlocks();
+}
 
 Host::~Host() = default;
 

@@ -69,6 +69,135 @@ std::string DeflateQuickly(std::span<const std::uint8_t> bytes) {
     return packed;
 }
 
+std::uint32_t ReadBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+int Paeth(int left, int up, int upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return left;
+    }
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+/// Undoes a scanline's filter. `line` is its filter byte and its bytes; `row` holds the row above,
+/// and then this one. False for an unknown filter.
+bool Unfilter(std::span<const std::uint8_t> line, std::span<std::uint8_t> row, int depth) {
+    enum Filter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
+    const std::uint8_t filter = line[0];
+    const std::span bytes = line.subspan(1);
+    std::uint8_t upLeft[Image::kChannels] = {};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool hasLeft = i >= static_cast<std::size_t>(depth);
+        const int left = hasLeft ? row[i - depth] : 0;
+        const int up = row[i];
+        const int corner = std::exchange(upLeft[i % depth], row[i]);
+        int predicted = 0;
+        switch (filter) {
+            case kNone:
+                break;
+            case kSub:
+                predicted = left;
+                break;
+            case kUp:
+                predicted = up;
+                break;
+            case kAverage:
+                predicted = (left + up) / 2;
+                break;
+            case kPaeth:
+                predicted = Paeth(left, up, hasLeft ? corner : 0);
+                break;
+            default:
+                return false;
+        }
+        row[i] = static_cast<std::uint8_t>(bytes[i] + predicted);
+    }
+    return true;
+}
+
+/// What the packer writes, and most tools: eight bits a channel, colour with or without alpha, no
+/// interlacing. Zero for any other kind; 3 or 4, the channels, for this one.
+int PlainPngDepth(std::string_view bytes) {
+    const std::string_view header = bytes.substr(kPngSignature.size());
+    if (header.size() < 8 + 13 || header.substr(4, 4) != "IHDR" || ReadBigEndian(header) != 13) {
+        return 0;
+    }
+    const std::string_view form = header.substr(8 + 8, 5);
+    if (form == std::string_view("\x08\x06\0\0\0", 5)) {
+        return Image::kChannels;
+    }
+    return form == std::string_view("\x08\x02\0\0\0", 5) ? kAlphaChannel : 0;
+}
+
+/// Decodes a plain PNG a row at a time, with no copy of the whole picture beside it. Null if it is
+/// damaged.
+std::optional<Image> ReadPlainPng(std::string_view bytes, Vec2i size, int depth) {
+    constexpr std::size_t kChunkFrame = 12;  // Length, type and check.
+    std::string_view rest = bytes.substr(kPngSignature.size());
+    const auto nextChunk = [&]() -> std::optional<std::pair<std::string_view, std::string_view>> {
+        if (rest.size() < kChunkFrame || ReadBigEndian(rest) > rest.size() - kChunkFrame) {
+            return std::nullopt;
+        }
+        const std::size_t length = ReadBigEndian(rest);
+        const std::pair chunk{rest.substr(4, 4), rest.substr(8, length)};
+        rest.remove_prefix(length + kChunkFrame);
+        return chunk;
+    };
+
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
+    const std::size_t stride = static_cast<std::size_t>(depth) * size.x;
+    std::vector<std::uint8_t> line(stride + 1);
+    std::vector<std::uint8_t> row(stride);
+    std::size_t filled = 0;
+    Image image(size);
+    int y = 0;
+    for (auto chunk = nextChunk(); chunk && chunk->first != "IEND" && y < size.y;
+         chunk = nextChunk()) {
+        if (chunk->first != "IDAT") {
+            continue;
+        }
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk->second.data()));
+        stream.avail_in = static_cast<uInt>(chunk->second.size());
+        while (y < size.y) {
+            stream.next_out = line.data() + filled;
+            stream.avail_out = static_cast<uInt>(line.size() - filled);
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                return std::nullopt;
+            }
+            filled = line.size() - stream.avail_out;
+            if (filled < line.size()) {
+                break;  // For want of input.
+            }
+            filled = 0;
+            if (!Unfilter(line, row, depth)) {
+                return std::nullopt;
+            }
+            std::uint8_t* pixel =
+                &image.Bytes()[std::size_t{Image::kChannels} * size.x * (size.y - 1 - y)];
+            for (std::size_t i = 0; i < stride; i += depth, pixel += Image::kChannels) {
+                std::copy_n(&row[i], depth, pixel);
+                pixel[kAlphaChannel] = depth == Image::kChannels ? row[i + kAlphaChannel] : 255;
+            }
+            ++y;
+        }
+    }
+    return y == size.y ? std::optional(std::move(image)) : std::nullopt;
+}
+
 }  // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -100,8 +229,12 @@ std::optional<Vec2i> Image::SizeOfPng(std::string_view bytes) {
 }
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
-    if (!SizeOfPng(bytes)) {
+    const std::optional<Vec2i> plainSize = SizeOfPng(bytes);
+    if (!plainSize) {
         return std::nullopt;
+    }
+    if (const int depth = PlainPngDepth(bytes)) {
+        return ReadPlainPng(bytes, *plainSize, depth);
     }
     Vec2i size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(

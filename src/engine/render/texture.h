@@ -42,7 +42,8 @@ private:
     friend class gl::Device;
 
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? Image::kChannels : 1; }
-    /// One from the store has a single mipmap, which is as many as an atlas's padding allows.
+    /// One from the store may have a single mipmap, which is as many as an atlas's padding allows.
+    /// The device makes it when the texture is first shown at less than half its size.
     bool HasHalfSizeCopy() const { return !_png.empty() && std::max(_size.x, _size.y) > 1; }
     Image Decode() const;
 

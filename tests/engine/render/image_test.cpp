@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "engine/render/material.h"
 #include "support/render_test.h"
 
@@ -14,6 +16,74 @@ TEST_F(ImageTest, SurvivesPngAndRefusesWhatIsNone) {
     EXPECT_FALSE(Image::FromPng(png.substr(0, png.size() / 2)));
     EXPECT_FALSE(Image::FromPng("GIF89a"));
     EXPECT_THROW(image.Pixel({3, 0}), std::out_of_range);
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    for (const std::uint32_t word : {static_cast<std::uint32_t>(data.size())}) {
+        chunk += {char(word >> 24), char(word >> 16), char(word >> 8), char(word)};
+    }
+    chunk.append(type).append(data);
+    const auto* bytes = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+    const auto check = static_cast<std::uint32_t>(crc32(0, bytes, chunk.size() - 4));
+    return chunk + std::string{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
+}
+
+TEST_F(ImageTest, ReadsEveryFilterOfAPngRowByRow) {
+    // Rows of three pixels, the topmost first, each written with the next of the five filters.
+    constexpr int kWidth = 3;
+    constexpr int kRows = 5;
+    constexpr int kDepth = Image::kChannels;
+    std::vector<std::vector<int>> rows(kRows, std::vector<int>(kWidth * kDepth));
+    for (int y = 0; y < kRows; ++y) {
+        for (int i = 0; i < kWidth * kDepth; ++i) {
+            rows[y][i] = (y * 67 + i * 151 + 13) % 256;
+        }
+    }
+    std::string filtered;
+    for (int y = 0; y < kRows; ++y) {
+        filtered += char(y);
+        for (int i = 0; i < kWidth * kDepth; ++i) {
+            const int left = i >= kDepth ? rows[y][i - kDepth] : 0;
+            const int up = y > 0 ? rows[y - 1][i] : 0;
+            const int corner = y > 0 && i >= kDepth ? rows[y - 1][i - kDepth] : 0;
+            const int guess = left + up - corner;
+            const int nearest = std::abs(guess - left) <= std::abs(guess - up) &&
+                                        std::abs(guess - left) <= std::abs(guess - corner)
+                                    ? left
+                                : std::abs(guess - up) <= std::abs(guess - corner) ? up
+                                                                                   : corner;
+            const int predictions[] = {0, left, up, (left + up) / 2, nearest};
+            filtered += char(rows[y][i] - predictions[y]);
+        }
+    }
+    std::string packed(compressBound(filtered.size()), '\0');
+    uLongf size = packed.size();
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(filtered.data()), filtered.size(), 9);
+    packed.resize(size);
+    const std::string header{0, 0, 0, kWidth, 0, 0, 0, kRows, 8, 6, 0, 0, 0};
+    // The picture's data in two chunks, split mid-row.
+    const std::string png = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) +
+                            Chunk("IDAT", packed.substr(0, 7)) + Chunk("tEXt", "a\0b") +
+                            Chunk("IDAT", packed.substr(7)) + Chunk("IEND", "");
+
+    const std::optional<Image> image = Image::FromPng(png);
+    ASSERT_TRUE(image);
+    for (int y = 0; y < kRows; ++y) {
+        const std::span pixels =
+            image->Bytes().subspan((kRows - 1 - y) * kWidth * kDepth, kWidth * kDepth);
+        EXPECT_THAT(pixels, testing::ElementsAreArray(rows[y])) << "filter " << y;
+    }
+    std::string unknownFilter = filtered;
+    unknownFilter[0] = 5;
+    packed.assign(compressBound(unknownFilter.size()), '\0');
+    size = packed.size();
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(unknownFilter.data()), unknownFilter.size(), 9);
+    packed.resize(size);
+    EXPECT_FALSE(Image::FromPng("\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) +
+                                Chunk("IDAT", packed) + Chunk("IEND", "")));
 }
 
 TEST_F(ImageTest, AnOpaquePngShowsItOverBlack) {

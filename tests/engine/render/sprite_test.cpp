@@ -202,9 +202,16 @@ TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
     for (int x = 0; x < 64; x += 4) {
         lines.Paste(Image({1, 64}, kWhite), {x, 0});
     }
-    WriteSprite("Lines", lines, 40.0f);
-    Spawn("components: [SpriteRenderer: {sprite: Lines}]");
+    WriteSprite("Lines", lines, 10.0f);
+    SceneObject& shown = Spawn("components: [SpriteRenderer: {sprite: Lines}]");
+    const auto textureBytes = [] { return Service<Graphics>().Stats().textureBytes; };
+    EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor(kWhite));
+    const std::size_t atItsOwnSize = textureBytes();
+
+    shown.GetTransform().SetLocalScale(Vec2(0.25f));
     EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor({0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(textureBytes() - atItsOwnSize, 64 * 64 * Image::kChannels / 4)
+        << "the half-size copy is made once it is needed";
 }
 
 }  // namespace

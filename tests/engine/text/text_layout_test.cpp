@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <fstream>
+
 #include "engine/render/sprite.h"
 #include "engine/text/text_geometry.h"
 #include "engine/text/utf8.h"
@@ -213,6 +215,32 @@ TEST_F(TextTest, GlyphsLieOnPixelsOneToOneAtEveryResolution) {
         }
     }
     EXPECT_THAT(BuildTextGeometry(layout, 0.0f).quads, testing::IsEmpty());
+}
+
+/// Of the fonts' files that are mapped, in kilobytes.
+std::size_t FontPagesResident() {
+    std::ifstream mappings("/proc/self/smaps");
+    std::size_t kilobytes = 0;
+    bool isFont = false;
+    for (std::string line; std::getline(mappings, line);) {
+        if (line.find('-') < line.find(' ')) {  // A mapping's first line.
+            isFont = line.ends_with(".ttc") || line.ends_with(".otf") || line.ends_with(".ttf");
+        } else if (isFont && line.starts_with("Rss:")) {
+            kilobytes += std::stoul(line.substr(4));
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(TextTest, RenderedGlyphsLeaveLittleOfTheFontResident) {
+    // Each of them lies somewhere else in the file.
+    std::string text;
+    for (int code = 0x4E00; code < 0x4E00 + 300 * 67; code += 67) {
+        utf8::Append(text, code);
+    }
+    const TextGeometry geometry = BuildTextGeometry(Lay(text, 10'000.0f, 10'000.0f), 1.0f);
+    ASSERT_EQ(geometry.quads.size(), 300u);
+    EXPECT_LT(FontPagesResident(), 1024u);
 }
 
 TEST_F(TextTest, TextsShareAPageAndKeepTheirsWhenItFillsUp) {

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_clip.h"
 #include "engine/audio/types.h"
 #include "pack/packer.h"
 #include "pack/sound/wave.h"
@@ -57,6 +58,22 @@ Tune = notes beep 0.5 A4 .   # a rest
     EXPECT_TRUE(Wave::ReadWav(file).samples == tune.samples);
 }
 
+TEST_F(SoundPacker, KeepsLongClipsSmallAndAsLong) {
+    WriteSource("Sound/Long.sox", R"(Drone = synth 9 sine 220 vol 0.5 channels 2
+Blip = synth 8 sine 220 vol 0.5 channels 2)");
+    ASSERT_THAT(Mistakes(), IsEmpty());
+    const std::string drone = engine::ReadWholeFile(StoreFolder() / "Sound/Drone.sound").value();
+    const std::string blip = engine::ReadWholeFile(StoreFolder() / "Sound/Blip.sound").value();
+    EXPECT_TRUE(drone.starts_with("OggS"));
+    EXPECT_TRUE(blip.starts_with("fLaC"));
+    EXPECT_LT(drone.size() * 4, blip.size()) << "a second more in a quarter of the bytes";
+
+    const Wave wave = Wave::ReadWav(StoreFolder() / "Sound/Drone.sound");
+    EXPECT_EQ(wave.Frames(), 9u * Wave::kRate);
+    EXPECT_NEAR(std::ranges::max(wave.samples), 0.5f, 0.02f);
+    EXPECT_DOUBLE_EQ(engine::Resources().Load<engine::SoundClip>("Sound/Drone")->seconds, 9.0);
+}
+
 TEST_F(SoundPacker, ReportsEachWrongRecipeAtItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"A = synht 1 sine 440", "unknown effect 'synht'; did you mean 'synth'?"},
@@ -87,7 +104,7 @@ TEST_F(SoundPacker, ReportsEachWrongRecipeAtItsLine) {
 
 TEST_F(SoundPacker, ChecksRecordingsBanksAndEmitters) {
     engine::RegisterAudioTypes(Types());
-    Wave{.samples = {0.5f, -0.5f}}.WriteWav(source.Path() / "Tick.wav", Wave::Precision::Float);
+    Wave{.samples = {0.5f, -0.5f}}.WriteWav(source.Path() / "Tick.wav");
     WriteSource("Noise.ogg", "OggS, but no more");
     WriteSource("Sound/Mix.buses.yaml", "Master:");
     WriteSource("A.bank.yaml", "bus: bus:/Master\nevents:\n  event:/Tick: {clips: [Tick]}");

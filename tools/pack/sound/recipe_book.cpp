@@ -89,8 +89,8 @@ std::optional<std::string> RecipeBook::Add(const Recipe& recipe) {
     if (!std::isupper(name.front())) {
         return std::nullopt;
     }
-    const std::filesystem::path file = _scratch.Path() / "clip.flac";
-    sound->WriteFlac(file);
+    const std::filesystem::path file = _scratch.Path() / "clip";
+    sound->WriteClip(file);
     return engine::ReadWholeFile(file);
 }
 

@@ -6,6 +6,9 @@
 namespace pack {
 namespace {
 
+/// Counts the changes to how cooked clips are kept, so that a store made before one cooks again.
+constexpr int kCookedClipsVersion = 2;
+
 std::string ClipFile(std::string_view path) {
     return std::string(path).append(engine::SoundClip::kExtension);
 }
@@ -47,6 +50,7 @@ std::vector<Job> PlanSounds(const std::vector<std::string>& files) {
             jobs.push_back({
                 .name = file,
                 .inputs = {file},
+                .version = isRecording ? 1 : kCookedClipsVersion,
                 .run = [build, file](JobContext& context) { build(context, file); },
             });
         }

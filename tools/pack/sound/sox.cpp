@@ -83,7 +83,7 @@ Wave RunSox(const std::optional<Wave>& input, std::span<const std::string> effec
 
     std::vector<std::string> command = {"sox", "-R", "--no-dither", "--temp", scratch};
     if (input) {
-        input->WriteWav(from, Wave::Precision::Float);
+        input->WriteWav(from);
         command.push_back(from);
     } else {
         command.insert(command.end(), {"-r", rate, "-c", "1", "--null"});

@@ -36,16 +36,21 @@ Wave Wave::ReadWav(const std::filesystem::path& file) {
     return wave;
 }
 
-void Wave::WriteWav(const std::filesystem::path& file, Precision precision) const {
-    Write(file,
-          SF_FORMAT_WAV | (precision == Precision::Float ? SF_FORMAT_FLOAT : SF_FORMAT_PCM_16));
+void Wave::WriteWav(const std::filesystem::path& file) const {
+    Write(file, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
 }
 
-void Wave::WriteFlac(const std::filesystem::path& file) const {
-    Write(file, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+void Wave::WriteClip(const std::filesystem::path& file) const {
+    // Of 0 (best) to 1; 0.4 is Vorbis's quality 6, about 190 kbit/s for music in stereo.
+    constexpr double kVorbisCompression = 0.4;
+    if (static_cast<double>(Frames()) <= kLongestLosslessSeconds * kRate) {
+        Write(file, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    } else {
+        Write(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, kVorbisCompression);
+    }
 }
 
-void Wave::Write(const std::filesystem::path& file, int format) const {
+void Wave::Write(const std::filesystem::path& file, int format, double compression) const {
     float peak = 0.0f;
     for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
@@ -57,6 +62,9 @@ void Wave::Write(const std::filesystem::path& file, int format) const {
         throw std::runtime_error(fmt::format("it clips by {:.1f} dB", 20.0f * std::log10(peak)));
     }
     SndfileHandle sound(file.c_str(), SFM_WRITE, format, channels, kRate);
+    if (compression > 0.0) {
+        sound.command(SFC_SET_COMPRESSION_LEVEL, &compression, sizeof(compression));
+    }
     if (sound.write(samples.data(), std::ssize(samples)) != std::ssize(samples)) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }

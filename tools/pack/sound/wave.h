@@ -10,12 +10,16 @@ struct Wave {
     static constexpr int kRate = 44100;
     static constexpr int kLongestSeconds = 180;
 
-    enum class Precision { Float, SixteenBits };
+    /// Longer clips are music or ambience, which stay in memory the whole time that they play.
+    static constexpr double kLongestLosslessSeconds = 8.0;
 
+    /// Also reads what `WriteClip` writes.
     static Wave ReadWav(const std::filesystem::path& file);
-    void WriteWav(const std::filesystem::path& file, Precision precision) const;
-    /// Sixteen bits, losslessly compressed to about a quarter: how the store keeps a clip.
-    void WriteFlac(const std::filesystem::path& file) const;
+    /// In floats, as sox reads them.
+    void WriteWav(const std::filesystem::path& file) const;
+    /// How the store keeps a clip: up to `kLongestLosslessSeconds` as sixteen-bit FLAC, about a
+    /// quarter of the floats; a longer one as Ogg Vorbis of high quality, a quarter of that again.
+    void WriteClip(const std::filesystem::path& file) const;
 
     std::size_t Frames() const { return samples.size() / channels; }
 
@@ -29,7 +33,7 @@ struct Wave {
     std::vector<float> samples;
 
 private:
-    void Write(const std::filesystem::path& file, int format) const;
+    void Write(const std::filesystem::path& file, int format, double compression = 0.0) const;
 };
 
 }  // namespace pack

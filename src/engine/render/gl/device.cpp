@@ -240,13 +240,19 @@ Resident& Device::Admit(Slot& slot) {
 }
 
 /// Leaves the texture bound to the active unit.
-Resident& Device::Upload(const Texture& texture) {
+Resident& Device::Upload(const Texture& texture, bool shrinks) {
     const std::shared_ptr<Resident> known = texture._slot._resident.lock();
-    Resident& resident = known ? *known : Allocate(texture);
+    // Much art is never shown at less than half its size, so its half-size copy waits until then.
+    const int levels = shrinks || (known && known->levels > 1) ? 2 : 1;
+    const bool isNew = !known || known->levels != levels;
+    Resident& resident = known ? *known : Admit(texture._slot);
+    if (isNew) {
+        Allocate(texture, resident, levels);
+    }
     glBindTexture(GL_TEXTURE_2D, resident.texture);
 
-    const int first = known ? texture._firstStaleRow : 0;
-    const int end = known ? texture._endStaleRow : texture._size.y;
+    const int first = isNew ? 0 : texture._firstStaleRow;
+    const int end = isNew ? texture._size.y : texture._endStaleRow;
     texture._firstStaleRow = texture._endStaleRow = 0;
     if (first == end) {
         return resident;
@@ -262,23 +268,24 @@ Resident& Device::Upload(const Texture& texture) {
         Image image = texture._png.empty() ? Image(texture._size) : texture.Decode();
         Premultiply(image.Bytes());
         send(image.Bytes().data());
-        if (texture.HasHalfSizeCopy()) {
+        if (levels > 1) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
     return resident;
 }
 
-Resident& Device::Allocate(const Texture& texture) {
-    Resident& resident = Admit(texture._slot);
+/// Gives the resident a new picture, which is blank.
+void Device::Allocate(const Texture& texture, Resident& resident, int levels) {
     const Vec2i size = texture._size;
     const bool alphaOnly = texture._format == PixelFormat::Alpha;
+    resident.levels = levels;
     resident.bytes = static_cast<std::size_t>(size.x) * size.y * texture.BytesPerPixel();
-    resident.bytes += texture.HasHalfSizeCopy() ? resident.bytes / 4 : 0;
+    resident.bytes += levels > 1 ? resident.bytes / 4 : 0;
+    glDeleteTextures(1, &resident.texture);
     glGenTextures(1, &resident.texture);
     glBindTexture(GL_TEXTURE_2D, resident.texture);
-    glTexStorage2D(GL_TEXTURE_2D, texture.HasHalfSizeCopy() ? 2 : 1, alphaOnly ? GL_R8 : GL_RGBA8,
-                   size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -288,7 +295,6 @@ Resident& Device::Allocate(const Texture& texture) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    return resident;
 }
 
 GLuint Device::FramebufferOf(const RenderTarget& target) {
@@ -326,9 +332,9 @@ void Device::Confine(const Surface& surface, PixelRect area) {
     }
 }
 
-void Device::Bind(int unit, const Texture* texture, bool repeats) {
+void Device::Bind(int unit, const Texture* texture, bool repeats, bool shrinks) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    Upload(texture ? *texture : _white);
+    Upload(texture ? *texture : _white, shrinks);
     glBindSampler(unit, repeats ? _repeatingSampler : 0);
 }
 
@@ -341,9 +347,11 @@ void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& p
     const Program& program = ProgramFor(shader, pass.shaderPass, run.masking != Masking::None);
     glUseProgram(program.Name());
     SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
-    Bind(kMainUnit, run.paint.texture);
     // Only where it is needed: choosing a level for each pixel slows a software renderer down.
-    if (run.paint.texture && run.paint.texture->HasHalfSizeCopy() && IsShrunk(list, run)) {
+    const Texture* texture = run.paint.texture;
+    const bool shrinks = texture && texture->HasHalfSizeCopy() && IsShrunk(list, run);
+    Bind(kMainUnit, texture, /*repeats=*/false, shrinks);
+    if (shrinks) {
         glBindSampler(kMainUnit, _shrinkingSampler);
     }
 

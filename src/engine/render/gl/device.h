@@ -18,6 +18,7 @@ struct Resident {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     std::size_t bytes = 0;
+    int levels = 1;  ///< Of a texture: 2 once it has a half-size copy.
     std::map<std::pair<int, bool>, Program> programs;  ///< By pass and masking.
     bool abandoned = false;                            ///< Its resource is gone.
 };
@@ -63,14 +64,15 @@ public:
 private:
     void FreeAbandoned();
     Resident& Admit(Slot& slot);
-    Resident& Upload(const Texture& texture);
-    Resident& Allocate(const Texture& texture);
+    /// `shrinks`: it is about to be shown at less than half its size.
+    Resident& Upload(const Texture& texture, bool shrinks = false);
+    void Allocate(const Texture& texture, Resident& resident, int levels);
     GLuint FramebufferOf(const RenderTarget& target);
     const Program& ProgramFor(const Shader* shader, int pass, bool masked);
 
     void Select(const Surface& surface);
     void Confine(const Surface& surface, PixelRect area);
-    void Bind(int unit, const Texture* texture, bool repeats = false);
+    void Bind(int unit, const Texture* texture, bool repeats = false, bool shrinks = false);
     void Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass);
     void SetUniforms(const Program& program, const Material& material);
 

@@ -1,8 +1,14 @@
 #include "engine/text/faces/font_face.h"
 
+#include <limits>
+
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -25,6 +31,31 @@ constexpr hb_feature_t kWesternFeatures[] = {
     Feature(HB_TAG('p', 'w', 'i', 'd'), true),
 };
 
+/// The file mapped read-only, or null.
+hb_blob_t* MapFile(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    struct stat status{};
+    void* bytes = MAP_FAILED;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+        status.st_size <= std::numeric_limits<unsigned>::max()) {
+        bytes = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    close(descriptor);
+    if (bytes == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto length = static_cast<unsigned>(status.st_size);
+    return hb_blob_create(static_cast<const char*>(bytes), length, HB_MEMORY_MODE_READONLY,
+                          new std::pair(bytes, std::size_t{length}), [](void* mapping) {
+                              const auto* it = static_cast<std::pair<void*, std::size_t>*>(mapping);
+                              munmap(it->first, it->second);
+                              delete it;
+                          });
+}
+
 }  // namespace
 
 void FontFace::Closer::operator()(hb_font_t* font) const {
@@ -42,7 +73,14 @@ void FontFace::Closer::operator()(FT_FaceRec_* face) const {
 std::unique_ptr<FontFace> FontFace::Open(FT_LibraryRec_* library, const std::string& file,
                                          int index) {
     std::unique_ptr<FontFace> face(new FontFace);
-    hb_blob_t* mapping = hb_blob_create_from_file(file.c_str());
+    hb_blob_t* mapping = MapFile(file);
+    if (!mapping) {
+        mapping = hb_blob_create_from_file(file.c_str());
+    } else {
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(mapping, &length);
+        face->_mapping = std::span(reinterpret_cast<const std::uint8_t*>(data), length);
+    }
     unsigned size = 0;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(mapping, &size));
     hb_face_t* tables = hb_face_create(mapping, index);
@@ -107,13 +145,26 @@ GlyphBitmap FontFace::Render(std::uint32_t id, float pixelSize, float shift, boo
         FT_Outline_Transform(&glyph->outline, &kItalicSlant);
     }
     FT_Outline_Translate(&glyph->outline, RoundToInt(shift * kPixel), 0);
-    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) != 0) {
+    const bool rendered = FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) == 0;
+    LetGoOfPages();
+    if (!rendered) {
         return {};
     }
     return {.size = Vec2i(glyph->bitmap.width, glyph->bitmap.rows),
             .topLeft = Vec2i(glyph->bitmap_left, glyph->bitmap_top),
             .pixels = glyph->bitmap.buffer,
             .pitch = glyph->bitmap.pitch};
+}
+
+void FontFace::LetGoOfPages() const {
+    if (_mapping.empty()) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(_mapping.data()) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(_mapping.data() + _mapping.size());
+    // The mapping is read-only, so what is dropped reads the same from the file when it is needed.
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 }  // namespace engine

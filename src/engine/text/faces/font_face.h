@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,16 @@ private:
 
     FontFace() = default;
 
+    /// A glyph is rendered once, for the atlas, and each reads its outline from somewhere else in
+    /// the file, so the pages around it would otherwise stay resident for the whole run: a few
+    /// megabytes of a Chinese font. Shaping brings back the few that it reads.
+    void LetGoOfPages() const;
+
     std::unique_ptr<hb_font_t, Closer> _shaper;  ///< Owns the mapping, which `_outlines` reads too.
     std::unique_ptr<hb_buffer_t, Closer> _buffer;
     std::unique_ptr<FT_FaceRec_, Closer> _outlines;
     mutable long _currentSize = 0;
+    std::span<const std::uint8_t> _mapping;  ///< The file's bytes, which `_shaper` owns.
 };
 
 }  // namespace engine

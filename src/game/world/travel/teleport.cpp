@@ -134,6 +134,8 @@ engine::Routine Teleport::Travel() {
     } else if (World::CheckScene(sceneId)) {
         co_await ChangeLevel();
         co_await Arrive();
+        // The old level and the loading screen are gone by now, and so can be what only they used.
+        MainGame::Clear();
     } else {
         TurnBack();
     }
