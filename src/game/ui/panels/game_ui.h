@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "game/ui/panels/base_ui.h"
 
@@ -68,6 +69,8 @@ public:
 
     /// Logs the shown panels, topmost first.
     static void ShowUIList();
+    /// The shown panels, topmost first.
+    static std::vector<Panel> ShownPanels();
 
     /// Both clamp the layer. `CreateLayer` gives the canvas that is there already, if any.
     static engine::Ref<engine::Canvas> FindLayer(int layer);
