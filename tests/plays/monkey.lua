@@ -1,0 +1,5 @@
+-- Random input for 20,000 frames, from where the seed says: the start menu, or a new game in any
+-- level. It fails on an error or a soft-lock; `scripts/monkey` runs it for many seeds.
+local monkey = require("lib.monkey")
+
+monkey.play(monkey.choose_start(), 20000)
