@@ -21,9 +21,11 @@ local function talk_to_henna(line)
         end, 20)
         story.walk_to(x(HENNA) - 0.25)
         seconds(0.6)
+        -- The keys are shut from the frame that hears the press until the walk has ended, however
+        -- short the walk is: she may face either way, and the player stops on the side she faces.
         key("E")
-        frames(3)
         local held = not input_enabled()
+        frames(3)
         if pcall(wait_for, function() return active("Lines/" .. line .. "/Card") end, 6) then
             return held
         end
@@ -101,7 +103,13 @@ story.settle()
 
 -- The tram comes down, takes those who queue, leaves another or two, and goes back up.
 story.walk_to(10.7)
-wait_for(function() return y("TramStop/Tram/Car") < 1.2 and y("TramStop/Tram/Car") > 0.6 end, 40)
+-- Halfway down, and not on its way up: the player may have come in as it left.
+wait_for(function()
+    local was = y("TramStop/Tram/Car")
+    frames(1)
+    local now = y("TramStop/Tram/Car")
+    return now < was and now < 1.2 and now > 0.6
+end, 40)
 screenshot("tram_coming")
 wait_for(function() return y("TramStop/Tram/Car") == 0 end, 5)
 seconds(1.5)
