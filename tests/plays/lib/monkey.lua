@@ -30,7 +30,24 @@ local function pick(list)
 end
 
 local shut_since = nil
-local last_quit = nil
+local seen_levels, seen_panels = {}, {}
+
+--- Notes what the run has reached, for its report.
+local function note()
+    seen_levels[level()] = true
+    for _, name in ipairs(panels()) do
+        seen_panels[name] = true
+    end
+end
+
+local function names(set)
+    local list = {}
+    for name in pairs(set) do
+        table.insert(list, tostring(name))
+    end
+    table.sort(list)
+    return table.concat(list, " ")
+end
 
 --- What the player could see: the level, the panels, and who keeps input shut.
 local function where()
@@ -50,10 +67,12 @@ local function watch()
     elseif not shut_since then
         shut_since = now()
     elseif now() - shut_since >= monkey.SOFT_LOCK then
-        error(string.format("soft-lock: input has been shut for %d s with nothing to answer; %s",
+        error(string.format("soft-lock: input has been shut for %g s with nothing to answer; %s",
             monkey.SOFT_LOCK, where()))
     end
 end
+
+monkey.watch = watch
 
 local function wait(count)
     for _ = 1, count do
@@ -185,21 +204,64 @@ function moves.wheel()
     act(wheel, math.random(-3, 3))
 end
 
+--- Two fingers at once, or a finger that slides: the virtual stick, pinches, a palm.
+function moves.fingers()
+    local x1, y1 = random_point()
+    local x2, y2 = random_point()
+    act(touch_down, x1, y1, 1)
+    act(touch_down, x2, y2, 2)
+    for _ = 1, math.random(1, 20) do
+        local x, y = random_point()
+        act(touch_move, x, y, math.random(1, 2))
+    end
+    act(touch_up, 2)
+    act(touch_up, 1)
+end
+
+--- What else a player's machine does: the window loses the focus, the pad is pulled out or
+--- another is plugged in, the window is resized.
+function moves.machine()
+    local roll = math.random(3)
+    if roll == 1 then
+        act(focus, false)
+        wait(math.random(1, 60))
+        act(focus, true)
+    elseif roll == 2 then
+        if math.random() < 0.5 then
+            act(plug, pick({ "PS", "Xbox" }))
+        else
+            act(pcall, unplug) -- there may be none
+        end
+    elseif not is_phone() then
+        local sizes = { { 1280, 720 }, { 1920, 1080 }, { 800, 600 }, { 2560, 1080 }, { 1024, 768 } }
+        local size = pick(sizes)
+        act(resize_window, size[1], size[2])
+    end
+end
+
 function moves.pause()
     wait(math.random(1, 90))
 end
 
 --- How often each device is used: a seed leans on one of them, as players do.
 local STYLES = {
-    keyboard = { walk = 6, key = 6, mash = 3, walk_and_act = 4, button = 1, click = 1, pause = 2 },
-    pad = { stick = 6, pad = 8, trigger = 1, walk = 1, button = 1, pause = 2 },
-    mouse = { button = 6, buttons = 2, click = 5, drag = 2, wheel = 1, key = 1, walk = 1, pause = 2 },
+    keyboard = {
+        walk = 6, key = 6, mash = 3, walk_and_act = 4, button = 1, click = 1, pause = 2,
+        machine = 0.2,
+    },
+    pad = { stick = 6, pad = 8, trigger = 1, walk = 1, button = 1, pause = 2, machine = 0.2 },
+    mouse = {
+        button = 6, buttons = 2, click = 5, drag = 2, wheel = 1, key = 1, walk = 1, pause = 2,
+        machine = 0.2,
+    },
     mixed = {
         walk = 3, key = 3, mash = 2, walk_and_act = 2, pad = 2, stick = 2, trigger = 1, button = 3,
-        buttons = 1, click = 2, drag = 1, wheel = 1, pause = 2,
+        buttons = 1, click = 2, drag = 1, wheel = 1, pause = 2, machine = 0.3,
     },
 }
-local PHONE_STYLE = { button = 6, buttons = 2, click = 6, drag = 4, pause = 2, key = 1 }
+local PHONE_STYLE = {
+    button = 6, buttons = 2, click = 6, drag = 4, fingers = 2, pause = 2, key = 1, machine = 0.2,
+}
 
 local function weighted(style)
     local names, total = {}, 0
@@ -247,12 +309,16 @@ function monkey.play(start, count)
     local finish = now() + count / 60
     while now() < finish do
         moves[next_move()]()
+        if not has_quit() then
+            note()
+        end
         if has_quit() then
             print(string.format("monkey: the game quit at %.1f s, and starts again", now()))
             restart()
             shut_since = nil
         end
     end
+    print(string.format("monkey: levels %s; panels %s", names(seen_levels), names(seen_panels)))
 end
 
 return monkey
