@@ -44,5 +44,6 @@ sidelight_store(fixture_store "${CMAKE_CURRENT_SOURCE_DIR}/fixtures" "${fixture_
 
 sidelight_plays(plays "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store")
 sidelight_plays(plays/engine "${fixture_store}")
-# Quick seeds that begin in different places.
-sidelight_monkey("${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store" 1 2 3)
+# Quick seeds that begin in different places (while the levels are those of today): the puzzle room
+# by keyboard, the inn by all devices, the start menu on a phone, the quay by pad.
+sidelight_monkey("${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store" 8 12 30 31)
