@@ -45,5 +45,6 @@ sidelight_store(fixture_store "${CMAKE_CURRENT_SOURCE_DIR}/fixtures" "${fixture_
 sidelight_plays(plays "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store")
 sidelight_plays(plays/engine "${fixture_store}")
 # Quick seeds that begin in different places (while the levels are those of today): the puzzle room
-# by keyboard, the inn by all devices, the start menu on a phone, the quay by pad.
-sidelight_monkey("${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store" 8 12 30 31)
+# by keyboard in English, the inn by all devices in Chinese, the start menu on a phone, the quay by
+# pad.
+sidelight_monkey("${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/store" 4 12 31 120)

@@ -282,8 +282,10 @@ local function weighted(style)
     end
 end
 
---- Where a run may begin: the start menu, or a new game in any level of a chapter.
+--- Where a run may begin: the start menu, or a new game in any level of a chapter. Call it first:
+--- it also chooses the machine's language.
 function monkey.choose_start()
+    system_language(pick({ "English", "ChineseSimplified", "ChineseTraditional" }))
     local starts = { "menu" }
     for _, scene in ipairs(levels()) do
         if scene.chapter ~= 0 then
