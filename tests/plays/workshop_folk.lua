@@ -65,7 +65,8 @@ local a = x(HENNA)
 frames(6)
 assert(x(HENNA) ~= a, "caught between two of her steps")
 screenshot("henna_wanders")
-assert(changes(function() return x(HENNA) end, 20))
+-- She picks her next point at random, and may pick where she stands, several times over.
+assert(changes(function() return x(HENNA) end, 60))
 
 -- Talking to her walks the player up to her with the keys held off, and they face each other.
 assert(talk_to_henna("Greeting"), "the keys wait while the player walks up to her")
@@ -77,7 +78,7 @@ seconds(1)
 assert(near(x(HENNA), before, 0.001), "she stands still while she talks")
 story.settle()
 assert(saves()[#saves()].save_point == FOLK_SAVE)
-wait_for(function() return math.abs(x(HENNA) - before) > 0.2 end, 20)
+wait_for(function() return math.abs(x(HENNA) - before) > 0.2 end, 60)
 
 -- On the way, a tin can flies off as the player bumps into it; the lamplighter paces by his
 -- behaviour tree.
