@@ -21,9 +21,11 @@ local function talk_to_henna(line)
         end, 20)
         story.walk_to(x(HENNA) - 0.25)
         seconds(0.6)
+        -- The keys are shut from the frame that hears the press until the walk has ended, however
+        -- short the walk is: she may face either way, and the player stops on the side she faces.
         key("E")
-        frames(3)
         local held = not input_enabled()
+        frames(3)
         if pcall(wait_for, function() return active("Lines/" .. line .. "/Card") end, 6) then
             return held
         end
@@ -63,7 +65,8 @@ local a = x(HENNA)
 frames(6)
 assert(x(HENNA) ~= a, "caught between two of her steps")
 screenshot("henna_wanders")
-assert(changes(function() return x(HENNA) end, 20))
+-- She picks her next point at random, and may pick where she stands, several times over.
+assert(changes(function() return x(HENNA) end, 60))
 
 -- Talking to her walks the player up to her with the keys held off, and they face each other.
 assert(talk_to_henna("Greeting"), "the keys wait while the player walks up to her")
@@ -75,7 +78,7 @@ seconds(1)
 assert(near(x(HENNA), before, 0.001), "she stands still while she talks")
 story.settle()
 assert(saves()[#saves()].save_point == FOLK_SAVE)
-wait_for(function() return math.abs(x(HENNA) - before) > 0.2 end, 20)
+wait_for(function() return math.abs(x(HENNA) - before) > 0.2 end, 60)
 
 -- On the way, a tin can flies off as the player bumps into it; the lamplighter paces by his
 -- behaviour tree.
@@ -101,7 +104,13 @@ story.settle()
 
 -- The tram comes down, takes those who queue, leaves another or two, and goes back up.
 story.walk_to(10.7)
-wait_for(function() return y("TramStop/Tram/Car") < 1.2 and y("TramStop/Tram/Car") > 0.6 end, 40)
+-- Halfway down, and not on its way up: the player may have come in as it left.
+wait_for(function()
+    local was = y("TramStop/Tram/Car")
+    frames(1)
+    local now = y("TramStop/Tram/Car")
+    return now < was and now < 1.2 and now > 0.6
+end, 40)
 screenshot("tram_coming")
 wait_for(function() return y("TramStop/Tram/Car") == 0 end, 5)
 seconds(1.5)

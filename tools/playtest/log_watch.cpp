@@ -19,6 +19,12 @@ bool IsComplaint(const engine::LogEntry& entry) {
            Log::HasTag(entry.message, Log::kErrorTag);
 }
 
+bool IsWarning(const engine::LogEntry& entry) {
+    using game::Log;
+    return entry.level == engine::LogLevel::Warning ||
+           (entry.level == engine::LogLevel::Info && Log::HasTag(entry.message, Log::kWaringTag));
+}
+
 }  // namespace
 
 void LogWatch::Add(const engine::LogEntry& entry) {
@@ -31,6 +37,11 @@ void LogWatch::Add(const engine::LogEntry& entry) {
         if (Holds(line, expectation.text)) {
             expectation.met = expected = true;
         }
+    }
+    if (IsWarning(entry)) {
+        expected = expected || std::ranges::any_of(_allowedWarnings, [&](const std::string& text) {
+                       return Holds(line, text);
+                   });
     }
     if (!expected && !_unexpected) {
         _unexpected = line;

@@ -24,6 +24,8 @@ public:
     /// From now on warnings, errors and exceptions that hold the text are allowed, and one must
     /// come.
     void Expect(std::string text) { _expected.push_back({std::move(text)}); }
+    /// From now on warnings (not errors) that hold the text are allowed, and none need come.
+    void AllowWarning(std::string text) { _allowedWarnings.push_back(std::move(text)); }
 
     /// The first of each.
     const std::optional<std::string>& UnexpectedError() const { return _unexpected; }
@@ -38,6 +40,7 @@ private:
     std::vector<std::string> _lines;
     std::size_t _firstOfRun = 0;
     std::vector<Expectation> _expected;
+    std::vector<std::string> _allowedWarnings;
     std::optional<std::string> _unexpected;
 };
 

@@ -14,6 +14,7 @@ class Gate {
 public:
     bool IsOpen() const { return _tokens.empty(); }
     void Clear() { _tokens.clear(); }
+    const std::vector<Token>& Tokens() const { return _tokens; }
 
     /// Returns whether that token shut the gate.
     bool Add(const Token& token) {
@@ -191,6 +192,12 @@ void GameState::EnabledMove(const Token& owner, int roleId) {
     if (Gate* gate = MoveGateOf(roleId)) {
         gate->Remove(owner);
     }
+}
+
+std::vector<Token> GameState::InputHolders() {
+    std::vector<Token> holders = TheState()._pauseGameCount.Tokens();
+    std::ranges::copy(TheState()._disableInputCount.Tokens(), std::back_inserter(holders));
+    return holders;
 }
 
 engine::ScopeExit GameState::HoldPause(const Token& owner) {

@@ -71,6 +71,9 @@ public:
     static engine::ScopeExit HoldInput(const Token& owner = CreateToken());
     static engine::ScopeExit HoldPlayer(const Token& owner = CreateToken());
 
+    /// Those who keep input shut, pausing the game included, for a report.
+    static std::vector<Token> InputHolders();
+
     /// Opens the pause, input, player and puzzle-close gates without a word on the bus.
     static void ResetGameState();
     static void ForceEnabledControl();

@@ -19,6 +19,8 @@ public:
     Token(const char* name) : _value(std::string(name)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+    /// The owner, for a report of who holds a gate.
+    const auto& Value() const { return _value; }
     bool operator==(const Token&) const = default;
 
 private:

@@ -30,6 +30,11 @@ clips: {close_def: {length: 0.1}, open: {length: 0.1}, wrong: {length: 0.1}}
 start: close_def
 states: {close_def: , open: , wrong: }
 )");
+        WriteResource("UI/TestPanel.anim.yaml", R"(
+clips: {open: {length: 0.1}, close: {length: 0.3}}
+start: shown
+states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: }
+)");
         WriteResource("UI/TestDoor.anim.yaml", R"(
 clips: {idle: {length: 0.1}, right: {length: 3}}
 start: idle
@@ -47,6 +52,7 @@ states: {idle: , right: {next: idle}}
         WriteResource("UI/TestSafe.yaml", fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
+  - Animator: {{controller: UI/TestPanel, unscaledTime: true}}
   - UINavigation: {{}}
   - S05_LionSafe: {{_lines: [{}], _buttons: [Low, Mid, High, Cross], _success: Door,
                    _UInav: ., _successEvent: 78}}
@@ -167,6 +173,23 @@ TEST_F(LionSafeTest, ClosingLeavesADarkBoard) {
     // And it plays on from there.
     Press(safe, "Cross");
     EXPECT_EQ(Lines(safe), ".oo.....");
+}
+
+TEST_F(LionSafeTest, AButtonPressedAsTheSafeClosesIsLetGoOnceItIsHidden) {
+    auto safe = Open();
+    safe->Owner().GetComponent<UINavigation>()->FocusItem(Button(safe, "Low"));
+    // The confirm key is taken in the frame that the close begins, and presses on the next.
+    EventMgr::Send(EventList::UIKeyEvent,
+                   KeyEventData{.KeyState = KeyState::Down, .KeyId = KeyType::Trigger});
+    safe->Close(/*useAnimation=*/true);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Button(safe, "Low").IsPress());
+    RunSeconds(1.0f);
+    EXPECT_FALSE(GameUI::IsShown("TestSafe"));
+    EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
+    safe = Open();
+    EXPECT_FALSE(Button(safe, "Low").IsPress());
+    EXPECT_EQ(Lines(safe), "........");
 }
 
 TEST_F(LionSafeTest, AButtonOfAnUnknownLineIsNamedInTheComplaint) {

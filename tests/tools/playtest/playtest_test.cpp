@@ -148,6 +148,8 @@ TEST_F(PlaytestTest, WhatFailsAPlay) {
         {"key('F11')", "the lens is cracked"},
         {"key('F3')", "a bad end"},
         {"expect_error('oil')", "'oil' never came"},
+        {"allow_warning('lens') key('F11')", "the lens is cracked"},
+        {"allow_warning('oil') key('F10') key('F11')", "the lens is cracked"},
         {"key('F2')", "the game has quit"},
         {"wait_for(function() return false end, 1)", "timed out after waiting"},
         {"while true do end", "timed out"},
@@ -193,6 +195,9 @@ TEST_F(PlaytestTest, TheGameAndTheScriptHearEachOther) {
     EXPECT_EQ(Play(R"(
         expect_error("the wick broke")
         key("F1")
+        allow_warning("oil")
+        allow_warning("never comes")
+        key("F10")
 
         for _, name in ipairs({"Z", "0", "9", "F12", "Keypad0", "KeypadEnter", "Down", "Slash", "RightAlt"}) do
             key(name)

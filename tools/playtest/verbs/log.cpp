@@ -10,6 +10,7 @@ void DefineLogVerbs(Script& script, Play& play) {
     script.Define("log_count", count);
     script.Define("logged", [count](const std::string& text) { return count(text) > 0; });
     script.Define("expect_error", [&](const std::string& text) { play.Log().Expect(text); });
+    script.Define("allow_warning", [&](const std::string& text) { play.Log().AllowWarning(text); });
 }
 
 }  // namespace playtest

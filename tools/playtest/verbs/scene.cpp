@@ -1,7 +1,11 @@
 #include "engine/object/scene.h"
 
 #include "engine/input/input_actions.h"
+#include "engine/render/screen.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/controls/widget.h"
+#include "engine/ui/events/pointer.h"
+#include "engine/ui/events/pointer_router.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -36,6 +40,24 @@ std::string ReadText(const SceneObject& object) {
     return plain;
 }
 
+/// The controls that a press at their middle would work, as a player sees them.
+std::vector<std::string> PressableWidgets() {
+    std::vector<std::string> paths;
+    const Rect screen = Rect::FromSize({}, Screen::Size());
+    for (const Ref<Widget>& widget : FindComponents<Widget>()) {
+        if (!widget->IsInteractable() || !widget->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Vec2 middle = ScreenPointOf(widget->Owner());
+        const std::optional<PointerHit> hit =
+            screen.Contains(middle) ? Service<PointerRouter>().HitAt(middle) : std::nullopt;
+        if (hit && FindPressTarget(hit->object) == Ref(widget->Owner())) {
+            paths.push_back(widget->Owner().Path());
+        }
+    }
+    return paths;
+}
+
 }  // namespace
 
 void DefineSceneVerbs(Script& script, Play& play) {
@@ -51,6 +73,10 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("screen_position", [&](const std::string& path) {
         play.Start();
         return ScreenPointOf(RequireObject(path));
+    });
+    script.Define("buttons", [&] {
+        play.Start();
+        return PressableWidgets();
     });
     script.Define("text", [&](const std::string& path) {
         play.Start();

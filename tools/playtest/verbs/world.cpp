@@ -2,6 +2,8 @@
 
 #include "engine/render/image.h"
 #include "game/core/boot/main_game.h"
+#include "game/data/configs/config_mgr.h"
+#include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
@@ -51,6 +53,14 @@ void DefineWorldVerbs(Script& script, Play& play) {
     script.Define("level", [&] {
         const GameManager& game = Manager(play);
         return game.CurrentScene() ? game.CurrentWorld()->CurrentLoadedSceneId() : 0;
+    });
+    script.Define("levels", [&] {
+        play.Start();
+        std::vector<Record> levels;
+        for (const auto& scene : ConfigMgr::Instance().GetAllConfig<SceneConfig>()) {
+            levels.push_back({{"id", scene->id}, {"chapter", scene->chapter}});
+        }
+        return levels;
     });
     script.Define("state", [&](int id) { return Manager(play).GetGlobalState(id); });
     script.Define("items", [&](int id) { return Manager(play).GetItemCount(id); });

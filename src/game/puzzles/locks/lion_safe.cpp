@@ -71,8 +71,15 @@ engine::Routine S05_LionSafeButton::Toggle() {
 }
 
 void S05_LionSafeButton::Up() {
-    if (_isPress) {
+    if (!_isPress) {
+        return;
+    }
+    // A safe that is hidden already resets without showing the travel.
+    if (Owner().IsActiveInHierarchy()) {
         StartRoutine(Release());
+    } else {
+        _isPress = false;
+        RefreshFocus();
     }
 }
 

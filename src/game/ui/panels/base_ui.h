@@ -38,6 +38,9 @@ public:
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
     /// Kills the animation that is playing.
     void Kill();
+    /// Whether the UI keys reach it now.
+    virtual bool TakesKeys() const;
+
     /// Waits while it animates, and then `addTime` seconds of scaled time.
     engine::Routine WaitAnimation(float addTime = 0.0f);
 
@@ -55,7 +58,6 @@ protected:
 
     virtual std::shared_ptr<IUIAnimation> ShowAnimation() { return _showAnime; }
     virtual std::shared_ptr<IUIAnimation> HideAnimation() { return _hideAnime; }
-    virtual bool TakesKeys() const;
 
     virtual void OnCreate();
     virtual void OnShow();

@@ -20,10 +20,11 @@ public:
     bool Focus() const override { return _focus; }
     void SetFocus(bool focus) override;
 
+    bool TakesKeys() const override { return BaseUI::TakesKeys() && Focus(); }
+
     engine::Signal<bool> OnFocusChangedEvt;
 
 protected:
-    bool TakesKeys() const override { return BaseUI::TakesKeys() && Focus(); }
     virtual void OnFocusChanged() { OnFocusChangedEvt.Emit(_focus); }
 
 private:

@@ -272,6 +272,12 @@ void GameUI::ShowUIList() {
     }
 }
 
+std::vector<Panel> GameUI::ShownPanels() {
+    std::vector<Panel> shown = TheState()._showUIList;
+    std::erase_if(shown, [](const Panel& panel) { return !panel; });
+    return shown;
+}
+
 engine::Ref<engine::Canvas> GameUI::FindLayer(int layer) {
     return TheState()._layers[ClampLayer(layer)];
 }

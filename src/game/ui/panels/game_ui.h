@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "game/ui/panels/base_ui.h"
 
@@ -68,6 +69,8 @@ public:
 
     /// Logs the shown panels, topmost first.
     static void ShowUIList();
+    /// The shown panels, topmost first.
+    static std::vector<Panel> ShownPanels();
 
     /// For an overlay that is no panel: while one or more cover them, every panel's key hints go.
     static void CoverHints(bool covering);
