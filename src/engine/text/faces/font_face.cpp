@@ -161,10 +161,11 @@ void FontFace::LetGoOfPages() const {
         return;
     }
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(_mapping.data()) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(_mapping.data() + _mapping.size());
+    // From the start of the page that the mapping begins in.
+    const std::size_t before = reinterpret_cast<std::uintptr_t>(_mapping.data()) % page;
+    auto* first = const_cast<char*>(reinterpret_cast<const char*>(_mapping.data())) - before;
     // The mapping is read-only, so what is dropped reads the same from the file when it is needed.
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    madvise(first, _mapping.size() + before, MADV_DONTNEED);
 }
 
 }  // namespace engine
