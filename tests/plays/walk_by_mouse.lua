@@ -1,10 +1,22 @@
--- A click on the ground walks there, and a click on a bubble uses its thing.
+-- A click on the ground walks there, holding the button walks on for as long as it is held, and a
+-- click on a bubble uses its thing.
 local story = require("lib.story")
 
 system_language("English")
 begin(story.QUAY)
 story.settle()
+
+-- Held at the edge of the screen, toward the notice board beyond it: the view follows the walk,
+-- and the walk goes on past the point that the button was first pressed over.
+local _, height = screen_size()
+mouse_move(10, height * 0.45)
+mouse_down()
+wait_for(function() return story.x() < story.x("NoticeBoard") end, 10)
+screenshot("held")
+mouse_up()
+story.settle()
 local from = story.x()
+
 click(200, 400)
 wait_for(function() return story.x() < from - 2 end)
 

@@ -181,6 +181,26 @@ TEST_F(MovementTest, AClickOnTheMoveLayerWalksToThePointer) {
     EXPECT_NEAR(X(Brask()), target, kSlack);
 }
 
+TEST_F(MovementTest, HoldingTheMoveLayerWalksOnUntilTheKeyTakesOver) {
+    MoveLayer& layer = *Spawn("components: [MoveLayer]").GetComponent<MoveLayer>();
+    engine::PointerPressHandler& pointer = layer;
+    const float target = MainContext::Instance()
+                             .GameCamera()
+                             ->ScreenToWorld(GameInputManager::Instance().MousePosition())
+                             .x;
+    Brask().GetTransform().SetPosition(engine::Vec2(target + 3.0f, 0.0f));
+    GameCamera::Instance().SetTarget(nullptr);
+    engine::UiPointerEvent event;
+    pointer.OnPointerDown(event);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(layer.IsHeld());
+    EXPECT_LT(X(Brask()), target + 2.5f);
+
+    Steer(1.0f);
+    EXPECT_FALSE(layer.IsHeld());
+    EXPECT_NEAR(SpeedOf(Brask()), kWalk, kSlack);
+}
+
 TEST_F(MovementTest, ANavigationsCallbackMayEndItAgainOrStartTheNext) {
     Brask().StartNavigation(0.2f, false, [this](bool arrived) {
         _outcomes.push_back(arrived);

@@ -224,6 +224,10 @@ void BaseAction::StartNavigation(NavigationData data) {
 }
 
 void BaseAction::StartNavigationInline(NavigationData data) {
+    if (_navigationData && _navigationData->MouseType && data.MouseType) {
+        // The held pointer asks again on every step; that is one walk, and not its end.
+        _navigationData->isGoingOn = true;
+    }
     EndNavigation(false, false);
     if (_navigationData) {
         // The callback of the one that has just ended has started a still newer one.
@@ -275,7 +279,7 @@ void BaseAction::EndNavigation(bool isFinish, bool hitWall) {
         return;
     }
     if (!std::exchange(ending->isEnding, true)) {
-        if ((hitWall || ending->MouseType) && IsFocusPlayer()) {
+        if ((hitWall || (ending->MouseType && !ending->isGoingOn)) && IsFocusPlayer()) {
             EventMgr::Send(EventList::OnHitWall);
         }
         if (ending->FinishCallback) {

@@ -116,6 +116,7 @@ protected:
 private:
     struct Navigation : NavigationData {
         bool isEnding = false;
+        bool isGoingOn = false;  ///< Taken over by the next point of the same held pointer.
     };
 
     EventCallback WhileEnabled(EventCallback callback);
