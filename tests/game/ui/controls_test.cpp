@@ -149,6 +149,30 @@ children: [{name: Knob, components: [RectTransform]}])",
     EventMgr::RemoveAll();
 }
 
+TEST_F(Controls, AHiddenTouchKeyLetsGoOnlyOfAKeyThatItHolds) {
+    engine::SceneObject& keys = Spawn(R"(
+children:
+  - {name: Left, components: [RectTransform, MobileKey: {_direction: Left}]}
+  - {name: Use, components: [RectTransform, MobileKey: {_key: Trigger}]})",
+                                      MainContext::Instance().UiRoot());
+    RunFrames();
+    std::vector<KeyEventData> sent;
+    EventMgr::Register(EventList::GameKeyEvent, EventCallback::Of<KeyEventData>(
+                                                    [&](const auto& key) { sent.push_back(key); }));
+    engine::UiPointerEvent touch;
+    // Untouched, they leave alone the same keys held on a keyboard.
+    keys.SetActive(false);
+    EXPECT_THAT(sent, testing::IsEmpty());
+
+    keys.SetActive(true);
+    keys.Find("Use")->GetComponent<engine::PointerPressHandler>()->OnPointerDown(touch);
+    keys.SetActive(false);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].IsDown(KeyType::Trigger));
+    EXPECT_TRUE(sent[1].IsUp(KeyType::Trigger));
+    EventMgr::RemoveAll();
+}
+
 TEST_F(Controls, LocalisedViewsFollowTheLanguageAndCatchUpAfterBeingHidden) {
     WriteTable("LanguageConfig", "id,cn,en\n1,{0}根,{0} left\n2,Sprites/Keys/A,Sprites/Keys/B\n");
     WriteTable("LangFontConfig", "id,font\n1,Fonts/Default\n302,Fonts/Serif\n");

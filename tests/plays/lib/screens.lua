@@ -329,7 +329,7 @@ local function rooms()
         story.settle()
         shot("room_" .. room)
         -- A phone shows the narration as a desktop does.
-        if room == story.BREAKWATER and not is_phone() then
+        if room == story.BREAKWATER then
             subtitle()
         elseif room == CABINET then
             photos()

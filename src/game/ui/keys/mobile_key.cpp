@@ -52,7 +52,11 @@ void MobileKey::Awake() {
 
 void MobileKey::OnDisable() {
     LetGo();
-    Send(KeyState::Up, {});
+    // Only a key that it holds: the same key may be held on a keyboard or a pad, and a hidden
+    // button must not let go of that.
+    if (_isPressed) {
+        Send(KeyState::Up, {});
+    }
 }
 
 void MobileKey::OnPointerDown(engine::UiPointerEvent& /*event*/) {
@@ -101,7 +105,12 @@ engine::Vec2 MobileKey::ButtonVector() const {
     return _key == KeyType::Move ? kVectors[static_cast<int>(_direction)] : engine::Vec2();
 }
 
-void MobileKey::Send(KeyState state, engine::Vec2 vector) const {
+void MobileKey::Send(KeyState state, engine::Vec2 vector) {
+    if (state == KeyState::Down) {
+        _isPressed = _key != KeyType::Run;  // the run key toggles, and is never let go
+    } else if (state == KeyState::Up) {
+        _isPressed = false;
+    }
     GameInputManager::Instance().SendEvent({.Value2 = vector, .KeyState = state, .KeyId = _key});
 }
 

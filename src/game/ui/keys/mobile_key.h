@@ -34,7 +34,7 @@ private:
     bool IsStick() const { return _key == KeyType::Move && _direction == Direction::Full; }
     bool TakesTouches() const;
     engine::Vec2 ButtonVector() const;
-    void Send(KeyState state, engine::Vec2 vector) const;
+    void Send(KeyState state, engine::Vec2 vector);
     void LetGo();
     std::string FindMistake() const;
 
@@ -46,6 +46,7 @@ private:
     engine::Ref<engine::RectTransform> _rect;    ///< The stick's area.
     engine::Ref<engine::RectTransform> _handle;  ///< Its knob.
     bool _isDown = false;                        ///< The stick is held.
+    bool _isPressed = false;  ///< It has sent a Down that no Up has answered yet.
 };
 
 void DescribeEnum(engine::Enum<MobileKey::Direction>& type);
