@@ -168,6 +168,13 @@ protected:
     const SceneRegistry& SceneComponents() const { return _registry; }
 
 private:
+    /// The key of the page that the record keeps.
+    static constexpr std::string_view kPageIndexKey = "index";
+
+    /// The bar's progress as the shared global state holds it, and back.
+    static int ToSharedTemQuest(float progress);
+    static float SharedTemQuest();
+
     void InitActions();
     void OnUIKey(const KeyEventData& key);
     void CreateCloseButton();
