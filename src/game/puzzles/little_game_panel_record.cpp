@@ -1,7 +1,7 @@
 #include "game/core/log.h"
 #include "game/data/records/common_data.h"
-#include "game/puzzles/pages/base_page_controller.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/pages/base_page_controller.h"
 #include "game/world/game_manager.h"
 
 namespace game {
