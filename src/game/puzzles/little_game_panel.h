@@ -164,7 +164,6 @@ protected:
     virtual void OnSaving() {}
     virtual void OnLoaded();
 
-    const CommonDataPtr& GetCommonData() const { return _commonData; }
     const SceneRegistry& SceneComponents() const { return _registry; }
 
 private:
