@@ -3,7 +3,6 @@
 #include "engine/assets/resource_store.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
-#include "engine/object/log.h"
 #include "game/core/game_state.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"

@@ -20,7 +20,6 @@ public:
 
     /// Its extent around its own position.
     const engine::Rect& LayerRect() const { return _layerRect; }
-    void SetLayerRect(const engine::Rect& rect) { _layerRect = rect; }
 
     /// Works out the positions at which its edges meet those of the main layer.
     void InitOffset(const engine::Rect& mainRect, engine::Vec2 mainPosition);

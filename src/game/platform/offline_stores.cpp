@@ -1,7 +1,5 @@
 #include "game/platform/offline_stores.h"
 
-#include <algorithm>
-
 #include "engine/object/clock.h"
 
 namespace game {

@@ -164,10 +164,16 @@ protected:
     virtual void OnSaving() {}
     virtual void OnLoaded();
 
-    const CommonDataPtr& GetCommonData() const { return _commonData; }
     const SceneRegistry& SceneComponents() const { return _registry; }
 
 private:
+    /// The key of the page that the record keeps.
+    static constexpr std::string_view kPageIndexKey = "index";
+
+    /// The bar's progress as the shared global state holds it, and back.
+    static int ToSharedTemQuest(float progress);
+    static float SharedTemQuest();
+
     void InitActions();
     void OnUIKey(const KeyEventData& key);
     void CreateCloseButton();

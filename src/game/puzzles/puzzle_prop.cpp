@@ -2,7 +2,6 @@
 
 #include "engine/object/describe.h"
 #include "game/core/game_util.h"
-#include "game/puzzles/little_game_panel.h"
 
 namespace game {
 

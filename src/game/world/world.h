@@ -105,7 +105,6 @@ public:
     bool ActiveSwitchRole() const { return _activeSwitchRole; }
     void SetActiveSwitchRole(bool active);
     bool ActiveLight() const { return _activeLight; }
-    void SetActiveLight(bool active) { _activeLight = active; }
 
     /// Free keyed values. Never null.
     const CommonDataPtr& AnyData() const { return _anyData; }

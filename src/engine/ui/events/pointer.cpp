@@ -1,6 +1,5 @@
 #include "engine/ui/events/pointer.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/pointer_router.h"
 #include "engine/ui/ui_component.h"

@@ -12,7 +12,6 @@ public:
 
     /// Relative to the object's position.
     const engine::Rect& Rect() const { return _rect; }
-    void SetRect(const engine::Rect& rect) { _rect = rect; }
 
     /// Makes it the game camera's bound.
     void UpdateBound();

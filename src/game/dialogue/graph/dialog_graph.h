@@ -22,6 +22,8 @@ class DialogGraph final : public std::enable_shared_from_this<DialogGraph> {
 public:
     static constexpr std::string_view kExtension = ".dialogue.yaml";
     static constexpr std::string_view kFolder = "Dialogues/";
+    /// How far apart lines stand, top to bottom, where a graph is laid out.
+    static constexpr float kRowHeight = 40.0f;
 
     /// A node that the writer named, or that is named by its place.
     struct Label {

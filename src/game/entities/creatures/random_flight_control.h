@@ -37,7 +37,6 @@ public:
     void SetPositionState(BirdPositionState state) { _birdstate = state; }
     bool IsTakingOff() const { return _uptime > 0.0f; }
     const std::vector<engine::Vec3>& Path() const { return linePointList; }
-    int NextPointIndex() const { return NextPoint; }
     void SetDeviationLevel(float level) { DeviationLevel = level; }
     void MoveControlsTo(engine::Vec3 position);
 

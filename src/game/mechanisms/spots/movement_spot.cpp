@@ -1,7 +1,6 @@
 #include "game/mechanisms/spots/movement_spot.h"
 
 #include "engine/object/describe.h"
-#include "engine/object/transform.h"
 #include "game/entities/role_controller.h"
 
 namespace game {

@@ -40,7 +40,6 @@ public:
     void HideBoxTips();
 
     engine::Ref<engine::SpriteRenderer> MainRenderer() const { return _mainRenderer; }
-    void SetMainRenderer(engine::Ref<engine::SpriteRenderer> renderer) { _mainRenderer = renderer; }
 
     /// For a level editor: gives the renderers the material that can show the outline.
     void AutoOutlineMaterial();

@@ -26,7 +26,6 @@ public:
 
     /// The fixed order that Tab and the `Switch` operations follow.
     const std::vector<Item>& NavigationItems() const { return _navigationItems; }
-    void SetNavigationItems(std::vector<Item> items) { _navigationItems = std::move(items); }
     /// The focused item's place in that order, or -1.
     int GetFocusCode() const;
 

@@ -1,7 +1,6 @@
 #include "game/ui/panels/phone_placement.h"
 
 #include "engine/object/describe.h"
-#include "engine/object/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_util.h"
 
