@@ -1,4 +1,5 @@
 #include "engine/object/scene.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/scene/doors/scene_door.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/panels/game_ui.h"
@@ -169,6 +170,21 @@ TEST_F(EdgeDoor, OneThatGoesMidwayGivesEverythingBack) {
     engine::Destroy(InLevel("Edge"));
     Settle();
     ExpectAllRestored();
+}
+
+// Two levels' pictures would otherwise be resident together while the new one loads.
+TEST_F(Travel, TheOldLevelsPicturesAreGoneBeforeTheNewLevelComesIn) {
+    UseShipped("Art/Indoors");
+    WriteLevel("Shore", "- {name: Lamp, components: [SpriteRenderer: {sprite: Art/Indoors/Lamp}]}");
+    StartGame();
+    // It loads when it is first drawn.
+    const std::weak_ptr lamp = InLevel("Lamp").GetComponent<engine::SpriteRenderer>()->GetSprite();
+    ASSERT_FALSE(lamp.expired());
+
+    Game().TeleportScene({.sceneId = kCellar, .targetDoorName = "Gate"});
+    RunUntil([] { return Level() == kCellar; });
+    EXPECT_TRUE(lamp.expired());
+    Settle();
 }
 
 TEST_F(Travel, TheCardOfANewGameHoldsTheScreen) {

@@ -1,5 +1,9 @@
 #include "engine/render/gl/device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/material.h"
 
 namespace engine::gl {
@@ -229,8 +233,20 @@ GraphicsStats Device::Stats() const {
     return stats;
 }
 
+/// Much goes with a level's pictures in small blocks (the level itself, what the driver kept for
+/// them), and the C library keeps the pages of those resident until it is told to give them back.
 void Device::FreeAbandoned() {
-    std::erase_if(_residents, [](const auto& resident) { return resident->abandoned; });
+    constexpr std::size_t kLeastFreedToTrim = 1 << 20;
+    std::size_t freed = 0;
+    std::erase_if(_residents, [&freed](const auto& resident) {
+        freed += resident->abandoned ? resident->bytes : 0;
+        return resident->abandoned;
+    });
+#ifdef __GLIBC__
+    if (freed >= kLeastFreedToTrim) {
+        malloc_trim(0);
+    }
+#endif
 }
 
 Resident& Device::Admit(Slot& slot) {

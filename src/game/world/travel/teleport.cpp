@@ -188,6 +188,11 @@ engine::Routine Teleport::ChangeLevel() {
     for (const engine::Ref<RoleController>& follower : _world->Followers()) {
         _world->MoveEntityToTargetScene(follower->EntityId(), _request.sceneId, {});
     }
+    // The old level is gone, and its pictures with it, before the new one's come in: the loading
+    // screen covers the frame between.
+    _world->DestroyCurrentScene();
+    co_await engine::NextFrame();
+    MainGame::Clear();
     _world->LoadScene(_request.sceneId);
 }
 
