@@ -28,15 +28,7 @@ namespace game {
 
 namespace {
 
-using setting_values::kHighGameMode;
-using setting_values::kLowGameMode;
-using setting_values::kQuestsHidden;
-using setting_values::kQuestsShown;
-using setting_values::kSixtyFrames;
-using setting_values::kThirtyFrames;
-using setting_values::ResolutionText;
-using setting_values::Settings;
-using setting_values::TheDisplay;
+using namespace setting_values;  // The values that the panel's sources share.
 
 constexpr int kHighFrameRate = 60;
 constexpr int kOrdinaryFrameRate = 30;
