@@ -137,7 +137,7 @@ void Level(benchmark::State& state) {
     });
 }
 BENCHMARK(Level)
-    ->DenseRange(1011, 1013)
+    ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
     ->ArgName("scene")
     ->UseRealTime()
