@@ -1,5 +1,6 @@
 -- The Workshop's cabinet by keyboard alone: things picked up, the tab menu and its buttons, a lock
 -- that refuses the wrong item and takes the right one, and two items made into one.
+local menus = require("lib.menus")
 local story = require("lib.story")
 
 local CABINET = 1029
@@ -20,16 +21,6 @@ local function open_tab()
     key("Tab")
     wait_for(function() return shown("TabPanel") end, 5)
     seconds(0.5)
-end
-
---- Moves the focus of the tab menu along its row of buttons to one of them.
-local function focus_button(name)
-    for _ = 1, 6 do
-        if focused():sub(-#name - 1) == "/" .. name then return end
-        key("D")
-        frames(4)
-    end
-    error("the focus is on " .. focused())
 end
 
 local function description()
@@ -98,7 +89,7 @@ assert(logged("无法使用道具!") and shown("TabPanel") and items(KEY) == 1)
 -- Its buttons: the archives, the talk history, and the way back to play.
 key("S")
 frames(5)
-focus_button("Archives")
+menus.tab_button("Archives")
 key("E")
 wait_for(function() return shown("ArchivesPanel") end, 5)
 seconds(0.6)
@@ -106,7 +97,7 @@ screenshot("tab_archives")
 key("Escape")
 wait_for(function() return not exists("ArchivesPanel") end, 5)
 seconds(0.3)
-focus_button("History")
+menus.tab_button("History")
 key("E")
 wait_for(function() return shown("DialogueRecordPanel") end, 5)
 seconds(0.6)
@@ -118,7 +109,7 @@ seconds(0.3)
 -- The options and the load list open over the menu, which their keys give back.
 for _, button in ipairs({"Options", "Load"}) do
     local panel = button == "Options" and "SettingPanel" or "DataSelectPanel"
-    focus_button(button)
+    menus.tab_button(button)
     key("E")
     wait_for(function() return shown(panel) and input_enabled() end, 5)
     seconds(0.4)

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr int kAlphaChannel = 3;
+constexpr int kColourChannels = kAlphaChannel;  ///< Those before alpha.
 
 const stbi_uc* AsStbBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -127,15 +128,20 @@ bool Unfilter(std::span<const std::uint8_t> line, std::span<std::uint8_t> row, i
 /// What the packer writes, and most tools: eight bits a channel, colour with or without alpha, no
 /// interlacing. Zero for any other kind; 3 or 4, the channels, for this one.
 int PlainPngDepth(std::string_view bytes) {
+    constexpr std::size_t kChunkHead = 8;      // Its length and its type.
+    constexpr std::size_t kHeaderLength = 13;  // Width, height and five bytes of form.
+    constexpr std::size_t kSizeLength = 8;     // Width and height.
+    constexpr std::size_t kFormLength = 5;  // Depth, colour type, compression, filter, interlace.
     const std::string_view header = bytes.substr(kPngSignature.size());
-    if (header.size() < 8 + 13 || header.substr(4, 4) != "IHDR" || ReadBigEndian(header) != 13) {
+    if (header.size() < kChunkHead + kHeaderLength || header.substr(4, 4) != "IHDR" ||
+        ReadBigEndian(header) != kHeaderLength) {
         return 0;
     }
-    const std::string_view form = header.substr(8 + 8, 5);
-    if (form == std::string_view("\x08\x06\0\0\0", 5)) {
+    const std::string_view form = header.substr(kChunkHead + kSizeLength, kFormLength);
+    if (form == std::string_view("\x08\x06\0\0\0", kFormLength)) {
         return Image::kChannels;
     }
-    return form == std::string_view("\x08\x02\0\0\0", 5) ? kAlphaChannel : 0;
+    return form == std::string_view("\x08\x02\0\0\0", kFormLength) ? kColourChannels : 0;
 }
 
 /// Decodes a plain PNG a row at a time, with no copy of the whole picture beside it. Null if it is

@@ -53,4 +53,14 @@ function menus.start_button(name, press)
     assert(menus.is_at(path), focused())
 end
 
+--- Moves the focus along the tab menu's row of buttons to one of them.
+function menus.tab_button(name)
+    for _ = 1, 6 do
+        if focused():sub(-#name - 1) == "/" .. name then return end
+        key("D")
+        frames(4)
+    end
+    error("the focus is on " .. focused())
+end
+
 return menus

@@ -168,16 +168,6 @@ local function west_prompt()
     assert(alpha("GamePanel/Quests/Board/Sheet/List") == 1, "the list comes back")
 end
 
---- Moves the focus along the tab menu's row of buttons to one of them.
-local function tab_button(name)
-    for _ = 1, 6 do
-        if focused():sub(-#name - 1) == "/" .. name then return end
-        key("D")
-        frames(4)
-    end
-    error("the focus is on " .. focused())
-end
-
 --- The card of the matches, and the menu with them in the bag, and what it opens.
 local function tab_menu()
     story.operate("Matches")
@@ -196,14 +186,14 @@ local function tab_menu()
     shot("tab_menu")
     key("S")
     frames(4)
-    tab_button("Load")
+    menus.tab_button("Load")
     key("E")
     menus.wait_shown("DataSelectPanel")
     assert(alpha("TabPanel/Frame/Footer") == 0, "the menu's hints go under the load list")
     shot("tab_load_list")
     closes("DataSelectPanel")
     assert(alpha("TabPanel/Frame/Footer") == 1, "and come back")
-    tab_button("Leave")
+    menus.tab_button("Leave")
     key("E")
     wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 5)
     seconds(0.5)
