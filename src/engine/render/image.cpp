@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -144,9 +145,10 @@ int PlainPngDepth(std::string_view bytes) {
     return form == std::string_view("\x08\x02\0\0\0", kFormLength) ? kColourChannels : 0;
 }
 
-/// Decodes a plain PNG a row at a time, with no copy of the whole picture beside it. Null if it is
-/// damaged.
-std::optional<Image> ReadPlainPng(std::string_view bytes, Vec2i size, int depth) {
+/// Decodes a plain PNG a row at a time, with no copy of the whole picture beside it. False if it
+/// is damaged.
+bool ReadPlainPng(std::string_view bytes, Vec2i size, int depth, int stripRows,
+                  const Image::TakeRows& take) {
     constexpr std::size_t kChunkFrame = 12;  // Length, type and check.
     std::string_view rest = bytes.substr(kPngSignature.size());
     const auto nextChunk = [&]() -> std::optional<std::pair<std::string_view, std::string_view>> {
@@ -165,11 +167,12 @@ std::optional<Image> ReadPlainPng(std::string_view bytes, Vec2i size, int depth)
     }
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
     const std::size_t stride = static_cast<std::size_t>(depth) * size.x;
+    const std::size_t rowBytes = std::size_t{Image::kChannels} * size.x;
     std::vector<std::uint8_t> line(stride + 1);
     std::vector<std::uint8_t> row(stride);
+    std::vector<std::uint8_t> strip(rowBytes * std::min(stripRows, size.y));
     std::size_t filled = 0;
-    Image image(size);
-    int y = 0;
+    int y = 0;  // From the top, as the file has them.
     for (auto chunk = nextChunk(); chunk && chunk->first != "IEND" && y < size.y;
          chunk = nextChunk()) {
         if (chunk->first != "IDAT") {
@@ -182,7 +185,7 @@ std::optional<Image> ReadPlainPng(std::string_view bytes, Vec2i size, int depth)
             stream.avail_out = static_cast<uInt>(line.size() - filled);
             const int result = inflate(&stream, Z_NO_FLUSH);
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
-                return std::nullopt;
+                return false;
             }
             filled = line.size() - stream.avail_out;
             if (filled < line.size()) {
@@ -190,18 +193,22 @@ std::optional<Image> ReadPlainPng(std::string_view bytes, Vec2i size, int depth)
             }
             filled = 0;
             if (!Unfilter(line, row, depth)) {
-                return std::nullopt;
+                return false;
             }
-            std::uint8_t* pixel =
-                &image.Bytes()[std::size_t{Image::kChannels} * size.x * (size.y - 1 - y)];
+            // A strip holds its rows the lowest first, so the file's first row of it goes last.
+            const int top = y / stripRows * stripRows;
+            const int height = std::min(stripRows, size.y - top);
+            std::uint8_t* pixel = &strip[rowBytes * (top + height - 1 - y)];
             for (std::size_t i = 0; i < stride; i += depth, pixel += Image::kChannels) {
                 std::copy_n(&row[i], depth, pixel);
                 pixel[kAlphaChannel] = depth == Image::kChannels ? row[i + kAlphaChannel] : 255;
             }
-            ++y;
+            if (++y == top + height) {
+                take(size.y - y, std::span(strip).first(rowBytes * height));
+            }
         }
     }
-    return y == size.y ? std::optional(std::move(image)) : std::nullopt;
+    return y == size.y;
 }
 
 }  // namespace
@@ -235,12 +242,27 @@ std::optional<Vec2i> Image::SizeOfPng(std::string_view bytes) {
 }
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
-    const std::optional<Vec2i> plainSize = SizeOfPng(bytes);
-    if (!plainSize) {
+    const std::optional<Vec2i> size = SizeOfPng(bytes);
+    if (!size) {
         return std::nullopt;
     }
+    Image image(*size);
+    const std::size_t rowBytes = std::size_t{kChannels} * size->x;
+    const auto paste = [&](int first, std::span<std::uint8_t> rows) {
+        std::ranges::copy(rows,
+                          image._bytes.begin() + static_cast<std::ptrdiff_t>(rowBytes * first));
+    };
+    constexpr int kRowsAtOnce = 64;
+    return ReadPng(bytes, kRowsAtOnce, paste) ? std::optional(std::move(image)) : std::nullopt;
+}
+
+bool Image::ReadPng(std::string_view bytes, int stripRows, const TakeRows& take) {
+    const std::optional<Vec2i> plainSize = SizeOfPng(bytes);
+    if (!plainSize || stripRows < 1) {
+        return false;
+    }
     if (const int depth = PlainPngDepth(bytes)) {
-        return ReadPlainPng(bytes, *plainSize, depth);
+        return ReadPlainPng(bytes, *plainSize, depth, stripRows, take);
     }
     Vec2i size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
@@ -248,14 +270,15 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
                               nullptr, kChannels),
         stbi_image_free);
     if (!topDown) {
-        return std::nullopt;
+        return false;
     }
-    Image image(size);
     const std::size_t stride = std::size_t{kChannels} * size.x;
+    std::vector<std::uint8_t> rows(stride * size.y);
     for (int y = 0; y < size.y; ++y) {
-        std::copy_n(topDown.get() + stride * (size.y - 1 - y), stride, &image._bytes[stride * y]);
+        std::copy_n(topDown.get() + stride * (size.y - 1 - y), stride, &rows[stride * y]);
     }
-    return image;
+    take(0, rows);
+    return true;
 }
 
 std::string Image::ToPng() const {

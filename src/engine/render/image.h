@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,9 +35,17 @@ public:
     /// Throws for a side that is negative or longer than `kLongestSide`.
     explicit Image(Vec2i size, Color fill = kClear);
 
+    /// Given rows of a picture, tightly packed in RGBA with straight alpha, the lowest first;
+    /// `first` is the lowest of them. The bytes are the taker's to change.
+    using TakeRows = std::function<void(int first, std::span<std::uint8_t> rows)>;
+
     /// Both give nothing for bytes that are no PNG or a picture that is too large.
     static std::optional<Image> FromPng(std::string_view bytes);
     static std::optional<Vec2i> SizeOfPng(std::string_view bytes);
+    /// Decodes a PNG in strips of the given rows, from the top, so that a plain one never has a
+    /// copy of the whole picture in memory; any other kind comes as one strip. False for bytes
+    /// that are no PNG, or damaged: a strip or two may have come before that shows.
+    static bool ReadPng(std::string_view bytes, int stripRows, const TakeRows& take);
     /// Empty for an empty picture.
     std::string ToPng() const;
     /// As it looks over black, in 24 bits. This one is quick enough to call during play.

@@ -76,22 +76,33 @@ float Texture::AlphaAt(Vec2 uv) const {
         return 1.0f;
     }
     if (_alpha.empty()) {
-        const Image image = Decode();
-        _alpha.resize(image.Bytes().size() / Image::kChannels);
-        for (std::size_t i = 0; i < _alpha.size(); ++i) {
-            _alpha[i] = image.Bytes()[(i + 1) * Image::kChannels - 1];
+        _alpha.resize(static_cast<std::size_t>(_size.x) * _size.y);
+        const auto keepAlpha = [this](int first, std::span<std::uint8_t> rows) {
+            const std::size_t start = static_cast<std::size_t>(first) * _size.x;
+            const std::size_t count = rows.size() / Image::kChannels;
+            if (start + count > _alpha.size()) {
+                return;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                _alpha[start + i] = rows[(i + 1) * Image::kChannels - 1];
+            }
+        };
+        if (!Decode(keepAlpha)) {
+            std::ranges::fill(_alpha, 0);
         }
     }
     return _alpha[index] / 255.0f;
 }
 
-Image Texture::Decode() const {
-    std::optional<Image> image = Image::FromPng(_png);
-    if (!image) {
-        LogError("{}: the picture is damaged", _name);
-        return Image(_size);
+bool Texture::Decode(const Image::TakeRows& take) const {
+    constexpr std::size_t kBytesAtOnce = 256 << 10;
+    const std::size_t rowBytes = std::size_t{Image::kChannels} * _size.x;
+    const int rows = static_cast<int>(std::max<std::size_t>(1, kBytesAtOnce / rowBytes));
+    if (Image::ReadPng(_png, rows, take)) {
+        return true;
     }
-    return std::move(*image);
+    LogError("{}: the picture is damaged", _name);
+    return false;
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::Load(ResourceFile& file) {

@@ -45,7 +45,9 @@ private:
     /// One from the store may have a single mipmap, which is as many as an atlas's padding allows.
     /// The device makes it when the texture is first shown at less than half its size.
     bool HasHalfSizeCopy() const { return !_png.empty() && std::max(_size.x, _size.y) > 1; }
-    Image Decode() const;
+    /// Gives the picture of one from the store in strips of about a quarter of a megabyte. False,
+    /// and logged, if it is damaged.
+    bool Decode(const Image::TakeRows& take) const;
 
     std::string _name;
     Vec2i _size;

@@ -18,6 +18,25 @@ TEST_F(ImageTest, SurvivesPngAndRefusesWhatIsNone) {
     EXPECT_THROW(image.Pixel({3, 0}), std::out_of_range);
 }
 
+TEST_F(ImageTest, ReadsAPngInStripsFromTheTop) {
+    Image image({2, 5});
+    for (int y = 0; y < 5; ++y) {
+        image.SetPixel({y % 2, y}, Color::FromRgba(0x10203000u * (y + 1) | 0xFF));
+    }
+    const std::string png = image.ToPng();
+    std::vector<std::pair<int, std::size_t>> strips;
+    std::vector<std::uint8_t> bytes(image.Bytes().size());
+    const std::size_t rowBytes = 2 * Image::kChannels;
+    EXPECT_TRUE(Image::ReadPng(png, 2, [&](int first, std::span<std::uint8_t> rows) {
+        strips.emplace_back(first, rows.size() / rowBytes);
+        std::ranges::copy(rows, bytes.begin() + static_cast<std::ptrdiff_t>(first * rowBytes));
+    }));
+    EXPECT_THAT(strips, testing::ElementsAre(testing::Pair(3, 2), testing::Pair(1, 2),
+                                             testing::Pair(0, 1)));
+    EXPECT_THAT(bytes, testing::ElementsAreArray(image.Bytes()));
+    EXPECT_FALSE(Image::ReadPng(png.substr(0, png.size() - 20), 2, [](int, auto) {}));
+}
+
 std::string Chunk(std::string_view type, std::string_view data) {
     std::string chunk;
     for (const std::uint32_t word : {static_cast<std::uint32_t>(data.size())}) {

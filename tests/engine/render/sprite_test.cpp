@@ -63,6 +63,24 @@ TEST_F(SpriteTest, BlendsWithoutDarkFringes) {
     EXPECT_THAT(ColorAt({-8, 0}), IsColor({1, 0.5f, 0.5f}));
 }
 
+TEST_F(SpriteTest, ATallPictureGoesUpAndIsHitInStrips) {
+    // 700 x 400 pixels come in several strips: red at the bottom, blue, then green with its right
+    // end transparent.
+    Image bands({700, 400}, kBlue);
+    bands.Paste(Image({700, 100}, kRed), {0, 0});
+    bands.Paste(Image({600, 100}, kGreen), {0, 300});
+    bands.Paste(Image({100, 100}), {600, 300});
+    WriteSprite("Bands", bands, 40.0f);
+    Show("sprite: Bands");
+    EXPECT_THAT(ColorAt({0, -3.75f}), IsColor(kRed));
+    EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+    EXPECT_THAT(ColorAt({0, 3.75f}), IsColor(kGreen));
+    EXPECT_THAT(ColorAt({7.5f, 3.75f}), IsColor(kBlack));
+    const auto texture = Resources().Load<Texture>("Bands");
+    EXPECT_EQ(texture->AlphaAt({0.93f, 0.88f}), 0.0f);
+    EXPECT_EQ(texture->AlphaAt({0.5f, 0.1f}), 1.0f);
+}
+
 TEST_F(SpriteTest, SortsByLayerThenOrderThenDepthThenAge) {
     SpriteRenderer& red = Show("sprite: Square, color: '#F00'");
     SpriteRenderer& blue = Show("sprite: Square, color: '#00F'");

@@ -273,20 +273,33 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
     if (first == end) {
         return resident;
     }
-    const auto send = [&](const std::uint8_t* rows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture._size.x, end - first,
+    const auto send = [&](int from, int rows, const std::uint8_t* bytes) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture._size.x, rows,
                         texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                        rows);
+                        bytes);
     };
     if (!texture._pixels.empty()) {
-        send(&texture._pixels[first * texture._size.x * texture.BytesPerPixel()]);
-    } else {
-        Image image = texture._png.empty() ? Image(texture._size) : texture.Decode();
-        Premultiply(image.Bytes());
-        send(image.Bytes().data());
-        if (levels > 1) {
-            glGenerateMipmap(GL_TEXTURE_2D);
+        send(first, end - first,
+             &texture._pixels[first * texture._size.x * texture.BytesPerPixel()]);
+        return resident;
+    }
+    // A picture from the store goes up a strip at a time, so that it is never whole in memory
+    // beside the device's copy.
+    const std::size_t rowBytes = std::size_t{Image::kChannels} * texture._size.x;
+    const auto sendRows = [&](int from, std::span<std::uint8_t> rows) {
+        Premultiply(rows);
+        send(from, static_cast<int>(rows.size() / rowBytes), rows.data());
+    };
+    if (texture._png.empty() || !texture.Decode(sendRows)) {
+        constexpr std::size_t kBlankBytes = 256 << 10;
+        const int rows = static_cast<int>(std::max<std::size_t>(1, kBlankBytes / rowBytes));
+        const std::vector<std::uint8_t> blank(rowBytes * std::min(rows, texture._size.y));
+        for (int from = 0; from < texture._size.y; from += rows) {
+            send(from, std::min(rows, texture._size.y - from), blank.data());
         }
+    }
+    if (levels > 1) {
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
     return resident;
 }
