@@ -12,12 +12,12 @@ namespace game {
 
 GameTest::GameTest() {
     UseShipped("DefaultAssets");
-    SetUpGame();
+    SetUpGame(engine::SystemLanguage::English);
 }
 
-void GameTest::Restart() {
+void GameTest::Restart(engine::SystemLanguage language) {
     EngineTest::Restart();
-    SetUpGame();
+    SetUpGame(language);
 }
 
 void GameTest::UseShipped(std::string_view path) {
@@ -45,8 +45,9 @@ bool GameTest::WasLogged(std::string_view text) const {
         *_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-void GameTest::SetUpGame() {
-    App().Provide<engine::Platform>(engine::Machine{.dataFolder = DataFolder()});
+void GameTest::SetUpGame(engine::SystemLanguage language) {
+    App().Provide<engine::Platform>(
+        engine::Machine{.dataFolder = DataFolder(), .language = language});
     engine::RegisterEngineTypes(Types());
     RegisterGameTypes(Types());
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/system_language.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -14,8 +15,9 @@ class GameTest : public engine::EngineTest {
 protected:
     GameTest();
 
-    /// Ends the application and starts another on the same store and data folder.
-    void Restart();
+    /// Ends the application and starts another on the same store and data folder, on a machine
+    /// that speaks that language.
+    void Restart(engine::SystemLanguage language = engine::SystemLanguage::English);
 
     /// Copies a file or a folder of the shipped store, such as "Configs", into the test's.
     void UseShipped(std::string_view path);
@@ -29,7 +31,7 @@ protected:
     bool WasLogged(std::string_view text) const;
 
 private:
-    void SetUpGame();
+    void SetUpGame(engine::SystemLanguage language);
 
     engine::TemporaryFolder _data;
     std::shared_ptr<std::vector<std::string>> _lines;

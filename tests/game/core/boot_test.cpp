@@ -4,6 +4,8 @@
 #include "game/core/boot/main_game.h"
 #include "game/core/boot/manager_controller.h"
 #include "game/core/input/game_input_manager.h"
+#include "game/core/language/lang_mgr.h"
+#include "game/data/saves/setting_data.h"
 #include "game/platform/pc_store.h"
 #include "game_support/game_test.h"
 
@@ -53,6 +55,26 @@ TEST_F(BootTest, TheDebugKeysWakeAfterTenSecondsOfF9AllTold) {
     Hold(engine::Key::F9, 4.1f);
     Hold(engine::Key::F8, 0.1f);
     EXPECT_EQ(GameInputManager::Instance().InputMode(), InputModeEnum::PS4);
+}
+
+TEST_F(BootTest, AFirstStartSpeaksChineseOnlyOnAChineseSystemAndLaterStartsKeepTheSetting) {
+    using enum engine::SystemLanguage;
+    const std::pair<engine::SystemLanguage, int> firstStarts[] = {
+        {ChineseSimplified, kChineseId}, {ChineseTraditional, kChineseId},
+        {Chinese, kEnglishId},           {Japanese, kEnglishId},
+        {English, kEnglishId},
+    };
+    for (const auto [system, language] : firstStarts) {
+        std::filesystem::remove_all(DataFolder());
+        Restart(system);
+        Boot();
+        EXPECT_EQ(SettingData::Instance().LanguageId(), language) << engine::EnumName(system);
+        EXPECT_EQ(LangMgr::CurConfig()->id, language) << engine::EnumName(system);
+    }
+
+    Restart(ChineseTraditional);
+    Boot();
+    EXPECT_EQ(LangMgr::CurConfig()->id, kEnglishId);
 }
 
 struct FakeStore : PcStore {

@@ -162,7 +162,11 @@ void GameInputManager::OnKeyStarted(const KeyEventData& data) {
     if (_isPressSpent) {
         return;
     }
-    _downKey[data.KeyId] = {.Value2 = data.Value2};
+    // A key that is held already only begins its wait for the next repeat again.
+    const auto [held, isNew] = _downKey.try_emplace(data.KeyId, KeyDownData{.Value2 = data.Value2});
+    if (!isNew) {
+        held->second.Duration = 0.0f;
+    }
     _isMoveMouse |= SteersCursor(data.KeyId);
     SendEvent(data);
 }

@@ -163,6 +163,8 @@ void TevConsole::AddContent(std::string_view text) {
         StringExtra::PreferredHeight(*_content, kPadding);
     }
     const auto overflow = [&] { return std::max(log.Height() - _scrollViewRect->Height(), 0.0f); };
+    // A log that does not fill its view yet is at its end, so the view goes on following it once
+    // it grows past the view.
     const bool followsEnd = overflow() - log.AnchoredPosition().y <= kNearTheEnd;
 
     _content->SetText(fmt::format("{}{}\n", _content->GetText(), text));
