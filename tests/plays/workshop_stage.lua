@@ -79,6 +79,28 @@ story.settle()
 assert(story.near(position("Hanger/Metal"), sheet, 0.001), "the sheet hangs still again")
 assert(input_enabled() and player_enabled())
 
+-- The desk at the back calls a scene as a film shows it: bars, a shot of the marks, a cut back
+-- to Velmor, and the call.
+story.operate("CallDesk")
+wait_for(function() return shown("FilmMaskPanel") end, 5)
+assert(not player_enabled())
+wait_for(function() return view() < 6 end, 5)
+seconds(0.8)
+assert(story.near(view(), story.x("Marks"), 0.2), "the shot is on the marks: " .. view())
+screenshot("film_shot")
+wait_for(function() return shown("TransitionPanel") end, 10)
+seconds(0.3)
+screenshot("film_cut")
+wait_for(function() return active("CallDesk/Bubble/Face/Body") end, 10)
+assert(text("CallDesk/Bubble/Face/Body/Card/Line") == "Places... and action!")
+wait_for(function() return view() > 8.6 end, 5)
+assert(active("CallDesk/Bubble/Face/Body"), "the call is still up once the view is back")
+screenshot("film_call")
+wait_for(function() return not shown("FilmMaskPanel") end, 10)
+story.settle()
+assert(not active("CallDesk/Bubble"), "the bubble is gone with the call")
+assert(input_enabled() and player_enabled())
+
 -- The way stays open on a later visit.
 story.walk_to("Door")
 story.go_through("Door", story.HALL)

@@ -1,6 +1,8 @@
 #include "engine/object/scene.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
+#include "game/entities/components/animation_component.h"
+#include "game/entities/entity_component.h"
 #include "game/entities/role_actions/box_action.h"
 #include "game/entities/role_actions/scene_qte_action.h"
 #include "game/mechanisms/normal_scene_qte_handle.h"
@@ -146,6 +148,25 @@ TEST_F(DevicesTest, ABoxAtItsGoalIsFinishedAndLetGoOnceWhateverTheKeys) {
     EXPECT_EQ(std::ranges::count(tips, 0), 1) << "let go once";
     EXPECT_FALSE(GripOf(box).Owner().IsActiveSelf());
     EXPECT_TRUE(box.Owner().Find("Ladder")->IsActiveSelf()) << "the ladder on it is usable";
+}
+
+TEST_F(DevicesTest, ABoxThatGoesFromUnderTheHandsLeavesNoPushBehind) {
+    RoleController& brask = Brask();
+    SceneBox& box = AddBox(X(brask) + 0.3f, X(brask) + 3.0f, /*allowBrask=*/true);
+    int ended = 0;
+    brask.EntityCom().AddEntityEvent(EntityEventList::EndPushBox, [&ended] { ++ended; });
+    brask.StartPushBox(GripOf(box));
+    RunSeconds(0.5f);
+    Steer(1.0f);
+    RunSeconds(0.3f);
+    ASSERT_EQ(Clip(brask), "push");
+
+    engine::Destroy(box.Owner());
+    RunSeconds(0.2f);
+    EXPECT_EQ(brask.CurActionType(), Type::Normal);
+    EXPECT_EQ(Clip(brask), "move") << "it walks on, no longer pushing";
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(tips, testing::ElementsAre(role::BoxAction::kGripTip, 0)) << "the tip goes too";
 }
 
 TEST_F(DevicesTest, AGripNeedsRoomBehindItUnlessThatIsAir) {

@@ -26,6 +26,7 @@ RoleTest::RoleTest() {
           move: {loop: true, length: 1}
           move_mud: {loop: true, length: 1}
           run: {loop: true, length: 1}
+          push: {loop: true, length: 1}
           skin_idle: {loop: true, length: 1}
           skin03_idle: {loop: true, length: 1}
           skin03_takeup: {length: 0.5}

@@ -102,6 +102,16 @@ engine::Routine BoxAction::EndPush() {
     EventMgr::Send(EventList::OnContolTip, 0);
 }
 
+/// The box has gone from under the role's hands, so there is nothing to let go of slowly; but the
+/// role stops pushing, and the tip and the box's sounds go with it.
+void BoxAction::LetGoOfNothing() {
+    _isReady = false;
+    StopAnimation();
+    Role->ResetAction();
+    Role->EntityCom().SendEvent(EntityEventList::EndPushBox);
+    EventMgr::Send(EventList::OnContolTip, 0);
+}
+
 engine::Routine BoxAction::FinishBox() {
     if (const auto box = CurBoxHandle ? CurBoxHandle->Box() : nullptr) {
         co_await box->DoFinish();
@@ -144,9 +154,7 @@ void BoxAction::OnFixedUpdate() {
         _cooldown -= dt;
     }
     if (_isReady && !HasBox()) {
-        // The box has gone from under the role's hands.
-        _isReady = false;
-        Role->ResetAction();
+        LetGoOfNothing();
         return;
     }
     if (_isReady && !_isEnding && Role->IsMove()) {

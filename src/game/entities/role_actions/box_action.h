@@ -50,6 +50,7 @@ private:
     engine::Routine Refuse();
     engine::Routine EndPush();
     engine::Routine FinishBox();
+    void LetGoOfNothing();
 
     bool _isReady = false;   ///< It holds the box, and the keys move it.
     bool _isEnding = false;  ///< The box has reached a goal.
