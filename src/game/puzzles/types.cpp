@@ -10,6 +10,7 @@
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
 #include "game/puzzles/pages/page_trigger.h"
+#include "game/puzzles/plant/game_bag_panel.h"
 #include "game/puzzles/puzzle_prop.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<GameBagPanel>();
 }
 
 }  // namespace game

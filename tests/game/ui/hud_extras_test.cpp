@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 #include "engine/object/describe.h"
+#include "engine/object/scope_exit.h"
 #include "engine/render/particle_system.h"
 #include "game/core/game_state.h"
 #include "game/core/input/key_event_data.h"
 #include "game/ui/hud/select_watch_button.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/panels/game_ui.h"
 #include "game/ui/particles/ui_particle_effect.h"
 #include "game_support/world_test.h"
 
@@ -107,6 +109,84 @@ TEST_F(WatchTest, AClosedWatchLosesItsButtonButNotItsKey) {
     EXPECT_FALSE(Face(watch).IsEnabled());
     Use();
     EXPECT_EQ(Uses(), 1);
+}
+
+/// A HUD with only its quest list and its role switch.
+class HudTest : public WorldTest {
+protected:
+    HudTest() {
+        WriteResource("UI/GamePanel.yaml", R"(
+components:
+  - GamePanel:
+      _quest: Quests
+      _switchGroup: Switch
+      _role1: Switch/Brask
+      _role2: Switch/Velmor
+      _circle: Switch/Ring
+      _switchBtn: Switch
+children:
+  - {name: Quests, components: [Animator, QuestView]}
+  - name: Switch
+    components: [RectTransform: {size: [100, 100]}, Button]
+    children:
+      - {name: Brask, components: [Animator]}
+      - {name: Velmor, components: [Animator]}
+      - {name: Ring, components: [Animator]}
+)");
+        StartGame();
+    }
+
+    static bool SwitchShown() {
+        return GameUI::FindUI("GamePanel")->Owner().Find("Switch")->IsActiveSelf();
+    }
+    static void Send(EventList event, KeyType key, KeyState state, engine::Vec2 value = {}) {
+        EventMgr::Send(event, KeyEventData{.Value2 = value, .KeyState = state, .KeyId = key});
+    }
+};
+
+TEST_F(HudTest, ItTracksTheMoveKeyAndTogglesRunningByTheGameKeyAloneOffPhones) {
+    const bool running = GameState::IsRunKeyDown();
+    Send(EventList::UIKeyEvent, KeyType::Run, KeyState::Down);
+    EXPECT_EQ(GameState::IsRunKeyDown(), running);
+    Send(EventList::GameKeyEvent, KeyType::Run, KeyState::Down);
+    Send(EventList::GameKeyEvent, KeyType::Run, KeyState::Up);
+    EXPECT_EQ(GameState::IsRunKeyDown(), !running);
+
+    const GameState::SharedFlags& flags = GameState::Flags();
+    struct Case {
+        EventList event;
+        KeyState state;
+        engine::Vec2 value;
+        bool down;
+    };
+    for (const Case& key : {Case{EventList::GameKeyEvent, KeyState::Press, {1, 0}, false},
+                            {EventList::UIKeyEvent, KeyState::Down, {0, 1}, true},
+                            {EventList::GameKeyEvent, KeyState::UpdateValue, {-1, 0}, true},
+                            {EventList::GameKeyEvent, KeyState::Up, {0, 0}, false}}) {
+        Send(key.event, KeyType::Move, key.state, key.value);
+        EXPECT_EQ(flags.MoveDirection, key.value);
+        EXPECT_EQ(flags.IsMoveKeyDown, key.down);
+    }
+}
+
+TEST_F(HudTest, TheRoleSwitchComesASecondAfterItIsWantedNotWhilePausedAndGoesAtOnce) {
+    RunFrames(2);
+    ASSERT_FALSE(SwitchShown()) << "Brask alone has no one to switch to";
+
+    GameState::Flags().ForceShowSwitchUI = true;
+    RunSeconds(0.8f);
+    EXPECT_FALSE(SwitchShown());
+    {
+        const engine::ScopeExit pause = GameState::HoldPause();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(SwitchShown());
+    }
+    RunSeconds(0.3f);
+    EXPECT_TRUE(SwitchShown());
+
+    GameState::Flags().ForceShowSwitchUI = false;
+    RunFrames(2);
+    EXPECT_FALSE(SwitchShown());
 }
 
 class ParticleNetTest : public WorldTest {

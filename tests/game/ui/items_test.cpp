@@ -130,6 +130,18 @@ TEST_F(Items, TheTabMenuShowsTheFirstFiveAndUsesNothing) {
     EXPECT_THAT(SlotItems("TabPanel"), ElementsAre(2, 3, 4, 5, 6));
 }
 
+TEST_F(Items, ThePlantGamesBagKeepsTheTabMenuShutWhileItIsOut) {
+    engine::SceneObject& bag = Spawn("components: [GameBagPanel]");
+    ItemTabPanel::ShowTab();
+    Shown();
+    EXPECT_FALSE(GameUI::IsShown("TabPanel"));
+
+    bag.SetActive(false);
+    ItemTabPanel::ShowTab();
+    Shown();
+    EXPECT_TRUE(GameUI::IsShown("TabPanel"));
+}
+
 TEST_F(Items, UsingTheWrongItemFailsTheListAndRunsItsOwnFailure) {
     const auto hasEnded = Play(
         "[UseItemAction: {_item: 3, _FailList: [SetStateAction: {_stateType: GlobalState, "

@@ -29,7 +29,6 @@ public:
     static void Describe(engine::Type<QuestPushPanel>& type);
 
     int Layer() const override { return 30; }
-    bool ShowOrHideDisableInput() const override { return false; }
 
 private:
     void OnEnable() override;

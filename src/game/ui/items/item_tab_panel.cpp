@@ -19,6 +19,7 @@
 #include "game/data/configs/world_configs.h"
 #include "game/entities/components/inventory_component.h"
 #include "game/entities/role_controller.h"
+#include "game/puzzles/plant/game_bag_panel.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
 #include "game/ui/menus/confirm_panel.h"
@@ -71,7 +72,7 @@ void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool 
 }
 
 void ItemTabPanel::ShowTab() {
-    if (GameUI::FindUI("GameBagPanel")) {
+    if (engine::FindComponent<GameBagPanel>()) {
         return;
     }
     GameUI::Show(kTabPanel);

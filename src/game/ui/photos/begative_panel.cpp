@@ -1,7 +1,6 @@
 #include "game/ui/photos/begative_panel.h"
 
 #include "engine/object/describe.h"
-#include "engine/object/log.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/text.h"
@@ -142,7 +141,7 @@ void BegativePanel::OnSelected(const BegativePanelItem& item) {
         _curTips = engine::Instantiate(*_tips, Owner());
         _curTips->SetActive(true);
     }
-    engine::LogInfo("当前照片已经洗的完美了.");
+    Log::Info("当前照片已经洗的完美了.", this);
 }
 
 }  // namespace game
