@@ -5,10 +5,12 @@
 #include "game/dialogue/actors/scene_dia_control.h"
 #include "game/dialogue/bubbles/dia_scene.h"
 #include "game/dialogue/dialogue_hidden.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/graph/chat_node.h"
 #include "game/dialogue/graph/chat_node_manager.h"
 #include "game/dialogue/graph/dialog_graph.h"
 #include "game/dialogue/history/dialogue_record_panel.h"
+#include "game/scene/scene_info.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
 
@@ -49,6 +51,11 @@ protected:
         }
         WriteResource("ChatNodeManager.keys.yaml", keys);
         ChatNodeManager::Initialize();
+        WriteTable("DialogueConfig",
+                   "id,asset_path,name,comment,skin_id\n1,Dialogues/RQuay,Quay,,1");
+        // The main skin in a panel that does not hush the level: only the talk holds bubbles back.
+        WriteResource("UI/DialogueSkins/Quiet.yaml", "template: UI/DialogueSkins/DialoguePanel");
+        WriteTable("DialogueSkinConfig", "id,ui_name,name\n1,DialogueSkins/Quiet,Quiet");
         StartGame();
     }
 
@@ -135,6 +142,24 @@ TEST_F(LevelTalk, ChatterLastsBySizeAndHushesWhileAPanelHushesTheLevel) {
     bubble->CloseDia();
     RunSeconds(10.0f);
     EXPECT_FALSE(bubble->IsShowing()) << "a bubble that was told what to say no longer chatters";
+}
+
+TEST_F(LevelTalk, ABubbleHeldBackByATalkWaitsAPauseAfterIt) {
+    DialogueManager::Instance().StartDialogue(1);
+    RunUntil([] { return IsMainDialogueShown(); });
+    const auto bubble = Spawn(
+                            "{template: Props/Bubble, components: [DiaScene: {_startWaitRange: "
+                            "[0, 0], _loopWaitRange: [4, 4], _dialogs: [{DialogId: 1031015}]}]}")
+                            .GetComponent<DiaScene>();
+    RunSeconds(1.0f);
+    ASSERT_FALSE(Game().CurrentScene()->DisableDia());
+    EXPECT_FALSE(bubble->IsShowing()) << "no chatter during a talk";
+
+    DialogueManager::Instance().StopDialogue();
+    const float closing = RunUntil([] { return !DialogueManager::Instance().HasDialog(); });
+    RunFrames(2);
+    EXPECT_FALSE(bubble->IsShowing()) << "the talk's end is no cue: the pause that it held is";
+    EXPECT_NEAR(RunUntil([&] { return bubble->IsShowing(); }), 3.0f - closing, 0.1f);
 }
 
 TEST_F(LevelTalk, ABubbleRaisesItsContentByItsHeightAndClosesWithItsLevelTalk) {

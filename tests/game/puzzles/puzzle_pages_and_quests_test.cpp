@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/object/scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
@@ -198,6 +199,28 @@ TEST_F(PuzzlePagesAndQuests, TheHotspotOfHigherPriorityTakesTheClickAndItsEventB
     Press(KeyType::CloseLittleGame);
     RunSeconds(1.0f);
     EXPECT_FALSE(IsShown());
+}
+
+TEST_F(PuzzlePagesAndQuests, EveryHighlightOfAHotspotGoesOutWithThePointer) {
+    const auto book = Open();
+    for (const bool skeletal : {false, true}) {
+        engine::SceneObject& spot = Spawn(
+            fmt::format("{{name: Spot, components: [RectTransform: {{size: [100, 100]}}, UiImage, "
+                        "LittleGameTrigger: {{_view: ., _views: [Other], _AddHighObj: true, "
+                        "_Skeletal: {}}}], children: [{{name: Other, components: "
+                        "[RectTransform: {{size: [50, 50]}}, UiImage]}}]}}",
+                        skeletal),
+            book->Owner());
+        RunFrames(1);
+        const engine::Ref<engine::SceneObject> light = spot.Find("Other")->Children().at(0);
+        const auto spotTrigger = spot.GetComponent<LittleGameTrigger>();
+        spotTrigger->OnPointerEnter();
+        EXPECT_TRUE(light->IsActiveSelf()) << skeletal;
+        spotTrigger->OnPointerExit();
+        EXPECT_FALSE(light->IsActiveSelf()) << skeletal;
+        engine::Destroy(spot);
+        RunFrames(1);
+    }
 }
 
 TEST_F(PuzzlePagesAndQuests, ABarPastFullOpensCompleteAndAStepWhileHidingGivesItsTokenBack) {

@@ -148,9 +148,7 @@ void DiaScene::Update() {
         }
         ShowLine(_dialogs[index]);
     }
-    if (!_cur) {
-        return;
-    }
+    // With no line to time, as while a talk holds the chatter back, this draws the next pause.
     if (_curDuration > 0.0f) {
         _curDuration -= MainGame::DeltaTime();
     } else {

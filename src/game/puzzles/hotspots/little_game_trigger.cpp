@@ -298,7 +298,13 @@ void LittleGameTrigger::OnPointerExit() {
         CursorManager::Instance().SetCursor(CursorManager::kOrdinaryCursor);
     }
     if (_highObj && _Skeletal) {
+        // The skeletal glow only fades; the lights over the other pictures go out all the same.
         SetSkeletalAlpha(0.0f);
+        for (const auto& light : _highObjs) {
+            if (light) {
+                light->SetActive(false);
+            }
+        }
     } else {
         ShowHighObjs(false);
     }
