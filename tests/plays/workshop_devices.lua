@@ -164,3 +164,10 @@ screenshot("resumed")
 key("C")
 story.settle()
 assert(focus_role() == BRASK and input_enabled())
+
+-- The evening light of the rolled-up shutter reaches the hall, under the device room's door.
+story.go_through("Door", story.HALL)
+assert(active("DevicesDoor/Sunset"))
+story.walk_to(x("DevicesDoor") + 0.9)
+seconds(1)
+screenshot("hall_sunset")
