@@ -1,5 +1,6 @@
 -- By keyboard, in English: a lamp of the Workshop's hall sways when Velmor walks beneath it and
--- comes to rest; the clock's works, still at first, run once the watch is wound, also after a load.
+-- comes to rest with a clink; the clock's works, still at first, run once the watch is wound, also
+-- after a load.
 local story = require("lib.story")
 
 local HALL = 1021
@@ -26,8 +27,10 @@ wait_for(function()
     farthest = math.max(farthest, math.abs(position(GLOW) - rest))
     return farthest > 0.03
 end, 3)
+local clinks = play_count("event:/SFX/Chain")
 seconds(4)
 assert(story.near(position(GLOW), rest, 0.002), "the lamp comes to rest")
+assert(play_count("event:/SFX/Chain") > clinks, "and its chain clinks as it does")
 
 story.walk_to("Clock")
 seconds(0.6)
