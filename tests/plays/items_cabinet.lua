@@ -37,7 +37,9 @@ story.go_through("CabinetDoor", CABINET)
 story.settle()
 screenshot("room")
 
--- The key lies on the floor, so Velmor squats for it; the flask stands on a shelf.
+-- The key lies on the floor, so Velmor squats for it; the flask stands on a shelf. The first thing
+-- pocketed lights the catalogue's lamp.
+assert(not active("Catalogue/Lit"))
 story.operate("Key")
 seconds(0.4)
 assert(not player_enabled(), "the pick-up walks the role")
@@ -47,6 +49,7 @@ screenshot("key_card")
 put_card_away()
 story.settle()
 assert(not active("Key"), "what is picked up is gone")
+assert(active("Catalogue/Lit"), "something to enter in the catalogue")
 story.operate("Flask")
 card_shows("Oil flask")
 put_card_away()

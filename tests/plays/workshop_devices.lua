@@ -147,6 +147,22 @@ screenshot("forge_lit")
 story.settle()
 assert(saves()[#saves()].save_point == DEVICES)
 
+-- Velmor pushes the chest to the window end, where the boards groan under it.
+story.walk_to(x("Chest") - 0.34)
+seconds(0.6)
+key("E")
+seconds(1.2)
+local groans = play_count("event:/SFX/Door")
+key_down("D")
+wait_for(function() return active("Lines/Boards/Card") end, 15)
+key_up("D")
+assert(play_count("event:/SFX/Door") == groans + 1, "groans " .. play_count("event:/SFX/Door") - groans)
+assert(x("Chest") > 4.85, "the chest at " .. x("Chest"))
+story.caption("Boards")
+screenshot("boards")
+key("E")
+story.settle()
+
 -- After a restart, Continue comes back to a crank that is finished for good.
 restart()
 story.start_menu()
@@ -164,3 +180,10 @@ screenshot("resumed")
 key("C")
 story.settle()
 assert(focus_role() == BRASK and input_enabled())
+
+-- The evening light of the rolled-up shutter reaches the hall, under the device room's door.
+story.go_through("Door", story.HALL)
+assert(active("DevicesDoor/Sunset"))
+story.walk_to(x("DevicesDoor") + 0.9)
+seconds(1)
+screenshot("hall_sunset")

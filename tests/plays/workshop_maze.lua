@@ -50,13 +50,20 @@ screenshot("third_room")
 local from = through(other(way_on()))
 assert(in_maze() and level() ~= from, "a wrong door leads to another room")
 
--- Three right doors in a row lead out, at the maze door.
+-- Three right doors in a row lead out, at the maze door, walking in from the loft's far edge.
 for step = 1, 3 do
-    through(way_on())
     if step < 3 then
+        through(way_on())
         assert(in_maze(), "out of the maze after only " .. step .. " right doors")
+    else
+        story.operate(way_on())
     end
 end
+wait_for(function() return level() == ROPES and story.x() > 8.8 end, 20)
+assert(not input_enabled(), "the role is walked in from beyond the edge")
+seconds(1)
+screenshot("walking_in")
+story.settle()
 assert(level() == ROPES, "three right doors should lead out, not to " .. level())
 assert(story.near(story.x(), 8.2, 0.05), "out by the maze door, not at " .. story.x())
 screenshot("out_of_the_maze")

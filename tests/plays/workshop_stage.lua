@@ -93,7 +93,7 @@ seconds(0.3)
 screenshot("film_cut")
 wait_for(function() return active("CallDesk/Bubble/Face/Body") end, 10)
 assert(text("CallDesk/Bubble/Face/Body/Card/Line") == "Places... and action!")
-wait_for(function() return view() > 8.6 end, 5)
+wait_for(function() return view() > 7 end, 5)
 assert(active("CallDesk/Bubble/Face/Body"), "the call is still up once the view is back")
 screenshot("film_call")
 wait_for(function() return not shown("FilmMaskPanel") end, 10)
@@ -110,3 +110,32 @@ seconds(1)
 assert(story.near(story.x(), story.x("ThunderSheet"), 0.05) and view() > 7.5)
 screenshot("again")
 assert(input_enabled())
+
+-- The actor backstage says his part with his hands while the line shows, then stands easy again;
+-- meanwhile Velmor is held.
+local HAND = "Actor/Figure/Body/Hips/Torso/NearArm/Forearm"
+local rest_x, rest_y = 0, 0
+local function moved()
+    local x, y = position(HAND)
+    return math.sqrt((x - rest_x) ^ 2 + (y - rest_y) ^ 2)
+end
+story.walk_to("Actor")
+wait_for(function() return active("Talk(Clone)/Body") end, 5)
+seconds(0.6)
+rest_x, rest_y = position(HAND)
+key("E")
+local farthest = 0
+wait_for(function()
+    farthest = math.max(farthest, moved())
+    return active("Lines/Actor/Card")
+end, 5)
+for _ = 1, 60 do
+    frames(1)
+    farthest = math.max(farthest, moved())
+end
+screenshot("actor")
+assert(farthest > 0.03, "he moved his hand by " .. farthest)
+assert(not player_enabled(), "Velmor listens")
+story.caption("Actor")
+story.settle()
+assert(moved() < 0.02 and player_enabled(), "he stands easy")

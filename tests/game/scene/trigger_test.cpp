@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/main_context.h"
+#include "game/scene/props/scene_item.h"
 #include "game/scene/props/tips_obj.h"
 #include "game/scene/triggers/animation_trigger.h"
 #include "game/scene/triggers/scene_dialog_trigger.h"
@@ -169,6 +171,24 @@ children:
     EXPECT_EQ(outline(), 0.0f);
     Leave();
     EXPECT_FALSE(first);
+}
+
+TEST_F(TriggerTest, ABubbleTemplateWithoutItsComponentShowsNothingAndSaysWhich) {
+    WriteTable("SceneTipsConfig", "id,name,path\n9,Plain,Props/Plain");
+    WriteResource("Props/Plain.yaml", "name: Plain");
+    Enter(R"(
+children:
+- name: Bell
+  components: [SceneItem, SceneTrigger: {_sceneItem: ., _data: [{_tipsId: 9}]}])");
+    auto& trigger = Get<SceneTrigger>("Bell");
+    for (int time = 0; time < 2; ++time) {
+        trigger.OnEnter();
+        EXPECT_FALSE(Get<SceneItem>("Bell").CurTips());
+        EXPECT_THAT(TakeComplaints(), testing::ElementsAre(HasSubstr("Props/Plain")));
+        trigger.OnExit();
+    }
+    RunFrames();
+    EXPECT_EQ(MainContext::Instance().UiRoot()->Find("Plain(Clone)"), nullptr);
 }
 
 }  // namespace

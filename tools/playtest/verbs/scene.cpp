@@ -1,5 +1,7 @@
 #include "engine/object/scene.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/input/input_actions.h"
 #include "engine/render/screen.h"
 #include "engine/text/utf8.h"
@@ -95,6 +97,17 @@ void DefineSceneVerbs(Script& script, Play& play) {
         play.Start();
         const auto& sprite = RequireObject(path).GetComponent<UiImage>()->GetSprite();
         return sprite ? sprite->Name() : std::string();
+    });
+    script.Define("animation", [&](const std::string& path) {
+        play.Start();
+        const SceneObject& object = RequireObject(path);
+        if (const Ref<Animator> animator = object.GetComponent<Animator>()) {
+            return animator->CurrentState().name;
+        }
+        if (const Ref<SkeletonAnimation> skeleton = object.GetComponent<SkeletonAnimation>()) {
+            return skeleton->AnimationName();
+        }
+        throw std::runtime_error(fmt::format("'{}' has no animator or skeleton", object.Path()));
     });
     script.Define("action", [&](const std::string& name) {
         play.Start();

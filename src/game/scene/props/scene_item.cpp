@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_util.h"
+#include "game/core/log.h"
 #include "game/core/main_context.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/presentation_configs.h"
@@ -110,11 +111,19 @@ engine::Ref<TipsObj> SceneItem::PooledTips(int tipsId) {
     if (bubble) {
         return bubble;
     }
-    if (const auto made =
-            CreateFromRow<SceneTipsConfig>(tipsId, MainContext::Instance().UiRoot())) {
-        bubble = made->GetComponent<TipsObj>();
-        bubble->StandOver(GetTransform(), _tipsOffset);
+    const auto made = CreateFromRow<SceneTipsConfig>(tipsId, MainContext::Instance().UiRoot());
+    if (!made) {
+        return nullptr;
     }
+    bubble = made->GetComponent<TipsObj>();
+    if (!bubble) {
+        Log::Error(fmt::format("提示气泡缺少TipsObj:{} {}", tipsId,
+                               ConfigMgr::Instance().GetConfig<SceneTipsConfig>(tipsId)->path),
+                   this);
+        engine::Destroy(made);
+        return nullptr;
+    }
+    bubble->StandOver(GetTransform(), _tipsOffset);
     return bubble;
 }
 
