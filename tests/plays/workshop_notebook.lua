@@ -1,7 +1,8 @@
 -- The Workshop's puzzle room: the lamp-keeper's notebook, opened from the level and worked by the
 -- mouse and the keys. Its pages turn by buttons and keys, a page's reading text opens, its marks
 -- fill the bar, it may not be put down before the keeper's mark is found, and it is left half
--- done, reopened on its page, carried through a restart and solved.
+-- done, reopened on its page, carried through a restart and solved. Its own key buttons go while a
+-- talk or a reading text lies over it.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -28,16 +29,30 @@ local function through_talk(words)
     wait_for(function() return not shown(talk.PANEL) end, 10)
 end
 
+--- The notebook's close and previous buttons, which lie clear of a talk's strip and of a reading
+--- text, show only while nothing lies over the notebook.
+local function keys_seen(seen, over)
+    for _, button in ipairs({"CloseButton_dis(Clone)", "PreviousButton(Clone)"}) do
+        assert(notebook.key_seen(button) == seen, button .. (seen and " is gone" or " shows") .. over)
+    end
+end
+
 system_language("English")
 begin(LOFT)
 story.settle()
 story.go_through("PuzzlesDoor", PUZZLES)
 screenshot("room")
 
--- The first opening: the guide first, then the notebook, its quest and its bar.
+-- The first opening: the guide first, then the notebook, its quest and its bar. The notebook's
+-- key buttons stay away while the guide talks.
 open_notebook()
-through_talk("mark on every page")
+talk.read("mark on every page")
+keys_seen(false, " beside the talk")
+screenshot("guide")
+key("Return")
+wait_for(function() return not shown(talk.PANEL) end, 10)
 ready()
+keys_seen(true, " after the talk")
 assert(page() == "Lamp", "it opens on its first page")
 assert(text(PAGES .. "/Lamp/Heading") == "The lamp")
 assert(active(BOOK .. "/LittleGameQuest(Clone)"), "the quest is shown in the notebook")
@@ -58,6 +73,7 @@ click(BOOK .. "/RButton(Clone)")
 wait_for(function() return shown("CheckPanel") and input_enabled() end, 10)
 seconds(0.5)
 assert(text("CheckPanel/Frame/Title") == "Lighting the lamp")
+keys_seen(false, " under the reading text")
 screenshot("reading")
 key("Escape")
 wait_for(function() return not shown("CheckPanel") and input_enabled() end, 10)

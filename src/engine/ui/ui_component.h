@@ -29,17 +29,24 @@ private:
     mutable Ref<RectTransform> _rectTransform;
 };
 
-/// The first enabled component of a class or an interface on an object, be it active or not.
-template <class T>
-T* FindEnabled(const SceneObject& object) {
+/// Calls `visit` with each enabled component of a class or an interface on an object, be it active
+/// or not, in their order, until it returns true. Returns the one where it stopped.
+template <class T, class Visit>
+T* VisitEnabled(const SceneObject& object, Visit visit) {
     for (const auto& component : object.Components()) {
         const bool isOn =
             object.IsActiveInHierarchy() ? component->IsActiveAndEnabled() : component->IsEnabled();
-        if (T* match = isOn ? dynamic_cast<T*>(component.Get()) : nullptr) {
+        if (T* match = isOn ? dynamic_cast<T*>(component.Get()) : nullptr; match && visit(*match)) {
             return match;
         }
     }
     return nullptr;
+}
+
+/// The first enabled component of a class or an interface on an object, be it active or not.
+template <class T>
+T* FindEnabled(const SceneObject& object) {
+    return VisitEnabled<T>(object, [](const T&) { return true; });
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/scene/base_scene_component.h"
 #include "game/ui/hud/tem_quest_percentage.h"
+#include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/game_ui.h"
 
 namespace game {
@@ -102,6 +103,15 @@ void LittleGamePanel::OnCreate() {
     }
     CreateReadAndPageButtons();
     _registry = SceneRegistry(Owner(), _sceneComponents);
+}
+
+GameUtil::ObjectRef LittleGamePanel::AsKeyHint(GameUtil::ObjectRef button) {
+    // Like the hints in its template, they go while a panel that dims it or takes the keys (a
+    // talk, a reading text) lies over it.
+    if (button && !button->GetComponent<CoveredHints>()) {
+        button->AddComponent<CoveredHints>();
+    }
+    return button;
 }
 
 void LittleGamePanel::InitActions() {

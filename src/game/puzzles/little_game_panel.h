@@ -174,6 +174,9 @@ private:
     static int ToSharedTemQuest(float progress);
     static float SharedTemQuest();
 
+    /// Marks a button that the panel makes for itself as one of its key hints.
+    static GameUtil::ObjectRef AsKeyHint(GameUtil::ObjectRef button);
+
     void InitActions();
     void OnUIKey(const KeyEventData& key);
     void CreateCloseButton();

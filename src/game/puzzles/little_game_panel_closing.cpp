@@ -117,7 +117,7 @@ void LittleGamePanel::ReplaceCloseButton(std::string_view prefab) {
         GameUtil::DestroyObject(_closeBtn->Owner());
     }
     _closeBtn = nullptr;
-    const GameUtil::ObjectRef button = GameUtil::CreatePrefab(prefab, Owner());
+    const GameUtil::ObjectRef button = AsKeyHint(GameUtil::CreatePrefab(prefab, Owner()));
     if (!button) {
         return;
     }

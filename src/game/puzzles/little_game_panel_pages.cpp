@@ -46,8 +46,8 @@ engine::Ref<KeyButton> LittleGamePanel::MakeButton(const GameUtil::Prefab& own,
                                                    std::string_view copy, std::string_view normal,
                                                    void (LittleGamePanel::*onClick)()) {
     const GameUtil::ObjectRef object =
-        own ? GameUtil::CreatePrefab(own, Owner())
-            : GameUtil::CreatePrefab(_copyCheck ? copy : normal, Owner());
+        AsKeyHint(own ? GameUtil::CreatePrefab(own, Owner())
+                      : GameUtil::CreatePrefab(_copyCheck ? copy : normal, Owner()));
     if (!object) {
         return nullptr;
     }

@@ -93,7 +93,7 @@ void LittleGamePanel::CreateQuestCloseButton() {
     if (CloseButton) {
         return;
     }
-    CloseButton = GameUtil::CreatePrefab(kDisabledCloseButtonPrefab, Owner());
+    CloseButton = AsKeyHint(GameUtil::CreatePrefab(kDisabledCloseButtonPrefab, Owner()));
     if (!CloseButton) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/events/pointer_router.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -68,6 +69,19 @@ children:
     RectAt().SetWidth(400.0f);
     Destroy(Get<CanvasGroup>());
     EXPECT_THAT(Seen({150, 0}), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, TheGroupsOnOneObjectMultiplyAndEachCanStopThePointer) {
+    Show("components: [RectTransform: {size: [200, 200]}, CanvasGroup: {alpha: 0.5}, UiImage]");
+    const auto hit = [this] { return Service<PointerRouter>().HitAt(ToScreen({})).has_value(); };
+    CanvasGroup& second = _shown->AddComponent<CanvasGroup>();
+    second.SetAlpha(0.5f);
+    EXPECT_THAT(Seen({}), IsColor({0.25f, 0.25f, 0.25f}));
+    second.SetTakesPointer(false);
+    EXPECT_FALSE(hit());
+    second.SetEnabled(false);
+    EXPECT_THAT(Seen({}), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(hit());
 }
 
 TEST_F(DrawingTest, ScreenCanvasesCoverCamerasAndWorldCanvasesStayInTheWorld) {

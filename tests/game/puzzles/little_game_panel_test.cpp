@@ -2,12 +2,15 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/data/records/common_data.h"
+#include "game/ui/keys/key_button.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/ui/panels/pop_ui.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -29,6 +32,9 @@ std::string Count(int state) {
         "_value: 1}}",
         state);
 }
+
+/// A panel that takes the keys, to lie over a lock.
+struct Cover final : PopUI {};
 
 /// A lock whose create, init and close lists count their runs, and whose success list, when it
 /// has one, takes half a second.
@@ -185,6 +191,46 @@ TEST_F(LittleGamePanelTest, CloseRulesRefuseWhatTheyShould) {
     panel->Close(true);
     RunSeconds(1.0f);
     EXPECT_FALSE(IsShown());
+}
+
+// Its close and read buttons are its key hints: under a panel that takes the keys they go, and so
+// does a close button that is made meanwhile. They come back as they were, a greyed one grey.
+TEST_F(LittleGamePanelTest, ItsOwnKeyButtonsGoUnderAPanelOverItAndComeBackAsTheyWere) {
+    Types().Add<Cover>();
+    WriteResource("UI/Cover.yaml", "components: [Cover]");
+    const auto panel = Open();
+    panel->SetCurrentReadConfigId(1);
+    panel->ReadBtn()->SetGray(true);
+    RunSeconds(0.5f);
+    // How strongly each is drawn, and whether it takes the pointer.
+    const auto seen = [&] {
+        std::vector<std::pair<float, bool>> seen;
+        for (const auto& button : {panel->CloseBtn().As<engine::Component>(),
+                                   panel->ReadBtn().As<engine::Component>()}) {
+            float alpha = 1.0f;
+            bool takesPointer = true;
+            for (const auto& group : button->Owner().GetComponents<engine::CanvasGroup>()) {
+                alpha *= group->Alpha();
+                takesPointer &= group->TakesPointer();
+            }
+            seen.emplace_back(alpha, takesPointer);
+        }
+        return seen;
+    };
+    const auto shown = ElementsAre(std::pair(1.0f, true), std::pair(0.35f, true));
+    EXPECT_THAT(seen(), shown);
+
+    GameUI::Show("Cover");
+    RunSeconds(0.5f);
+    const auto gone = ElementsAre(std::pair(0.0f, false), std::pair(0.0f, false));
+    EXPECT_THAT(seen(), gone);
+    panel->SetCloseBtn();
+    RunSeconds(0.5f);
+    EXPECT_THAT(seen(), gone) << "a new close button";
+
+    GameUI::Hide("Cover");
+    RunSeconds(0.5f);
+    EXPECT_THAT(seen(), shown);
 }
 
 TEST_F(LittleGamePanelTest, TheCloseKeyWaitsItsTimeAndTheSetWhileRCloses) {

@@ -25,4 +25,21 @@ function notebook.page()
     end
 end
 
+--- Whether the glyph of a key button that the notebook makes for itself (such as
+--- "PreviousButton(Clone)") shows on the screen: a spot of its plate, off its letter, against the
+--- screen just left of it, where the same backdrop lies.
+function notebook.key_seen(button)
+    local x, y = screen_position(notebook.BOOK .. "/" .. button .. "/Glyph")
+    local _, height = screen_size()
+    local plate = 52 * height / 1080
+    local spot = pixel(x, y + 0.3 * plate)
+    local beside = pixel(x - 1.5 * plate, y + 0.3 * plate)
+    for _, channel in ipairs({"r", "g", "b"}) do
+        if math.abs(spot[channel] - beside[channel]) > 6 then
+            return true
+        end
+    end
+    return false
+end
+
 return notebook

@@ -226,6 +226,8 @@ TEST_F(PlaytestTest, TheGameAndTheScriptHearEachOther) {
         assert(screen_size() == 640 and logged("pressed at 100 50"))
 
         screenshot("shot")
+        local seen = pixel(320, 180)
+        assert(seen.r == 255 and seen.g == 0 and seen.b == 0)
         key("F2")
         assert(has_quit()))"),
               "");

@@ -1,5 +1,7 @@
 #include "engine/host/display.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
 namespace playtest {
@@ -23,6 +25,16 @@ void TakeScreenshot(Play& play, std::filesystem::path file) {
     if (!SaveScreenshot(std::filesystem::absolute(file))) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
+}
+
+/// What the screen shows at a point or at an object's middle, each channel from 0 to 255.
+Record PixelAt(Play& play, const Target& at) {
+    play.Start();
+    const Image picture = Service<Graphics>().Capture();
+    const Vec2i point = glm::clamp(Vec2i(glm::floor(AimAt(at))), Vec2i(0), picture.Size() - 1);
+    const std::uint32_t rgba = picture.Pixel(point).ToRgba();
+    return {
+        {"r", int(rgba >> 24)}, {"g", int((rgba >> 16) & 0xFFu)}, {"b", int((rgba >> 8) & 0xFFu)}};
 }
 
 }  // namespace
@@ -68,6 +80,7 @@ void DefineMachineVerbs(Script& script, Play& play) {
                       {"frame_cap", display.FrameCap()}};
     });
     script.Define("screenshot", [&](const std::string& name) { TakeScreenshot(play, name); });
+    script.Define("pixel", [&](const Target& at) { return PixelAt(play, at); });
 }
 
 }  // namespace playtest

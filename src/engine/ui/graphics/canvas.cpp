@@ -272,10 +272,13 @@ void Canvas::Inherit(const SceneObject& object, Inherited& state) {
         state.isShown &= canvas->IsActiveAndEnabled();
         state.takesPointer &= canvas->_takesPointer;
     }
-    if (const auto* group = FindEnabled<CanvasGroup>(object)) {
-        state.alpha *= Clamp01(group->Alpha());
-        state.takesPointer &= group->TakesPointer();
-    }
+    // Every group counts, so that one that an animation keys and one that hides the object for
+    // another reason can stand side by side.
+    VisitEnabled<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        state.alpha *= Clamp01(group.Alpha());
+        state.takesPointer &= group.TakesPointer();
+        return false;
+    });
     if (auto* mask = FindEnabled<RectMask>(object)) {
         _clips.push_back({mask, state.clip});
         state.clip = static_cast<int>(_clips.size()) - 1;

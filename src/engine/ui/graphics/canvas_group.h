@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Fades the graphics at and below its object, and can let the pointer pass through them.
+/// Fades the graphics at and below its object, and can let the pointer pass through them. The
+/// groups on one object multiply, like those above it.
 class CanvasGroup final : public Component {
 public:
     static void Describe(Type<CanvasGroup>& type);

@@ -3,16 +3,21 @@
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 
-void CoveredHints::Describe(engine::Type<CoveredHints>& /*type*/) {}
+void CoveredHints::Describe(engine::Type<CoveredHints>& type) {
+    type.Field("_group", &CoveredHints::_group);
+}
 
 void CoveredHints::Awake() {
-    _group = Owner().GetComponent<engine::CanvasGroup>();
     if (!_group) {
         _group = Owner().AddComponent<engine::CanvasGroup>();
     }
+    // Hints made while their panel is covered, such as a puzzle's new close button, start hidden.
+    const engine::Ref<BaseUI> panel = Owner().GetComponentInParent<BaseUI>();
+    SetCovered(panel && GameUI::AreHintsCovered(*panel));
 }
 
 void CoveredHints::SetCovered(bool covered) {

@@ -100,18 +100,30 @@ void Unregister(Panel panel) {
 }
 
 /// The key hints of every panel below the topmost that dims or takes the keys go; the others show.
-void CoverHintsBelow() {
+/// Calls `visit` with each shown panel, topmost first, and whether its hints go, until it returns
+/// true. An overlay that covers the hints covers those of every panel.
+template <class Visit>
+void VisitCovering(Visit visit) {
     bool covered = TheState()._hintCovers > 0;
     for (const Panel& panel : std::vector(TheState()._showUIList)) {
         if (!panel) {
             continue;
         }
-        for (const auto& hints :
-             panel->Owner().GetComponentsInChildren<CoveredHints>(engine::Inactive::Include)) {
-            hints->SetCovered(covered);
+        if (visit(*panel, covered)) {
+            return;
         }
         covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get());
     }
+}
+
+void CoverHintsBelow() {
+    VisitCovering([](const BaseUI& panel, bool covered) {
+        for (const auto& hints :
+             panel.Owner().GetComponentsInChildren<CoveredHints>(engine::Inactive::Include)) {
+            hints->SetCovered(covered);
+        }
+        return false;
+    });
 }
 
 void MoveFocus(engine::Ref<IUIFocus> focus) {
@@ -262,6 +274,15 @@ void GameUI::CoverHints(bool covering) {
     int& covers = TheState()._hintCovers;
     covers = std::max(0, covers + (covering ? 1 : -1));
     CoverHintsBelow();
+}
+
+bool GameUI::AreHintsCovered(const BaseUI& panel) {
+    bool covered = false;
+    VisitCovering([&](const BaseUI& shown, bool below) {
+        covered = &shown == &panel && below;
+        return &shown == &panel;
+    });
+    return covered;
 }
 
 void GameUI::ShowUIList() {

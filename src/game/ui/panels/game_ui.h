@@ -74,6 +74,8 @@ public:
 
     /// For an overlay that is no panel: while one or more cover them, every panel's key hints go.
     static void CoverHints(bool covering);
+    /// Whether the panel is shown with its key hints gone, under an overlay or an upper panel.
+    static bool AreHintsCovered(const BaseUI& panel);
 
     /// Both clamp the layer. `CreateLayer` gives the canvas that is there already, if any.
     static engine::Ref<engine::Canvas> FindLayer(int layer);
