@@ -86,6 +86,8 @@ TEST_F(TextTest, AChineseParagraphEndsWithMoreThanOneCharacterWhereTheLineAboveC
     for (const auto& [text, ems, lines] : kCases) {
         EXPECT_THAT(LinesOf(Lay(text, ems * kEm)), ElementsAreArray(lines)) << text;
     }
+    _style.avoidLoneCharacter = false;
+    EXPECT_THAT(LinesOf(Lay(kCases[0].text, 10 * kEm)), ElementsAre("灯塔已经熄灭了三个晚", "上"));
 }
 
 TEST_F(TextTest, QuotesAreNarrowInEnglishAndWideInChinese) {

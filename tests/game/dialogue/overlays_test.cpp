@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/object/scene.h"
 #include "engine/render/rigs/camera_rig.h"
@@ -144,7 +146,16 @@ TEST_F(Overlays, ASubtitleThatWrapsSharesItsCharactersOutEvenlyOverItsLines) {
     ASSERT_LE(line.Layout().Lines().back().count, 2);
 
     panel->Initialize(kOneTooMany, 0.5f, {});
-    RunSeconds(2.0f);
+    // As it types, a character that has gone onto a line stays there.
+    std::set<int> firstLines;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        if (line.LineCount() > 1) {
+            firstLines.insert(line.Layout().Lines()[0].count);
+        }
+    }
+    EXPECT_EQ(firstLines.size(), 1u);
+    RunSeconds(1.0f);
     ASSERT_EQ(line.GetText(), text);
     const std::vector<engine::TextLine>& lines = line.Layout().Lines();
     ASSERT_EQ(lines.size(), 2u);

@@ -152,7 +152,8 @@ Typesetter::Lines Typesetter::BreakIntoLines(float width) const {
     for (int first = 0; first < Count(); first = lines.back().end) {
         lines.push_back(
             MakeLine(first, FindLineEnd(first, _style.wrap ? width * kTolerance : kEndless)));
-        if (!lines.back().wrapped && lines.size() > 1 && lines.end()[-2].wrapped) {
+        if (_style.avoidLoneCharacter && !lines.back().wrapped && lines.size() > 1 &&
+            lines.end()[-2].wrapped) {
             KeepCompanyOnLastLine(lines, width);
         }
     }
