@@ -30,6 +30,11 @@ struct TextStyle {
     float lineSpacing = 1.0f;       ///< Multiplies the distance between lines.
     float characterSpacing = 0.0f;  ///< Added between characters, in ems.
 
+    /// A Chinese paragraph does not end on a line of one character while the line above can
+    /// spare it one. A text that grows as it is typed turns this off, or its characters would go
+    /// back and forth between its lines.
+    bool avoidLoneCharacter = true;
+
     /// Makes a text that would overflow its box smaller, though not smaller than `minSize`.
     bool shrinkToFit = false;
     float minSize = 12.0f;
@@ -59,6 +64,7 @@ void DescribeTextStyle(Type<T>& type, TextStyle T::* style, void (T::*changed)()
     describe("richText", &TextStyle::richText);
     describe("lineSpacing", &TextStyle::lineSpacing);
     describe("characterSpacing", &TextStyle::characterSpacing);
+    describe("avoidLoneCharacter", &TextStyle::avoidLoneCharacter);
     describe("shrinkToFit", &TextStyle::shrinkToFit);
     describe("minSize", &TextStyle::minSize);
 }

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class TextTest : public EngineTest {
@@ -63,6 +64,30 @@ TEST_F(TextTest, ChinesePunctuationStaysWithItsWordsAtEveryWidth) {
         }
         EXPECT_LE(layout.Bounds().Width(), ems * kEm + 0.01f);
     }
+}
+
+TEST_F(TextTest, AChineseParagraphEndsWithMoreThanOneCharacterWhereTheLineAboveCanSpareOne) {
+    const struct {
+        std::string_view text;
+        float ems;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"灯塔已经熄灭了三个晚上", 10, {"灯塔已经熄灭了三个", "晚上"}},
+        // Each paragraph on its own; a closing mark goes with its character, down and up.
+        {"守塔人说：灯塔熄灭了，走。\n渔船都不肯出港了。",
+         11,
+         {"守塔人说：灯塔熄灭", "了，走。\n", "渔船都不肯出港了。"}},
+        // A line that would be left short keeps its characters.
+        {"灯塔熄灭了", 2, {"灯塔", "熄灭", "了"}},
+        // A western word, however short, is no lone character.
+        {"灯塔已经熄灭了整整三个晚上Velmor。", 14, {"灯塔已经熄灭了整整三个晚上", "Velmor。"}},
+        {"the lamp is out, so am I", 10.5f, {"the lamp is out, so am ", "I"}},
+    };
+    for (const auto& [text, ems, lines] : kCases) {
+        EXPECT_THAT(LinesOf(Lay(text, ems * kEm)), ElementsAreArray(lines)) << text;
+    }
+    _style.avoidLoneCharacter = false;
+    EXPECT_THAT(LinesOf(Lay(kCases[0].text, 10 * kEm)), ElementsAre("灯塔已经熄灭了三个晚", "上"));
 }
 
 TEST_F(TextTest, QuotesAreNarrowInEnglishAndWideInChinese) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/object/scene.h"
 #include "engine/render/rigs/camera_rig.h"
@@ -137,15 +139,23 @@ TEST_F(Overlays, ASubtitleTypesHoldingTheKeysAndCallsBackOnlyWhenClosed) {
 TEST_F(Overlays, ASubtitleThatWrapsSharesItsCharactersOutEvenlyOverItsLines) {
     const auto panel = GameUI::Show<SubtitlePanel>();
     engine::Text& line = *engine::FindObject("SubtitlePanel/Line")->GetComponent<engine::Text>();
-    // The shortest run that wraps at the line's full width leaves one character alone.
-    // At the line's full width, this one would leave a character alone.
+    // At the line's full width, this one would leave its last line with a character or two.
     const std::string text = LangMgr::GetValue(kOneTooMany);
     line.SetText(text);
     ASSERT_EQ(line.LineCount(), 2);
-    ASSERT_EQ(line.Layout().Lines().back().count, 1);
+    ASSERT_LE(line.Layout().Lines().back().count, 2);
 
     panel->Initialize(kOneTooMany, 0.5f, {});
-    RunSeconds(2.0f);
+    // As it types, a character that has gone onto a line stays there.
+    std::set<int> firstLines;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        if (line.LineCount() > 1) {
+            firstLines.insert(line.Layout().Lines()[0].count);
+        }
+    }
+    EXPECT_EQ(firstLines.size(), 1u);
+    RunSeconds(1.0f);
     ASSERT_EQ(line.GetText(), text);
     const std::vector<engine::TextLine>& lines = line.Layout().Lines();
     ASSERT_EQ(lines.size(), 2u);

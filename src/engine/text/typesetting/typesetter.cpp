@@ -12,6 +12,10 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 /// A box made as wide as the preferred width must hold the text, however its corners were rounded.
 constexpr float kTolerance = 1.0001f;
 
+/// How much of the width a line must keep when it gives a character to the last line of its
+/// paragraph.
+constexpr float kWellFilled = 0.8f;
+
 // In ems; heights are above the baseline.
 constexpr float kTabWidth = 1.0f;
 constexpr float kSpriteMargin = 0.08f;
@@ -148,6 +152,10 @@ Typesetter::Lines Typesetter::BreakIntoLines(float width) const {
     for (int first = 0; first < Count(); first = lines.back().end) {
         lines.push_back(
             MakeLine(first, FindLineEnd(first, _style.wrap ? width * kTolerance : kEndless)));
+        if (_style.avoidLoneCharacter && !lines.back().wrapped && lines.size() > 1 &&
+            lines.end()[-2].wrapped) {
+            KeepCompanyOnLastLine(lines, width);
+        }
     }
     if (lines.empty() || IsLineFeed(_text.characters.back())) {
         const Measure empty = EmptyMeasure(std::max(0.0f, _style.size));
@@ -178,6 +186,35 @@ int Typesetter::FindLineEnd(int first, float width) const {
         }
     }
     return Count();
+}
+
+/// A paragraph's last line should not hold a single character: the line above gives it its own
+/// last one, with the marks that cling to it, if it stays well filled and the last line still fits.
+void Typesetter::KeepCompanyOnLastLine(Lines& lines, float width) const {
+    Line& above = lines.end()[-2];
+    Line& last = lines.back();
+    if (!HoldsLoneCharacter(last)) {
+        return;
+    }
+    int end = above.end - 1;
+    while (end > above.first && _breaks[end - 1] != LineBreak::Allowed) {
+        --end;
+    }
+    if (end == above.first) {
+        return;
+    }
+    Line shorter = MakeLine(above.first, end);
+    if (shorter.width >= width * kWellFilled && FindLineEnd(end, width * kTolerance) == last.end) {
+        above = shorter;
+        last = MakeLine(end, last.end);
+    }
+}
+
+bool Typesetter::HoldsLoneCharacter(const Line& line) const {
+    const auto count = static_cast<std::size_t>(line.inkEnd - line.first);
+    return IsLoneCharacter(std::u32string_view(_text.characters).substr(line.first, count),
+                           std::span(_writings).subspan(line.first, count),
+                           std::span(_breaks).subspan(line.first, count));
 }
 
 Typesetter::Line Typesetter::MakeLine(int first, int end) const {

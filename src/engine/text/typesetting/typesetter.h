@@ -45,6 +45,8 @@ private:
 
     Lines BreakIntoLines(float width) const;
     int FindLineEnd(int first, float width) const;
+    void KeepCompanyOnLastLine(Lines& lines, float width) const;
+    bool HoldsLoneCharacter(const Line& line) const;
     Line MakeLine(int first, int end) const;
     Vec2 SizeOf(const Lines& lines) const;
     float FindScaleThatFits(Vec2 room) const;

@@ -24,6 +24,10 @@ bool IsWesternLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= U'À' && c <= U'ž');
 }
 
+bool IsWesternDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
 bool IsApostrophe(std::u32string_view text, std::size_t i) {
     return text[i] == U'’' && i > 0 && i + 1 < text.size() && IsWesternLetter(text[i - 1]) &&
            IsWesternLetter(text[i + 1]);
@@ -82,6 +86,26 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::span<const 
                              reinterpret_cast<char*>(breaks.data()));
     }
     return breaks;
+}
+
+bool IsLoneCharacter(std::u32string_view ink, std::span<const Writing> writings,
+                     std::span<const LineBreak> breaks) {
+    if (ink.empty()) {
+        return false;
+    }
+    const std::span<const LineBreak> inside = breaks.first(ink.size() - 1);
+    if (std::ranges::find(inside, LineBreak::Allowed) != inside.end()) {
+        return false;
+    }
+    // A western word is kept whole however short it is.
+    bool hasChinese = false;
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+        if (IsWesternLetter(ink[i]) || IsWesternDigit(ink[i])) {
+            return false;
+        }
+        hasChinese = hasChinese || writings[i] == Writing::Chinese;
+    }
+    return hasChinese;
 }
 
 }  // namespace engine

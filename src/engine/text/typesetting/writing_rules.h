@@ -33,4 +33,10 @@ std::vector<Writing> FindWritings(std::u32string_view text);
 /// One for each character.
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::span<const Writing> writings);
 
+/// Whether the ink of a line is only one character of a writing whose lines break between
+/// characters, with the punctuation that may not be parted from it. Each span holds one for each
+/// character of `ink`.
+bool IsLoneCharacter(std::u32string_view ink, std::span<const Writing> writings,
+                     std::span<const LineBreak> breaks);
+
 }  // namespace engine
