@@ -32,7 +32,6 @@ public:
 
     Vec2i Size() const { return _size; }
     PixelFormat Format() const { return _format; }
-    bool IsWriteOnly() const { return _writeOnly; }
 
     /// Replaces a region by tightly packed rows, the lowest first. Throws if it does not fit.
     void Write(PixelRect region, std::span<const std::uint8_t> pixels);

@@ -44,7 +44,6 @@ Vec2 GlyphAtlas::SolidUv() {
 
 void GlyphAtlas::StartPage(int side) {
     _page = Texture::WriteOnly(Vec2i(side), PixelFormat::Alpha);
-    _pageLosses = 0;
     _pictures.clear();
     _shelves.clear();
     const std::vector<std::uint8_t> solid(kSolidSide * kSolidSide, 0xFF);
@@ -52,7 +51,7 @@ void GlyphAtlas::StartPage(int side) {
 }
 
 void GlyphAtlas::FollowLosses() {
-    if (_page->Losses() != _pageLosses) {
+    if (_page->Losses() > 0) {
         StartPage(_page->Size().x);
     }
 }

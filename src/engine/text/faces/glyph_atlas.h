@@ -65,7 +65,6 @@ private:
     Picture Add(const GlyphBitmap& bitmap);
 
     std::shared_ptr<Texture> _page;
-    int _pageLosses = 0;  ///< Of `_page`, when the atlas last put a glyph on it.
     std::vector<Shelf> _shelves;
     std::unordered_map<Key, Picture, KeyHash> _pictures;
 };
