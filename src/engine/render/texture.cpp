@@ -42,15 +42,30 @@ Texture::Texture(const Image& image) : Texture(image.Size(), PixelFormat::Rgba) 
     Write({{}, _size}, image.Bytes());
 }
 
+std::shared_ptr<Texture> Texture::WriteOnly(Vec2i size, PixelFormat format) {
+    std::shared_ptr<Texture> texture(new Texture(size));
+    texture->_format = format;
+    texture->_writeOnly = true;
+    return texture;
+}
+
 void Texture::Write(PixelRect region, std::span<const std::uint8_t> pixels) {
     if (region.IsEmpty()) {
         return;
     }
     const std::size_t depth = BytesPerPixel();
     const std::size_t stride = depth * region.size.x;
-    if (_pixels.empty() || region.Intersection({{}, _size}) != region ||
+    if ((_pixels.empty() && !_writeOnly) || region.Intersection({{}, _size}) != region ||
         pixels.size() < stride * region.size.y) {
         throw std::invalid_argument("the pixels do not fit the texture");
+    }
+    if (_writeOnly) {
+        Region& written = _regions.emplace_back(
+            Region{region, {pixels.begin(), pixels.begin() + stride * region.size.y}});
+        if (_format == PixelFormat::Rgba) {
+            Premultiply(written.bytes);
+        }
+        return;
     }
     for (int y = 0; y < region.size.y; ++y) {
         const std::span row = std::span(_pixels).subspan(
@@ -63,6 +78,14 @@ void Texture::Write(PixelRect region, std::span<const std::uint8_t> pixels) {
     const bool wasStale = _firstStaleRow < _endStaleRow;
     _firstStaleRow = wasStale ? std::min(_firstStaleRow, region.origin.y) : region.origin.y;
     _endStaleRow = wasStale ? std::max(_endStaleRow, region.End().y) : region.End().y;
+}
+
+std::size_t Texture::HeldBytes() const {
+    std::size_t bytes = _pixels.size();
+    for (const Region& region : _regions) {
+        bytes += region.bytes.size();
+    }
+    return bytes;
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

@@ -24,6 +24,11 @@ public:
     /// A transparent one, to be filled with `Write`. Throws for a side outside 1..8192.
     Texture(Vec2i size, PixelFormat format);
     explicit Texture(const Image& image);
+    /// A transparent one that keeps no copy of its pixels beside the device's: it holds only the
+    /// regions written since it was last drawn, and lets them go once the device has them. Made
+    /// anew on a device (the first time, or after `Graphics::Detach`), it starts transparent with
+    /// those regions on it, and counts a loss if it had been on a device before.
+    static std::shared_ptr<Texture> WriteOnly(Vec2i size, PixelFormat format);
 
     Vec2i Size() const { return _size; }
     PixelFormat Format() const { return _format; }
@@ -31,7 +36,15 @@ public:
     /// Replaces a region by tightly packed rows, the lowest first. Throws if it does not fit.
     void Write(PixelRect region, std::span<const std::uint8_t> pixels);
 
-    /// The opacity of the nearest pixel, 0..1. A render target counts as opaque.
+    /// The bytes of pixels held in memory for the device: all of them for one made at run time, the
+    /// regions waiting for the device for a write-only one.
+    std::size_t HeldBytes() const;
+    /// How many times a write-only one lost what was written before, because the device had to
+    /// make it anew.
+    int Losses() const { return _losses; }
+
+    /// The opacity of the nearest pixel, 0..1. One whose pixels are only on the device, a render
+    /// target or a write-only one, counts as opaque.
     float AlphaAt(Vec2 uv) const;
 
 protected:
@@ -40,6 +53,12 @@ protected:
 
 private:
     friend class gl::Device;
+
+    /// Pixels written to a write-only one that the device does not have yet; premultiplied.
+    struct Region {
+        PixelRect rect;
+        std::vector<std::uint8_t> bytes;
+    };
 
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? Image::kChannels : 1; }
     /// One from the store may have a single mipmap, which is as many as an atlas's padding allows.
@@ -52,8 +71,12 @@ private:
     std::string _name;
     Vec2i _size;
     PixelFormat _format = PixelFormat::Rgba;
-    std::string _png;                          ///< One from the store stays compressed in memory.
-    std::vector<std::uint8_t> _pixels;         ///< One made at run time; premultiplied.
+    std::string _png;                   ///< One from the store stays compressed in memory.
+    std::vector<std::uint8_t> _pixels;  ///< One made at run time; premultiplied.
+    bool _writeOnly = false;
+    mutable std::vector<Region> _regions;  ///< Of a write-only one, in the order written.
+    mutable bool _wasUploaded = false;     ///< A write-only one has been on a device.
+    mutable int _losses = 0;
     mutable std::vector<std::uint8_t> _alpha;  ///< Of `_png`, once `AlphaAt` has needed it.
     mutable int _firstStaleRow = 0;
     mutable int _endStaleRow = 0;

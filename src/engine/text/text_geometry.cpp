@@ -76,6 +76,7 @@ private:
         auto known = std::find(textures.begin(), textures.end(), texture);
         if (known == textures.end()) {
             known = textures.insert(known, texture);
+            _geometry.losses.push_back(texture ? texture->Losses() : 0);
         }
         TextQuad& quad = _geometry.quads.emplace_back();
         std::ranges::transform(vertices, quad.corners.begin(), &Vertex::position);
@@ -99,6 +100,15 @@ Quad TextQuad::Vertices() const {
         vertices[i] = {corners[i], uvs[i], color};
     }
     return vertices;
+}
+
+bool TextGeometry::IsLost() const {
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        if (textures[i] && textures[i]->Losses() != losses[i]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TextGeometry BuildTextGeometry(const TextLayout& layout, float pixelsPerUnit,

@@ -29,8 +29,12 @@ struct TextQuad {
 /// What to draw for a text. It keeps its textures, so it stays good for as long as it is held.
 /// As a rule all texts share one texture, and sprites come last, so that texts batch.
 struct TextGeometry {
+    /// Whether the device lost glyphs of it since it was built, so that it must be built again.
+    bool IsLost() const;
+
     std::vector<TextQuad> quads;
     std::vector<std::shared_ptr<const Texture>> textures;
+    std::vector<int> losses;  ///< Of each texture, when it was built.
 };
 
 /// Makes the quads of a layout's first `visibleCharacters`, with glyphs rendered for a screen that

@@ -60,7 +60,8 @@ void TextRenderer::Draw(DrawList& list) {
         return;
     }
     const float scale = std::max(Length(toWorld.xAxis), Length(toWorld.yAxis));
-    if (const float step = StepAbove(list.PixelsPerUnit() * scale); step != _pixelsPerUnit) {
+    if (const float step = StepAbove(list.PixelsPerUnit() * scale);
+        step != _pixelsPerUnit || _geometry.IsLost()) {
         _geometry = BuildTextGeometry(Layout(), step);
         _pixelsPerUnit = step;
     }

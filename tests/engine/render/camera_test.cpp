@@ -210,5 +210,44 @@ TEST_F(CameraTest, TexturesFollowWritesAndOutliveTheDevice) {
     texture.reset();
 }
 
+// A write-only texture holds only what the device has yet to get, in the order written, and a
+// device that makes it anew starts it transparent.
+TEST_F(CameraTest, WriteOnlyTexturesHoldOnlyWhatTheDeviceLacks) {
+    const auto texture = Texture::WriteOnly(Vec2i(3, 3), PixelFormat::Alpha);
+    Fill({{-3, -3}, {3, 3}}, kGreen, {texture.get()});
+    const std::array<std::uint8_t, 3> opaque{255, 255, 255};
+    const std::array<std::uint8_t, 1> clear{0};
+    texture->Write({{0, 0}, {3, 1}}, opaque);
+    texture->Write({{2, 2}, {1, 1}}, opaque);
+    texture->Write({{2, 0}, {1, 1}}, clear);
+    EXPECT_THROW(texture->Write({{3, 0}, {1, 1}}, opaque), std::invalid_argument);
+    EXPECT_EQ(texture->HeldBytes(), 5);
+    EXPECT_THAT(ColorAt({-2.5f, -2.5f}), IsColor(kGreen));
+    EXPECT_THAT(ColorAt({2.5f, -2.5f}), IsColor(kBlack));
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kGreen));
+    EXPECT_THAT(ColorAt({-2.5f, 2.5f}), IsColor(kBlack));
+    EXPECT_EQ(texture->HeldBytes(), 0);
+
+    texture->Write({{0, 2}, {1, 1}}, opaque);
+    EXPECT_THAT(ColorAt({-2.5f, 2.5f}), IsColor(kGreen));
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kGreen));
+    EXPECT_EQ(texture->Losses(), 0);
+    EXPECT_EQ(texture->AlphaAt({0.0f, 1.0f}), 1.0f);
+
+    graphics.Detach();
+    graphics.Attach();
+    texture->Write({{2, 0}, {1, 1}}, opaque);
+    EXPECT_THAT(ColorAt({2.5f, -2.5f}), IsColor(kGreen));
+    EXPECT_THAT(ColorAt({2.5f, 2.5f}), IsColor(kBlack));
+    EXPECT_THAT(ColorAt({-2.5f, -2.5f}), IsColor(kBlack));
+    EXPECT_EQ(texture->Losses(), 1);
+
+    const auto colored = Texture::WriteOnly(Vec2i(1, 1), PixelFormat::Rgba);
+    const std::array<std::uint8_t, 4> halfRed{255, 0, 0, 128};
+    colored->Write({{}, {1, 1}}, halfRed);
+    Fill(middle, kWhite, {colored.get()});
+    EXPECT_THAT(ColorAt({}), IsColor({0.5f, 0.0f, 0.0f}));
+}
+
 }  // namespace
 }  // namespace engine

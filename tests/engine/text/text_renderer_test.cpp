@@ -1,5 +1,6 @@
 #include "engine/text/text_renderer.h"
 
+#include "engine/text/faces/glyph_atlas.h"
 #include "engine/text/types.h"
 #include "support/render_test.h"
 
@@ -24,6 +25,34 @@ components: [TextRenderer: {text: ■, size: 4, color: "#FF0000"}])")
 
     sign->SetText("□");
     EXPECT_THAT(ColorAt({-5.0f, 2.0f}), IsColor(kBlack));
+}
+
+// Glyphs go to the page as they are first set, several between two frames or one after a frame,
+// and the page lets its pixels go once the device has them.
+TEST_F(TextRendererTest, GlyphPagesKeepNoPixelsAndShowEveryGlyphWritten) {
+    AddCamera();
+    Graphics& graphics = Service<Graphics>();
+    Spawn(R"(
+position: [-5, 2]
+components: [TextRenderer: {text: "■<b>■</b>", size: 4, boxSize: [10, 5], color: "#FF0000"}])");
+    const std::shared_ptr<Texture> page = Service<GlyphAtlas>().Page();
+    EXPECT_GT(page->HeldBytes(), 0);
+    EXPECT_THAT(ColorAt({-6.0f, 2.0f}), IsColor({1.0f, 0.0f, 0.0f}));
+    EXPECT_THAT(ColorAt({-3.0f, 2.0f}), IsColor({1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(page->HeldBytes(), 0);
+
+    Spawn("{position: [5, -3], components: [TextRenderer: {text: <u>■</u>, size: 3}]}");
+    EXPECT_THAT(ColorAt({5.0f, -3.0f}), IsColor(kWhite));
+    EXPECT_EQ(page->HeldBytes(), 0);
+
+    // A device made anew has lost the page's glyphs: the texts are built on a new page.
+    graphics.Detach();
+    graphics.Attach();
+    Capture();
+    EXPECT_THAT(ColorAt({-6.0f, 2.0f}), IsColor({1.0f, 0.0f, 0.0f}));
+    EXPECT_THAT(ColorAt({5.0f, -3.0f}), IsColor(kWhite));
+    EXPECT_EQ(page->Losses(), 1);
+    EXPECT_NE(Service<GlyphAtlas>().Page(), page);
 }
 
 TEST_F(TextRendererTest, ShowsEveryKindOfMarkupAt720pAnd4K) {

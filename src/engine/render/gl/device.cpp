@@ -266,6 +266,20 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
         Allocate(texture, resident, levels);
     }
     glBindTexture(GL_TEXTURE_2D, resident.texture);
+    const GLenum format = texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+    if (texture._writeOnly) {
+        if (isNew) {
+            texture._losses += texture._wasUploaded ? 1 : 0;
+            texture._wasUploaded = true;
+            Blank(texture);
+        }
+        for (const auto& [rect, bytes] : texture._regions) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, rect.origin.x, rect.origin.y, rect.size.x,
+                            rect.size.y, format, GL_UNSIGNED_BYTE, bytes.data());
+        }
+        std::vector<Texture::Region>().swap(texture._regions);
+        return resident;
+    }
 
     const int first = isNew ? 0 : texture._firstStaleRow;
     const int end = isNew ? texture._size.y : texture._endStaleRow;
@@ -274,8 +288,7 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
         return resident;
     }
     const auto send = [&](int from, int rows, const std::uint8_t* bytes) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture._size.x, rows,
-                        texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture._size.x, rows, format, GL_UNSIGNED_BYTE,
                         bytes);
     };
     if (!texture._pixels.empty()) {
@@ -291,12 +304,7 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
         send(from, static_cast<int>(rows.size() / rowBytes), rows.data());
     };
     if (texture._png.empty() || !texture.Decode(sendRows)) {
-        constexpr std::size_t kBlankBytes = 256 << 10;
-        const int rows = static_cast<int>(std::max<std::size_t>(1, kBlankBytes / rowBytes));
-        const std::vector<std::uint8_t> blank(rowBytes * std::min(rows, texture._size.y));
-        for (int from = 0; from < texture._size.y; from += rows) {
-            send(from, std::min(rows, texture._size.y - from), blank.data());
-        }
+        Blank(texture);
     }
     if (levels > 1) {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -304,7 +312,21 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
     return resident;
 }
 
-/// Gives the resident a new picture, which is blank.
+/// In strips, so that no transparent copy of a whole large texture is made.
+void Device::Blank(const Texture& texture) {
+    constexpr std::size_t kBlankBytes = 256 << 10;
+    const Vec2i size = texture._size;
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.BytesPerPixel()) * size.x;
+    const int rows = static_cast<int>(std::max<std::size_t>(1, kBlankBytes / rowBytes));
+    const std::vector<std::uint8_t> blank(rowBytes * std::min(rows, size.y));
+    for (int from = 0; from < size.y; from += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, std::min(rows, size.y - from),
+                        texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        blank.data());
+    }
+}
+
+/// Gives the resident a new picture, whose pixels are undefined until they are sent.
 void Device::Allocate(const Texture& texture, Resident& resident, int levels) {
     const Vec2i size = texture._size;
     const bool alphaOnly = texture._format == PixelFormat::Alpha;

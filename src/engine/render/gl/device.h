@@ -67,6 +67,8 @@ private:
     /// `shrinks`: it is about to be shown at less than half its size.
     Resident& Upload(const Texture& texture, bool shrinks = false);
     void Allocate(const Texture& texture, Resident& resident, int levels);
+    /// Makes the whole of the bound texture transparent.
+    void Blank(const Texture& texture);
     GLuint FramebufferOf(const RenderTarget& target);
     const Program& ProgramFor(const Shader* shader, int pass, bool masked);
 

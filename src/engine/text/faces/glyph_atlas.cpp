@@ -26,6 +26,7 @@ GlyphAtlas::GlyphAtlas() {
 }
 
 GlyphAtlas::Picture GlyphAtlas::Find(const Key& key) {
+    FollowLosses();
     if (const auto found = _pictures.find(key); found != _pictures.end()) {
         return found->second;
     }
@@ -36,16 +37,23 @@ GlyphAtlas::Picture GlyphAtlas::Find(const Key& key) {
     return picture;
 }
 
-Vec2 GlyphAtlas::SolidUv() const {
+Vec2 GlyphAtlas::SolidUv() {
+    FollowLosses();
     return Vec2(kSolidSide / 2.0f) / Vec2(_page->Size());
 }
 
 void GlyphAtlas::StartPage(int side) {
-    _page = std::make_shared<Texture>(Vec2i(side), PixelFormat::Alpha);
+    _page = Texture::WriteOnly(Vec2i(side), PixelFormat::Alpha);
     _pictures.clear();
     _shelves.clear();
     const std::vector<std::uint8_t> solid(kSolidSide * kSolidSide, 0xFF);
     _page->Write({*Reserve(Vec2i(kSolidSide + kMargin)), Vec2i(kSolidSide)}, solid);
+}
+
+void GlyphAtlas::FollowLosses() {
+    if (_page->Losses() > 0) {
+        StartPage(_page->Size().x);
+    }
 }
 
 std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {

@@ -12,6 +12,9 @@ namespace engine {
 
 /// The service that keeps rendered glyphs, of all fonts and sizes, on one page. A full page is
 /// never overwritten: the atlas starts a new one, and the old lasts while some text still shows it.
+/// A page keeps no copy of its pixels (see `Texture::WriteOnly`); one that the device had to make
+/// anew has lost its glyphs, so the atlas starts a new page then too, and a text shows again once
+/// it is built again.
 class GlyphAtlas {
 public:
     /// Sizes and shifts count in fractions of a pixel, so that near ones share a picture.
@@ -42,7 +45,7 @@ public:
     const std::shared_ptr<Texture>& Page() const { return _page; }
 
     /// A point of `Page()` that is opaque.
-    Vec2 SolidUv() const;
+    Vec2 SolidUv();
 
 private:
     struct KeyHash {
@@ -56,6 +59,8 @@ private:
     };
 
     void StartPage(int side);
+    /// Starts a new page of the same size if the device lost the glyphs of this one.
+    void FollowLosses();
     std::optional<Vec2i> Reserve(Vec2i size);
     Picture Add(const GlyphBitmap& bitmap);
 

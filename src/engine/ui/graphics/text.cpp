@@ -78,7 +78,7 @@ void Text::ForceRebuild() {
 
 void Text::PrepareMesh() {
     FollowScale();
-    if (_quadsStale || !IsSameScale(PixelsPerUnit(), _builtPixelsPerUnit)) {
+    if (_quadsStale || !IsSameScale(PixelsPerUnit(), _builtPixelsPerUnit) || _geometry.IsLost()) {
         ForceRebuild();
     }
 }
