@@ -48,6 +48,13 @@ GraphicsStats Graphics::Stats() const {
     return _painter ? _painter->GetDevice().Stats() : GraphicsStats();
 }
 
+void Graphics::FreeIdlePictures() {
+    constexpr int kIdleFrames = 60;
+    if (_painter) {
+        _painter->GetDevice().FreeIdle(kIdleFrames);
+    }
+}
+
 void Graphics::Render(Camera& camera, const RenderTarget& target) {
     if (_painter) {
         _painter->Render(camera, target);

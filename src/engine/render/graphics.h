@@ -53,6 +53,11 @@ public:
 
     GraphicsStats Stats() const;
 
+    /// Lets go of the device's copies of the store's pictures that no frame drew for a second or
+    /// so, such as those of a closed panel that is kept. A level change calls it, before the next
+    /// level's pictures come in. Each comes back, decoded again, when it is drawn.
+    void FreeIdlePictures();
+
 private:
     friend class Camera;
 

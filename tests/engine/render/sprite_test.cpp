@@ -81,6 +81,25 @@ TEST_F(SpriteTest, ATallPictureGoesUpAndIsHitInStrips) {
     EXPECT_EQ(texture->AlphaAt({0.5f, 0.1f}), 1.0f);
 }
 
+TEST_F(SpriteTest, APictureLeftUndrawnLeavesTheDeviceAndComesBackWhenShown) {
+    WriteSprite("Red", Image({8, 8}, kRed), 1.0f);
+    SpriteRenderer& red = Show("sprite: Red");
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    const int shown = Service<Graphics>().Stats().textures;
+
+    red.SetEnabled(false);
+    for (int frame = 0; frame < 70; ++frame) {
+        Capture();
+    }
+    Service<Graphics>().FreeIdlePictures();
+    // The picture goes; the target that the screen is drawn into, which could not come back, stays.
+    EXPECT_EQ(Service<Graphics>().Stats().textures, shown - 1);
+
+    red.SetEnabled(true);
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    EXPECT_EQ(Service<Graphics>().Stats().textures, shown);
+}
+
 TEST_F(SpriteTest, SortsByLayerThenOrderThenDepthThenAge) {
     SpriteRenderer& red = Show("sprite: Square, color: '#F00'");
     SpriteRenderer& blue = Show("sprite: Square, color: '#00F'");

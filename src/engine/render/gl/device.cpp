@@ -222,6 +222,7 @@ Image Device::Read(const RenderTarget& target) {
 void Device::BeginFrame() {
     FreeAbandoned();
     _frame = {};
+    ++_frameNumber;
 }
 
 GraphicsStats Device::Stats() const {
@@ -235,18 +236,31 @@ GraphicsStats Device::Stats() const {
 
 /// Much goes with a level's pictures in small blocks (the level itself, what the driver kept for
 /// them), and the C library keeps the pages of those resident until it is told to give them back.
-void Device::FreeAbandoned() {
+template <class Gone>
+void Device::Free(Gone gone) {
     constexpr std::size_t kLeastFreedToTrim = 1 << 20;
     std::size_t freed = 0;
-    std::erase_if(_residents, [&freed](const auto& resident) {
-        freed += resident->abandoned ? resident->bytes : 0;
-        return resident->abandoned;
+    std::erase_if(_residents, [&](const auto& resident) {
+        const bool isGone = gone(*resident);
+        freed += isGone ? resident->bytes : 0;
+        return isGone;
     });
 #ifdef __GLIBC__
     if (freed >= kLeastFreedToTrim) {
         malloc_trim(0);
     }
 #endif
+}
+
+void Device::FreeAbandoned() {
+    Free([](const Resident& resident) { return resident.abandoned; });
+}
+
+void Device::FreeIdle(int frames) {
+    Free([&](const Resident& resident) {
+        return resident.abandoned ||
+               (resident.reloadable && resident.lastDrawn + frames < _frameNumber);
+    });
 }
 
 Resident& Device::Admit(Slot& slot) {
@@ -265,6 +279,8 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
     if (isNew) {
         Allocate(texture, resident, levels);
     }
+    resident.reloadable = !texture._png.empty();
+    resident.lastDrawn = _frameNumber;
     glBindTexture(GL_TEXTURE_2D, resident.texture);
     const GLenum format = texture._format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
     if (texture._writeOnly) {

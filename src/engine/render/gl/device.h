@@ -21,6 +21,8 @@ struct Resident {
     int levels = 1;  ///< Of a texture: 2 once it has a half-size copy.
     std::map<std::pair<int, bool>, Program> programs;  ///< By pass and masking.
     bool abandoned = false;                            ///< Its resource is gone.
+    bool reloadable = false;      ///< A picture from the store, which can be decoded again.
+    std::uint64_t lastDrawn = 0;  ///< The frame that last drew with it.
 };
 
 /// Pixels to draw on.
@@ -60,9 +62,14 @@ public:
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
     GraphicsStats Stats() const;
+    /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
+    /// when it is drawn again.
+    void FreeIdle(int frames);
 
 private:
     void FreeAbandoned();
+    template <class Gone>
+    void Free(Gone gone);
     Resident& Admit(Slot& slot);
     /// `shrinks`: it is about to be shown at less than half its size.
     Resident& Upload(const Texture& texture, bool shrinks = false);
@@ -92,6 +99,7 @@ private:
     std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
     bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
     GraphicsStats _frame;
+    std::uint64_t _frameNumber = 0;
 };
 
 }  // namespace engine::gl

@@ -8,6 +8,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/logger.h"
 #include "engine/object/scene.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "game/core/boot/manager_controller.h"
 #include "game/core/cursor/cursor_manager.h"
@@ -127,6 +128,7 @@ float MainGame::FixedDeltaTime() {
 
 void MainGame::Clear() {
     engine::Resources().UnloadUnused();
+    engine::Service<engine::Graphics>().FreeIdlePictures();
 }
 
 void MainGame::OnAwake() {

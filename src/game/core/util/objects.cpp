@@ -1,5 +1,6 @@
 #include "engine/assets/levels.h"
 #include "engine/assets/template.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
@@ -100,6 +101,7 @@ std::vector<ObjectRef> GameUtil::GetAllObjectInChild(ObjectRef root, std::vector
 
 void GameUtil::UnloadCurrentScene() {
     engine::Resources().UnloadUnused();
+    engine::Service<engine::Graphics>().FreeIdlePictures();
     ChangeScene();
 }
 
