@@ -117,11 +117,14 @@ float Texture::AlphaAt(Vec2 uv) const {
     return _alpha[index] / 255.0f;
 }
 
+int Texture::StripRows(int bytesPerPixel) const {
+    constexpr std::size_t kStripBytes = 256 << 10;
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel) * _size.x;
+    return static_cast<int>(std::max<std::size_t>(1, kStripBytes / rowBytes));
+}
+
 bool Texture::Decode(const Image::TakeRows& take) const {
-    constexpr std::size_t kBytesAtOnce = 256 << 10;
-    const std::size_t rowBytes = std::size_t{Image::kChannels} * _size.x;
-    const int rows = static_cast<int>(std::max<std::size_t>(1, kBytesAtOnce / rowBytes));
-    if (Image::ReadPng(_png, rows, take)) {
+    if (Image::ReadPng(_png, StripRows(Image::kChannels), take)) {
         return true;
     }
     LogError("{}: the picture is damaged", _name);

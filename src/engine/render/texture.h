@@ -67,6 +67,9 @@ private:
     /// Gives the picture of one from the store in strips of about a quarter of a megabyte. False,
     /// and logged, if it is damaged.
     bool Decode(const Image::TakeRows& take) const;
+    /// Rows of that many bytes a pixel that make about a quarter of a megabyte, at least one: how
+    /// much of a picture goes to the device at once.
+    int StripRows(int bytesPerPixel) const;
 
     std::string _name;
     Vec2i _size;

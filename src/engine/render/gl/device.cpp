@@ -330,10 +330,9 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
 
 /// In strips, so that no transparent copy of a whole large texture is made.
 void Device::Blank(const Texture& texture) {
-    constexpr std::size_t kBlankBytes = 256 << 10;
     const Vec2i size = texture._size;
     const std::size_t rowBytes = static_cast<std::size_t>(texture.BytesPerPixel()) * size.x;
-    const int rows = static_cast<int>(std::max<std::size_t>(1, kBlankBytes / rowBytes));
+    const int rows = texture.StripRows(texture.BytesPerPixel());
     const std::vector<std::uint8_t> blank(rowBytes * std::min(rows, size.y));
     for (int from = 0; from < size.y; from += rows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, std::min(rows, size.y - from),
