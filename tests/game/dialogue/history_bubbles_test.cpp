@@ -85,6 +85,16 @@ TEST_F(LevelTalk, TheHistoryGroupsItsLinesAndPutsAChoiceAboveItsAnswer) {
     EXPECT_TRUE(Copies("Line(Clone)").empty());
     EXPECT_TRUE(Copies("Separator(Clone)").empty());
     EXPECT_EQ(GameUI::FindUI<DialogueRecordPanel>()->ContentHeight(), 0.0f);
+    const auto empty = [] {
+        for (const auto& child :
+             engine::FindObject("DialogueRecordPanel/Frame/View/Window")->Children()) {
+            if (child->Name() == "Empty") {
+                return child;
+            }
+        }
+        return engine::Ref<engine::SceneObject>();
+    };
+    EXPECT_TRUE(empty()->IsActiveSelf()) << "an empty history says so";
     GameUI::Destroy<DialogueRecordPanel>();
     RunFrames(2);
 
@@ -94,6 +104,7 @@ TEST_F(LevelTalk, TheHistoryGroupsItsLinesAndPutsAChoiceAboveItsAnswer) {
     RunSeconds(0.5f);
     const auto lines = Copies("Line(Clone)");
     ASSERT_EQ(lines.size(), 5u) << "a key without a line is skipped";
+    EXPECT_FALSE(empty()->IsActiveSelf());
     EXPECT_EQ(Copies("Separator(Clone)").size(), 3u) << "one before each group, one at the end";
     EXPECT_EQ(TextOf(lines[0]), "<color=#724411>海达 :  </color><color=#292F2C>灯又灭了。</color>")
         << "under its speaker's name, without its own tags";

@@ -43,7 +43,8 @@ void DialogueRecordPanel::Describe(engine::Type<DialogueRecordPanel>& type) {
         .Field("_parent", &DialogueRecordPanel::_parent)
         .Field("_line", &DialogueRecordPanel::_line)
         .Field("_text", &DialogueRecordPanel::_text)
-        .Field("_scrollView", &DialogueRecordPanel::_scrollView);
+        .Field("_scrollView", &DialogueRecordPanel::_scrollView)
+        .Field("_empty", &DialogueRecordPanel::_empty);
 }
 
 std::string DialogueRecordPanel::LineText(const ChatNode& node) {
@@ -144,6 +145,9 @@ void DialogueRecordPanel::Build() {
     }
     if (anyLine) {
         AddSeparator(y);
+    }
+    if (_empty) {
+        _empty->SetActive(!anyLine);
     }
     _parent->SetHeight(y);
     StartRoutine(ScrollToNewest());

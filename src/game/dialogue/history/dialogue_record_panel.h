@@ -53,7 +53,8 @@ private:
     engine::Ref<engine::SceneObject> _line;
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::ScrollView> _scrollView;
-    int _direction = 0;  ///< Of the scrolling key that is held: -1, 0 or 1.
+    engine::Ref<engine::SceneObject> _empty;  ///< Shown instead of the lines while there are none.
+    int _direction = 0;                       ///< Of the scrolling key that is held: -1, 0 or 1.
 };
 
 }  // namespace game
