@@ -10,7 +10,7 @@ local talk = require("lib.talk")
 local LOFT, PUZZLES = notebook.LOFT, notebook.PUZZLES
 local BOOK, PAGES = notebook.BOOK, notebook.PAGES
 local ready, page = notebook.ready, notebook.page
-local BAR = BOOK .. "/Bar"
+local BAR = BOOK .. "/Book/Bar"
 local CLASP_OPEN, SOLVED = 1044401, 1044402
 
 --- The bar's progress, as the notebook shares it once it is put down.

@@ -1,5 +1,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
 #include "game/data/configs/archive_configs.h"
 #include "game/ui/archives/archives_panel.h"
@@ -18,24 +19,29 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Tab 1 lists two roles, tab 2 two photos and two galleries, tab 3 nothing; tab 4 has no row.
+/// Tab 1 lists two roles, tab 2 two photos and two galleries, tab 3 nothing, tab 5 two puzzles,
+/// one with a picture; tab 4 has no row.
 class Archives : public WorldTest {
 protected:
     Archives() {
         UseShipped("Cursors");
         WriteTable("ArchivesTabConfig", "id,select_type\n1,1\n2,2\n3,4\n5,3");
         WriteTable("ArchivesConfig",
-                   "id,name,group_type,type,priority,head_ids,desc_2,photo_id,image_config_ids\n"
-                   "10,Ada,1,1,2,1 2 3,1 2 3 4,,\n11,Bo,1,1,1,,,,\n"
-                   "20,Dusk,2,2,1,,,5,\n21,Dawn,2,2,2,,,6,\n"
-                   "22,One,2,3,3,,,,1\n23,None,2,3,4,,,,\n40,Lock,4,5,1,,,,");
+                   "id,name,group_type,type,priority,head_ids,desc_2,photo_id,image_config_ids,"
+                   "note_img\n"
+                   "10,Ada,1,1,2,1 2 3,1 2 3 4,,,\n11,Bo,1,1,1,,,,,\n"
+                   "20,Dusk,2,2,1,,,5,,\n21,Dawn,2,2,2,,,6,,\n"
+                   "22,One,2,3,3,,,,1,\n23,None,2,3,4,,,,,\n40,Lock,4,5,1,,,,,\n"
+                   "50,Safe,5,5,1,,,,,7\n51,Clasp,5,5,2,,,,,");
         WriteTable("ArchivesHeadConfig", "id,image\n1,0\n2,0\n3,0");
         WriteTable("BiographyConfig", "id,content\n1,0\n2,0\n3,0\n4,0");
         WriteTable("ArchivesImageConfig", "id,image\n1,Art/Icons/Matches");
         WriteTable("PhotoConfig",
                    "id,middle_prefab,middle_photo\n5,ViewPhotoPanel,Art/Icons/Matches\n"
                    "6,ViewPhotoPanel,Art/Icons/Ring");
-        WriteTable("LanguageConfig", "id,cn,en\n1050020,生平 {0},Life story {0}");
+        WriteTable(
+            "LanguageConfig",
+            "id,cn,en\n1050020,生平 {0},Life story {0}\n7,Art/Icons/Lantern,Art/Icons/Lantern");
         StartGame();
     }
 
@@ -145,11 +151,36 @@ TEST_F(Archives, ARoleShowsItsUnlockedPortraitsAndLifeStory) {
     }
     EXPECT_EQ(paragraphs, 2);
 
+    EXPECT_FALSE(Active(*book, "Frame/Details/Role/Locked")) << "a portrait has been found";
+
     // A second look builds them again rather than adding to them.
     ChooseEntry(*book, 11);
     ChooseEntry(*book, 10);
     RunFrames(2);
     EXPECT_EQ(Part(*book, "Frame/Details/Role/Dots").Children().size(), 3u);
+}
+
+TEST_F(Archives, ARoleWithoutAPortraitShowsAShadowInItsPlace) {
+    Data().UnlockItem(10);
+    const auto book = Open();
+    ChooseEntry(*book, 10);
+    EXPECT_TRUE(Active(*book, "Frame/Details/Role/Locked"));
+    EXPECT_FALSE(Active(*book, "Frame/Details/Role/Portrait"));
+    EXPECT_FALSE(Active(*book, "Frame/Details/Role/Ribbon"));
+}
+
+TEST_F(Archives, APuzzleShowsItsOwnPictureOrNone) {
+    Data().UnlockItem(50);
+    Data().UnlockItem(51);
+    const auto book = Open();
+    ChooseTab(*book, "Treasures");
+    ChooseEntry(*book, 50);
+    ASSERT_TRUE(Active(*book, "Frame/Details/Game"));
+    const auto picture = Part(*book, "Frame/Details/Game/Picture").GetComponent<engine::UiImage>();
+    EXPECT_TRUE(picture->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(picture->GetSprite()->Name(), "Lantern");
+    ChooseEntry(*book, 51);
+    EXPECT_FALSE(Active(*book, "Frame/Details/Game/Picture")) << "not the last puzzle's";
 }
 
 TEST_F(Archives, AnEntryWithoutAPhotoDoesNotShowTheLastOne) {

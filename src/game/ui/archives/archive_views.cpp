@@ -80,7 +80,8 @@ void ArchivesPanelRole::Describe(engine::Type<ArchivesPanelRole>& type) {
         .Field("_desc3", &ArchivesPanelRole::_desc3)
         .Field("_desc4", &ArchivesPanelRole::_desc4)
         .Field("_point", &ArchivesPanelRole::_point)
-        .Field("_pointParent", &ArchivesPanelRole::_pointParent);
+        .Field("_pointParent", &ArchivesPanelRole::_pointParent)
+        .Field("_locked", &ArchivesPanelRole::_locked);
 }
 
 void ArchivesPanelRole::Awake() {
@@ -152,6 +153,9 @@ void ArchivesPanelRole::UpdatePage() {
     _index = count == 0 ? 0 : std::clamp(_index, 0, count - 1);
     // Without a portrait its ribbon would be a blank plate.
     _cardTitleImg->Owner().SetActive(count > 0);
+    if (_locked) {
+        _locked->SetActive(count == 0);
+    }
     if (count == 0) {
         _image->Owner().SetActive(false);
         _num->SetText("0/0");
@@ -329,6 +333,7 @@ void ArchivesGamePanel::Describe(engine::Type<ArchivesGamePanel>& type) {
     type.Base<ArchivesView>()
         .Field("_title", &ArchivesGamePanel::_title)
         .Field("_content", &ArchivesGamePanel::_content)
+        .Field("_img", &ArchivesGamePanel::_img)
         .Field("_detailBtn", &ArchivesGamePanel::_detailBtn);
 }
 
@@ -341,6 +346,10 @@ void ArchivesGamePanel::Refresh(std::shared_ptr<const ArchivesConfig> config) {
     _config = std::move(config);
     _content->SetText(LangMgr::GetValue(_config->game_desc));
     _title->SetText(LangMgr::GetValue(_config->game_title));
+    // A puzzle's picture is configured as a note's is.
+    if (_img) {
+        ShowSprite(*_img, LangMgr::GetValue(_config->note_img));
+    }
     _detailBtn->Owner().SetActive(_config->game_id != 0);
 }
 

@@ -71,6 +71,7 @@ private:
     engine::Ref<engine::Text> _desc4;
     engine::Ref<engine::SceneObject> _point;
     engine::Ref<engine::SceneObject> _pointParent;
+    engine::Ref<engine::SceneObject> _locked;  ///< Optional: stands in for a portrait not found.
 
     std::vector<int> _unlockPhoto;
     std::vector<engine::Ref<engine::SceneObject>> _cache;
@@ -138,7 +139,7 @@ private:
     std::shared_ptr<const ArchivesConfig> _config;
 };
 
-/// The description of a puzzle.
+/// The description of a puzzle, and its picture when it has one.
 class ArchivesGamePanel final : public ArchivesView {
 public:
     static void Describe(engine::Type<ArchivesGamePanel>& type);
@@ -153,6 +154,7 @@ private:
 
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Text> _content;
+    engine::Ref<engine::UiImage> _img;  ///< Optional.
     engine::Ref<KeyButton> _detailBtn;
     std::shared_ptr<const ArchivesConfig> _config;
 };
