@@ -8,6 +8,7 @@ local talk = require("lib.talk")
 local BUBBLE = "NetMender/Bubble/Face/Body"
 local ROLES = "GamePanel/Roles"
 local QUESTS = "GamePanel/Quests"
+local MODES = talk.PANEL .. "/Stage/Box/Modes"
 
 system_language("English")
 story.new_game()
@@ -41,9 +42,11 @@ key("H")
 talk.history_open()
 assert(talk.history_first() == "Old Oll :  Hm? ...Oh, it's the lamplighter's girl. Sit down, sit down.",
        talk.history_first())
+assert(alpha(MODES .. "/Auto") == 0 and alpha(MODES .. "/Log") == 0, "the talk's keys go under it")
 screenshot("history_in_talk")
 key("H")
 talk.history_closed()
+assert(alpha(MODES .. "/Auto") == 1, "and come back")
 assert(shown(talk.PANEL) and talk.line():match("gone dark"), "the talk waits behind the history")
 key("E")
 talk.read("Ask what")

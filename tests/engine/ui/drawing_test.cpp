@@ -190,6 +190,25 @@ TEST_F(TextTest, MeasuresAreRightAtOnceEvenWhileInactive) {
     EXPECT_GT(text.PreferredHeight(), 160.0f);
 }
 
+TEST_F(TextTest, PaddingIsKeptClearAndCountsInWhatItWants) {
+    Text& text = ShowBlocks();
+    const float width = text.PreferredWidth();
+    const float height = text.PreferredHeight();
+    EXPECT_THAT(Seen({250, 0}), IsColor(kBlack));
+
+    text.SetPadding({.low = {200, 10}, .high = {0, 30}});
+    EXPECT_NEAR(text.PreferredWidth(), width + 200.0f, 0.01f);
+    EXPECT_NEAR(text.PreferredHeight(), height + 40.0f, 0.01f);
+    EXPECT_THAT(Seen({250, 0}), IsColor(kRed));
+    EXPECT_THAT(Seen({-150, 0}), IsColor(kBlack));
+
+    // A box that it sizes to what it wants keeps its lines as they were.
+    RectAt().SetWidth(text.PreferredWidth() - 1.0f);
+    EXPECT_EQ(text.LineCount(), 2);
+    RectAt().SetWidth(text.PreferredWidth());
+    EXPECT_EQ(text.LineCount(), 1);
+}
+
 TEST_F(TextTest, TheLimitTheColourAndTheAlphaShow) {
     Text& text = ShowBlocks("█<color=#00FF00>█</color>");
     EXPECT_THAT(Seen({100, 0}), IsColor(kGreen));

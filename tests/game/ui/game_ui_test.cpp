@@ -52,6 +52,9 @@ protected:
         WriteResource("UI/Hinted.yaml",
                       "components: [Box]\nchildren: [{name: Hints, components: [CoveredHints]}]");
         WriteResource("UI/High.yaml", "components: [Box: {layer: 150}]");
+        WriteResource("UI/Veil.yaml", R"(
+components: [Toast, Animator: {controller: Fade, unscaledTime: true}]
+children: [{name: Hints, components: [CoveredHints]}])");
         WriteResource("UI/Toast.yaml",
                       "components: [Toast, Animator: {controller: Fade, unscaledTime: true}]");
         WriteResource("Fade.anim.yaml", R"(
@@ -120,6 +123,17 @@ TEST_F(Panels, KeyHintsGoUnderAPanelThatTakesTheKeysAndUnderAnOverlayAndComeBack
     GameUI::CoverHints(false);
     EXPECT_EQ(hints(), 0.0f) << "one overlay still lies over it";
     GameUI::CoverHints(false);
+    EXPECT_EQ(hints(), 1.0f);
+
+    // A veil that is a panel covers the hints below it, but keeps its own.
+    const GameUI::Panel veil = GameUI::Show("Veil");
+    RunSeconds(0.6f);
+    const auto veilHints = [] {
+        return engine::FindObject("Veil/Hints")->GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    GameUI::CoverHints(true, *veil);
+    EXPECT_EQ(std::pair(hints(), veilHints()), std::pair(0.0f, 1.0f));
+    GameUI::CoverHints(false, *veil);
     EXPECT_EQ(hints(), 1.0f);
     EXPECT_TRUE(hinted);
 }

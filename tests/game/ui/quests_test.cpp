@@ -7,6 +7,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
+#include "game/data/configs/language_configs.h"
 #include "game/data/records/common_data.h"
 #include "game/scene/actions/action_list.h"
 #include "game/scene/scene_state.h"
@@ -150,6 +151,47 @@ TEST_F(Quests, RowsFollowTheQuestsAndAQuestWhoseStepsAreDoneClosesWithoutAToast)
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0]->_Id, kSearch);
     EXPECT_TRUE(_quests.CurrentQuestData().size() == 1);
+}
+
+TEST_F(Quests, EachRowsShadeCoversItsTextWithRoomAndNoneLiesOverTheNext) {
+    // Of a row's shade, and of the lines of its text, in the list's space.
+    const auto bounds = [this](const QuestComponent& row) {
+        const engine::Transform& list = List().GetTransform();
+        const auto inList = [&](const engine::Rect& world) {
+            return list.LocalToWorld().Inverse().TransformBounds(world);
+        };
+        const auto& text =
+            row.IsSubQuest ? *row.Owner().GetComponentInChildren<engine::Text>() : *row.Content();
+        const engine::Rect lines =
+            text.GetTransform().LocalToWorld().TransformBounds(text.Layout().Bounds());
+        return std::pair(
+            inList(row.Owner().Find("Shade")->GetComponent<engine::RectTransform>()->WorldBounds()),
+            inList(lines));
+    };
+    constexpr float kRoom = 4.0f;
+    constexpr float kTouching = 0.01f;
+    for (const int language : {kChineseId, kEnglishId}) {
+        LangMgr::ChangeLanguage(language);
+        Hud();
+        _quests.AcceptQuest(kChapterQuest, false);
+        RunSeconds(1.0f);
+        std::vector<engine::Ref<QuestComponent>> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        rows.insert(rows.end(), rows[0]->Sub.begin(), rows[0]->Sub.end());
+        ASSERT_EQ(rows.size(), 4u);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto [shade, lines] = bounds(*rows[i]);
+            EXPECT_LE(shade.min.y, lines.min.y - kRoom) << language << " row " << i;
+            EXPECT_GE(shade.max.y, lines.max.y - kTouching) << language << " row " << i;
+            if (i + 1 < rows.size()) {
+                EXPECT_GE(shade.min.y, bounds(*rows[i + 1]).first.max.y - kTouching)
+                    << language << " row " << i << " lies over the next";
+            }
+        }
+        _quests.Clear();
+        GameUI::Hide("GamePanel");
+        RunSeconds(1.0f);
+    }
 }
 
 TEST_F(Quests, AFullBarFinishesItsQuestASecondLaterWithItsToast) {

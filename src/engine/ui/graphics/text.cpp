@@ -18,6 +18,7 @@ void Text::Describe(Type<Text>& type) {
     type.Base<Graphic>()
         .Property("text", &Text::GetText, &Text::SetText)
         .Property("visibleCharacters", &Text::VisibleCharacters, &Text::SetVisibleCharacters)
+        .Property("padding", &Text::Padding, &Text::SetPadding)
         .Method("SetText", &Text::SetText);
     DescribeTextStyle(type, &Text::_style, &Text::InvalidateContent);
 }
@@ -36,6 +37,13 @@ void Text::SetStyle(TextStyle style) {
     }
 }
 
+void Text::SetPadding(const Insets& padding) {
+    if (padding != _padding) {
+        _padding = padding;
+        InvalidateContent();
+    }
+}
+
 void Text::SetVisibleCharacters(int count) {
     if (std::exchange(_visibleCharacters, count) != count) {
         InvalidateQuads();
@@ -43,7 +51,7 @@ void Text::SetVisibleCharacters(int count) {
 }
 
 const TextLayout& Text::Layout() const {
-    const Rect box = GetRectTransform().LocalRect();
+    const Rect box = _padding.Shrink(GetRectTransform().LocalRect());
     if (!_layout) {
         TextStyle style = _style;
         // Alpha is applied in drawing, so that a fade does not set the text again.

@@ -38,10 +38,18 @@ public:
     int CharacterCount() const { return Layout().CharacterCount(); }
     int LineCount() const { return Layout().LineCount(); }
 
-    /// The width that it needs not to wrap, and the height that it needs at its present width.
-    float PreferredWidth() const { return Layout().PreferredSize().x; }
-    float PreferredHeight() const { return Layout().PreferredSize().y; }
-    float PreferredLength(Axis axis) const override { return Layout().PreferredSize()[axis]; }
+    /// Room kept clear inside its rectangle, which the lines are set within. What it wants, the
+    /// padding included, is what it takes.
+    const Insets& Padding() const { return _padding; }
+    void SetPadding(const Insets& padding);
+
+    /// The width that it needs not to wrap, and the height that it needs at its present width,
+    /// each with its padding.
+    float PreferredWidth() const { return PreferredLength(kHorizontal); }
+    float PreferredHeight() const { return PreferredLength(kVertical); }
+    float PreferredLength(Axis axis) const override {
+        return Layout().PreferredSize()[axis] + _padding.Total()[axis];
+    }
 
     /// The link at a point of the screen, if any.
     std::optional<TextLink> LinkAt(Vec2 screen) const;
@@ -82,6 +90,7 @@ private:
 
     std::string _text;
     TextStyle _style;
+    Insets _padding;
     int _visibleCharacters = kAllCharacters;
 
     mutable std::optional<TextLayout> _layout;

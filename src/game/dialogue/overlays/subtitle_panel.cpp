@@ -159,7 +159,7 @@ void SubtitlePanel::OnShow() {
     if (!std::exchange(_holdsUiMode, true)) {
         GameInputManager::Instance().SetUIMode();
         // The hints of the panels below would show through the veil beside its own.
-        GameUI::CoverHints(true);
+        GameUI::CoverHints(true, *this);
     }
     _loop = engine::SoundInstance::Create(kLoopSound);
     _loop.Start();
@@ -247,7 +247,7 @@ void SubtitlePanel::RestoreBuses() {
 void SubtitlePanel::LeaveUiMode() {
     if (std::exchange(_holdsUiMode, false)) {
         GameInputManager::Instance().RemoveUIMode();
-        GameUI::CoverHints(false);
+        GameUI::CoverHints(false, *this);
     }
 }
 

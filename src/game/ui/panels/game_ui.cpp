@@ -32,7 +32,8 @@ struct State {
     engine::Ref<engine::SceneObject> _mask;
     engine::Ref<IUIFocus> _curFocusUI;
     std::vector<Panel> _dontDestroyUI;
-    int _hintCovers = 0;  ///< Overlays that lie over every panel.
+    int _hintCovers = 0;               ///< Overlays that lie over every panel.
+    std::vector<Panel> _hintCoverers;  ///< Panels that lie over those below them.
 };
 
 State& TheState() {
@@ -99,9 +100,9 @@ void Unregister(Panel panel) {
     std::erase_if(state._dontDestroyUI, isGone);
 }
 
-/// The key hints of every panel below the topmost that dims or takes the keys go; the others show.
-/// Calls `visit` with each shown panel, topmost first, and whether its hints go, until it returns
-/// true. An overlay that covers the hints covers those of every panel.
+/// The key hints of every panel below the topmost that dims, takes the keys or covers them go; the
+/// others show. Calls `visit` with each shown panel, topmost first, and whether its hints go, until
+/// it returns true. An overlay that covers the hints covers those of every panel.
 template <class Visit>
 void VisitCovering(Visit visit) {
     bool covered = TheState()._hintCovers > 0;
@@ -112,7 +113,8 @@ void VisitCovering(Visit visit) {
         if (visit(*panel, covered)) {
             return;
         }
-        covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get());
+        covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get()) ||
+                  Contains(TheState()._hintCoverers, panel);
     }
 }
 
@@ -273,6 +275,21 @@ void GameUI::CoverHints(bool covering) {
     }
     int& covers = TheState()._hintCovers;
     covers = std::max(0, covers + (covering ? 1 : -1));
+    CoverHintsBelow();
+}
+
+void GameUI::CoverHints(bool covering, BaseUI& by) {
+    if (engine::Application::Current().IsShuttingDown()) {
+        return;
+    }
+    std::vector<Panel>& coverers = TheState()._hintCoverers;
+    if (covering) {
+        coverers.emplace_back(by);
+    } else if (const auto found = std::ranges::find(coverers, Panel(by)); found != coverers.end()) {
+        coverers.erase(found);
+    }
+    // One that went without a word, such as a panel destroyed with its level.
+    std::erase_if(coverers, [](const Panel& panel) { return !panel; });
     CoverHintsBelow();
 }
 

@@ -74,6 +74,9 @@ public:
 
     /// For an overlay that is no panel: while one or more cover them, every panel's key hints go.
     static void CoverHints(bool covering);
+    /// For a panel that is no pop-up: while it covers them, the key hints of every panel below it
+    /// go, though not its own.
+    static void CoverHints(bool covering, BaseUI& by);
     /// Whether the panel is shown with its key hints gone, under an overlay or an upper panel.
     static bool AreHintsCovered(const BaseUI& panel);
 
