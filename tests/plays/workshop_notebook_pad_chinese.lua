@@ -1,6 +1,6 @@
 -- The lamp-keeper's notebook in Chinese, by a PlayStation pad: opened from the level, its
 -- guide read, its close refused while its quest is open, its pages turned by the shoulders, its
--- reading text opened and shut.
+-- reading text opened and shut, and its wick button pressed, which lights the lamp above the desk.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -51,3 +51,12 @@ assert(page() == "Lamp")
 pad("East")
 through_talk("先别合上")
 ready()
+
+-- The wick button has the pad's focus on the first page; the confirm button trims the wick, and the
+-- room says so above the notebook.
+pad("South")
+wait_for(function() return state(1052401) == 1 end, 5)
+assert(not active(PAGES .. "/Lamp/Wick"), "its button is gone")
+assert(active("Furniture/CeilingLamp/Glow"))
+assert(story.caption("Wick"):find("灯芯", 1, true))
+screenshot("wick_trimmed")

@@ -1,5 +1,6 @@
 -- phone: the lamp-keeper's notebook by touch, in English: opened by the HUD's hand, its guide
--- tapped through, its pages turned and its reading text opened by taps, its hotspot tapped.
+-- tapped through, its pages turned and its reading text opened by taps, its hotspot and its wick
+-- button tapped.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -22,6 +23,11 @@ screenshot("first_page")
 touch(PAGES .. "/Lamp/Lantern")
 seconds(1.3)
 assert(active(PAGES .. "/Lamp/Found"), "a tap works the hotspot")
+touch(PAGES .. "/Lamp/Wick")
+wait_for(function() return state(1052401) == 1 end, 5)
+assert(active("Furniture/CeilingLamp/Glow"), "a tap on the wick lights the lamp above the desk")
+assert(story.caption("Wick"):find("wick trimmed", 1, true))
+screenshot("wick_trimmed")
 touch(BOOK .. "/NextButton(Clone)")
 seconds(0.4)
 assert(page() == "Tides")
