@@ -93,18 +93,21 @@ assert(active(PAGES .. "/Lamp/Found"))
 screenshot("mark_found")
 wait_for(function() return not exists(BOOK .. "/LittleGameQuest(Clone)") end, 5)
 
--- The wick, trimmed in the notebook, lights the lamp above the desk in the room, and says so; the
--- button is then done with.
+-- The wick, trimmed in the notebook, lights the lamp above the desk in the room, and a talk over
+-- the notebook says so; the button is then done with.
 mouse_move(PAGES .. "/Lamp/Wick")
 seconds(0.3)
 screenshot("wick")
 click(PAGES .. "/Lamp/Wick")
-seconds(0.5)
+talk.read("wick trimmed")
 assert(state(WICK) == 1, "the wick is trimmed")
 assert(not active(PAGES .. "/Lamp/Wick"), "its button is gone")
 assert(active(DESK_LAMP .. "/Glow"), "the lamp above the desk is lit")
-assert(story.caption("Wick"):find("wick trimmed", 1, true))
+keys_seen(false, " beside the talk")
 screenshot("wick_trimmed")
+key("Return")
+wait_for(function() return not shown(talk.PANEL) end, 10)
+ready()
 
 -- Pages turn by the button and by the keys; the previous button is grey on the first page.
 click(BOOK .. "/NextButton(Clone)")

@@ -52,11 +52,15 @@ pad("East")
 through_talk("先别合上")
 ready()
 
--- The wick button has the pad's focus on the first page; the confirm button trims the wick, and the
--- room says so above the notebook.
+-- The wick button has the pad's focus on the first page; the confirm button trims the wick, and a
+-- talk over the notebook says that the lamp above the desk is lit.
 pad("South")
-wait_for(function() return state(1052401) == 1 end, 5)
+talk.wait_line("灯芯剪过")
+assert(state(1052401) == 1)
 assert(not active(PAGES .. "/Lamp/Wick"), "its button is gone")
 assert(active("Furniture/CeilingLamp/Glow"))
-assert(story.caption("Wick"):find("灯芯", 1, true))
+seconds(4)
 screenshot("wick_trimmed")
+pad("South")
+wait_for(function() return not shown(talk.PANEL) end, 10)
+ready()
