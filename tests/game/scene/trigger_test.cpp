@@ -178,6 +178,8 @@ children:
     RunFrames(2);
     EXPECT_THAT(TakeNotes(), testing::UnorderedElementsAre('o', 'i'));
     EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
+    // The table of level events has no row for these ids, and the log says so.
+    EXPECT_TRUE(WasLogged("[事件] [未定义事件] 开始执行."));
 
     // Its cursor shows while it has the focus, and goes when it loses it or is hidden with it.
     auto& cursors = CursorManager::Instance();
