@@ -2,7 +2,8 @@
 -- mouse and the keys. Its pages turn by buttons and keys, a page's reading text opens, its marks
 -- fill the bar, it may not be put down before the keeper's mark is found, and it is left half
 -- done, reopened on its page, carried through a restart and solved. Its own key buttons go while a
--- talk or a reading text lies over it.
+-- talk or a reading text lies over it. Its wick button lights the lamp above the desk, which swings
+-- whenever the room is entered, and once its clasp is open the last page reads what lay beneath.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -11,7 +12,8 @@ local LOFT, PUZZLES = notebook.LOFT, notebook.PUZZLES
 local BOOK, PAGES = notebook.BOOK, notebook.PAGES
 local ready, page = notebook.ready, notebook.page
 local BAR = BOOK .. "/Book/Bar"
-local CLASP_OPEN, SOLVED = 1044401, 1044402
+local CLASP_OPEN, SOLVED, WICK = 1044401, 1044402, 1052401
+local DESK_LAMP = "Furniture/CeilingLamp"
 
 --- The bar's progress, as the notebook shares it once it is put down.
 local function progress()
@@ -41,6 +43,8 @@ system_language("English")
 begin(LOFT)
 story.settle()
 story.go_through("PuzzlesDoor", PUZZLES)
+assert(animation(DESK_LAMP) == "swing", "the lamp above the desk swings as the room is entered")
+assert(not active(DESK_LAMP .. "/Glow"), "and it is dark")
 screenshot("room")
 
 -- The first opening: the guide first, then the notebook, its quest and its bar. The notebook's
@@ -89,6 +93,22 @@ assert(active(PAGES .. "/Lamp/Found"))
 screenshot("mark_found")
 wait_for(function() return not exists(BOOK .. "/LittleGameQuest(Clone)") end, 5)
 
+-- The wick, trimmed in the notebook, lights the lamp above the desk in the room, and a talk over
+-- the notebook says so; the button is then done with.
+mouse_move(PAGES .. "/Lamp/Wick")
+seconds(0.3)
+screenshot("wick")
+click(PAGES .. "/Lamp/Wick")
+talk.read("wick trimmed")
+assert(state(WICK) == 1, "the wick is trimmed")
+assert(not active(PAGES .. "/Lamp/Wick"), "its button is gone")
+assert(active(DESK_LAMP .. "/Glow"), "the lamp above the desk is lit")
+keys_seen(false, " beside the talk")
+screenshot("wick_trimmed")
+key("Return")
+wait_for(function() return not shown(talk.PANEL) end, 10)
+ready()
+
 -- Pages turn by the button and by the keys; the previous button is grey on the first page.
 click(BOOK .. "/NextButton(Clone)")
 seconds(0.4)
@@ -124,12 +144,16 @@ assert(focused():match("Continue"), focused())
 key("Return")
 story.settle()
 assert(level() == PUZZLES, "continued in level " .. level())
+assert(log_count("CeilingLamp ==> swing") == 1, "the lamp swings again as the room loads")
+assert(active(DESK_LAMP .. "/Glow"), "and stays lit")
+screenshot("lamp_swings")
 open_notebook()
 ready()
 assert(page() == "Lamp", "a new notebook opens on its first page: " .. tostring(page()))
 assert(active(PAGES .. "/Lamp/Found"), "its marks are kept")
 assert(not exists(BOOK .. "/LittleGameQuest(Clone)"), "its quest stays done")
 assert(progress() == 0.67)
+assert(not active(PAGES .. "/Lamp/Wick"), "the trimmed wick's button stays gone")
 screenshot("after_restart")
 
 -- The ring lies under the clasp: nothing to take until the clasp, a puzzle of its own opened
@@ -149,6 +173,15 @@ screenshot("clasp")
 click("NotebookClasp/Frame/Latch")
 wait_for(function() return not shown("NotebookClasp") and input_enabled() end, 10)
 assert(state(CLASP_OPEN) == 1)
+
+-- With the clasp open, the page's reading is what the keeper wrote under it.
+click(BOOK .. "/RButton(Clone)")
+wait_for(function() return shown("CheckPanel") and input_enabled() end, 10)
+seconds(0.5)
+assert(text("CheckPanel/Frame/Title") == "Under the clasp", text("CheckPanel/Frame/Title"))
+screenshot("under_the_clasp")
+key("Escape")
+wait_for(function() return not shown("CheckPanel") and input_enabled() end, 10)
 
 -- The last mark fills the bar, and the notebook is solved: it closes and the lamp lights.
 click(PAGES .. "/Ring/Ring")

@@ -1,6 +1,6 @@
 -- The lamp-keeper's notebook in Chinese, by a PlayStation pad: opened from the level, its
 -- guide read, its close refused while its quest is open, its pages turned by the shoulders, its
--- reading text opened and shut.
+-- reading text opened and shut, and its wick button pressed, which lights the lamp above the desk.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -50,4 +50,17 @@ assert(page() == "Lamp")
 
 pad("East")
 through_talk("先别合上")
+ready()
+
+-- The wick button has the pad's focus on the first page; the confirm button trims the wick, and a
+-- talk over the notebook says that the lamp above the desk is lit.
+pad("South")
+talk.wait_line("灯芯剪过")
+assert(state(1052401) == 1)
+assert(not active(PAGES .. "/Lamp/Wick"), "its button is gone")
+assert(active("Furniture/CeilingLamp/Glow"))
+seconds(4)
+screenshot("wick_trimmed")
+pad("South")
+wait_for(function() return not shown(talk.PANEL) end, 10)
 ready()

@@ -1,5 +1,6 @@
 -- phone: the lamp-keeper's notebook by touch, in English: opened by the HUD's hand, its guide
--- tapped through, its pages turned and its reading text opened by taps, its hotspot tapped.
+-- tapped through, its pages turned and its reading text opened by taps, its hotspot and its wick
+-- button tapped.
 local notebook = require("lib.notebook")
 local story = require("lib.story")
 local talk = require("lib.talk")
@@ -22,6 +23,12 @@ screenshot("first_page")
 touch(PAGES .. "/Lamp/Lantern")
 seconds(1.3)
 assert(active(PAGES .. "/Lamp/Found"), "a tap works the hotspot")
+touch(PAGES .. "/Lamp/Wick")
+talk.read("wick trimmed")
+assert(active("Furniture/CeilingLamp/Glow"), "a tap on the wick lights the lamp above the desk")
+screenshot("wick_trimmed")
+touch(talk.PANEL .. "/Stage/Box")
+ready()
 touch(BOOK .. "/NextButton(Clone)")
 seconds(0.4)
 assert(page() == "Tides")

@@ -1,12 +1,18 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/main_context.h"
 #include "game/scene/props/scene_item.h"
 #include "game/scene/props/tips_obj.h"
 #include "game/scene/triggers/animation_trigger.h"
+#include "game/scene/triggers/button_trigger_event.h"
 #include "game/scene/triggers/scene_dialog_trigger.h"
 #include "game/scene/triggers/scene_trigger.h"
+#include "game/ui/keys/key_button.h"
+#include "game/ui/navigation/navigation_button.h"
 #include "scene_test.h"
 
 namespace game {
@@ -119,6 +125,73 @@ TEST_F(TriggerTest, AConversationIsTheFirstOnlyOnce) {
         // This store has neither the dialogues nor the panel of their skin.
         EXPECT_THAT(TakeComplaints(), testing::Contains(HasSubstr(dialogue)));
         EXPECT_TRUE(GameState::IsEnabledPlayer());
+    }
+}
+
+// A panel's button runs level events by their id, all those of a define component, or a list of
+// its own, each only while its condition holds. One told to click once that has clicked never
+// listens again, and an id that no event has does nothing.
+TEST_F(TriggerTest, AButtonRunsItsEventsWhileItsConditionHolds) {
+    UseShipped("Cursors");
+    UseShipped("Art/Cursors");
+    WriteTable("CursorSkinConfig", "id,name,path\n1,Arrow,Cursors/Arrow\n2,Hand,Cursors/Hand");
+    Enter(R"(
+- SceneEventDefineComponent:
+    _data:
+    - {_defineId: 5, _disablePlayerOperation: false, _actions: [Note: {text: i}]}
+    - {_defineId: 6, _disablePlayerOperation: false, _actions: [Note: {text: s}]}
+children:
+- {name: ById, components: [NavigationButton, ButtonTriggerEvent: {_button: ., _eventId: 5, _cursor: 2}]}
+- name: ByScene
+  components: [NavigationButton, ButtonTriggerEvent: {_button: ., _TriggerState: scene, _sceneEvent: ..}]
+- name: Own
+  components: [KeyButton, ButtonTriggerEvent: {_KeyButton: ., _TriggerState: In, _InAction: [Note: {text: o}]}]
+- name: Guarded
+  components:
+  - NavigationButton
+  - ButtonTriggerEvent: {_button: ., _eventId: 5, _Condition: [ItemCondition: {_items: [1]}]}
+- name: Clicked
+  components: [NavigationButton, ButtonTriggerEvent: {_button: ., _eventId: 5, OnlyOnce: true, IsClick: true}]
+- {name: Nowhere, components: [NavigationButton, ButtonTriggerEvent: {_button: ., _eventId: 404}]}
+- {name: Unset, components: [NavigationButton, ButtonTriggerEvent: {_TriggerState: scene}]})");
+    RunFrames(2);
+    const struct {
+        const char* button;
+        const char* notes;
+    } cases[] = {{"ById", "i"},   {"ByScene", "is"}, {"Own", "o"}, {"Guarded", ""},
+                 {"Clicked", ""}, {"Nowhere", ""},   {"Unset", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (const auto button = Object(c.button).GetComponent<NavigationButton>()) {
+            button->OnClickEvt.Emit();
+        } else {
+            Get<KeyButton>(c.button).OnClickEvt.Emit();
+        }
+        RunFrames(2);
+        std::string notes = TakeNotes();
+        std::ranges::sort(notes);  // Lists that start together run in no set order.
+        EXPECT_EQ(notes, c.notes);
+    }
+    // Its own list runs again on the next click; a level event's list too, once it has ended.
+    Get<KeyButton>("Own").OnClickEvt.Emit();
+    Get<NavigationButton>("ById").OnClickEvt.Emit();
+    RunFrames(2);
+    EXPECT_THAT(TakeNotes(), testing::UnorderedElementsAre('o', 'i'));
+    EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
+    // The table of level events has no row for these ids, and the log says so.
+    EXPECT_TRUE(WasLogged("[事件] [未定义事件] 开始执行."));
+
+    // Its cursor shows while it has the focus, and goes when it loses it or is hidden with it.
+    auto& cursors = CursorManager::Instance();
+    auto& button = Get<NavigationButton>("ById");
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "unfocused");
+        button.SetFocused(true);
+        RunFrames(2);
+        EXPECT_EQ(cursors.CurrentCursor(), cursors.GetCursor(2));
+        hide ? button.Owner().SetActive(false) : button.SetFocused(false);
+        RunFrames(2);
+        EXPECT_EQ(cursors.CurrentCursor(), cursors.GetCursor(CursorManager::kOrdinaryCursor));
     }
 }
 

@@ -42,8 +42,24 @@ void ButtonTriggerEvent::Update() {
     if (_button->IsFocused()) {
         CursorManager::Instance().SetCursor(_cursor);
         _setFocusCursor = true;
-    } else if (std::exchange(_setFocusCursor, false)) {
-        CursorManager::Instance().SetCursor(CursorManager::kOrdinaryCursor);
+    } else {
+        GiveBackCursor();
+    }
+}
+
+// A button hidden or closed while it has the focus sees no more frames in which to lose it, and
+// would leave its cursor behind.
+void ButtonTriggerEvent::OnDisable() {
+    GiveBackCursor();
+}
+
+void ButtonTriggerEvent::GiveBackCursor() {
+    if (!std::exchange(_setFocusCursor, false)) {
+        return;
+    }
+    // Quitting may have taken the cursors first.
+    if (const auto cursors = CursorManager::Existing()) {
+        cursors->SetCursor(CursorManager::kOrdinaryCursor);
     }
 }
 

@@ -29,9 +29,11 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     engine::Signal<>* FindClickSignal() const;
     void OnClick();
+    void GiveBackCursor();
 
     engine::Ref<UINavigationItem> _button;
     engine::Ref<KeyButton> _KeyButton;
