@@ -3,6 +3,7 @@
 #include "game/effects/self_destroy.h"
 #include "game/entities/entity_component.h"
 #include "game/scene/events/action_list_mono.h"
+#include "game/scene/scene_info.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -92,7 +93,8 @@ TEST_F(OverlayActionsTest, AStandingTipStaysWhereItWasMade) {
     Play(0);
     ASSERT_EQ(Notes().size(), 1u);
     const engine::Ref<engine::SceneObject> note = Notes()[0];
-    EXPECT_FALSE(note->Parent());
+    EXPECT_EQ(note->Parent(), engine::Ref(Game().CurrentScene()->Owner()))
+        << "it goes with its level";
     Entity(kSitterId).GetTransform().SetPosition(engine::Vec2(5, 0));
     RunFrames();
     EXPECT_EQ(note->GetTransform().Position().x, 3);
