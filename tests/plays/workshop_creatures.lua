@@ -1,6 +1,7 @@
 -- The room of small lives, through its door in the Workshop's hall: the beetle and the spider move
 -- by themselves, the sparrows fly off as the role comes near and come back once it has gone, and
--- the chicks scatter. Flagstones and straw sound different underfoot.
+-- the chicks scatter. Flagstones and straw sound different underfoot, and the dandelion clock's
+-- seeds drift across the screen.
 local story = require("lib.story")
 
 local CREATURES = 1027
@@ -82,3 +83,18 @@ story.walk_to(3.5)
 seconds(0.5)
 screenshot("sparrows_back")
 assert(input_enabled())
+
+-- A breath on the dandelion clock sends its seeds up across the screen, over the room; they go
+-- by themselves, and the pot has grown a new clock by then.
+local SEEDS = "UiRoot/Seeds(Clone)"
+story.walk_to(story.x("Dandelion") - 0.25)
+seconds(0.6)
+key("E")
+frames(2)
+assert(exists(SEEDS) and not active("Dandelion/Clock"))
+assert(input_enabled() and player_enabled(), "one may walk on while they drift")
+seconds(1)
+screenshot("dandelion_seeds")
+wait_for(function() return not exists(SEEDS) end, 4)
+wait_for(function() return active("Dandelion/Clock") end, 1)
+screenshot("dandelion_again")

@@ -1,9 +1,11 @@
--- The townsfolk's room: Henna wanders and talks, and remembers it; the tram comes and goes; the
+-- The townsfolk's room: Henna wonders about the tram as one comes in, and calls out when her bell
+-- is rung; she wanders and talks, and remembers it; the tram comes and goes; the
 -- lamplighter paces; old Orvane sleeps through walkers, wakes for runners, and catches one who
 -- lingers in his sight.
 local story = require("lib.story")
 local near, x, VELMOR = story.near, story.x, story.VELMOR
 local FOLK, HENNA, FOLK_SAVE = 1025, 1025001, 1025
+local THOUGHT, CALL = "HennaWonders(Clone)", "HennaCalls(Clone)"
 
 local function y(path)
     local _, height = position(path)
@@ -57,6 +59,47 @@ key("E")
 story.settle()
 assert(level() == FOLK and near(x(), x("Door"), 0.3), "level " .. level())
 assert(saves()[#saves()].save_point == FOLK_SAVE)
+
+-- Coming in, one sees Henna wonder about the tram: the thought goes with her as she wanders, and
+-- fades by itself. The player steps in as she sets off from a rest.
+local function henna_moves(frames_apart)
+    local was = x(HENNA)
+    frames(frames_apart)
+    return x(HENNA) ~= was
+end
+wait_for(function() return not henna_moves(10) end, 20)
+wait_for(function() return henna_moves(2) end, 20)
+story.walk_to(1.7)
+wait_for(function() return exists(THOUGHT) end, 2)
+assert(exists("RoleTips/" .. THOUGHT))
+local thought_from = x(HENNA)
+assert(near(x(THOUGHT), thought_from, 0.001))
+wait_for(function() return math.abs(x(HENNA) - thought_from) > 0.3 end, 4.5)
+assert(near(x(THOUGHT), x(HENNA), 0.001), "the thought goes with her")
+wait_for(function() return not henna_moves(10) end, 3)
+story.walk_to(x(HENNA) - 0.9)
+seconds(0.6)
+assert(exists(THOUGHT) and near(x(THOUGHT), x(HENNA), 0.001))
+screenshot("henna_wonders")
+wait_for(function() return not exists(THOUGHT) end, 6)
+
+-- Her bell rings, and she calls out; her words stay where she said them as she goes on. The bell
+-- is rung as she sets off from a rest, which is never beside it.
+story.walk_to("Bell")
+wait_for(function() return not henna_moves(10) end, 20)
+wait_for(function() return henna_moves(2) end, 20)
+key("E")
+wait_for(function() return exists(CALL) end, 2)
+assert(playing("event:/SFX/Bell"))
+local said_at = x(CALL)
+assert(near(said_at, x(HENNA), 0.05), "made over her head")
+frames(12)
+screenshot("henna_calls")
+wait_for(function() return math.abs(x(HENNA) - said_at) > 0.6 end, 3)
+assert(near(x(CALL), said_at, 0.001), "the call stays where it was said")
+screenshot("call_stays")
+wait_for(function() return not exists(CALL) end, 7)
+story.walk_to(1.2)
 
 -- Henna wanders between her standing points, in steps, with rests.
 local from = x(HENNA)

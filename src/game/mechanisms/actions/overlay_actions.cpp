@@ -9,6 +9,7 @@
 #include "game/data/configs/presentation_configs.h"
 #include "game/dialogue/overlays/cartoon_panel.h"
 #include "game/entities/entity_component.h"
+#include "game/scene/scene_info.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -148,6 +149,11 @@ BaseAction::State RoleTipsAction::DoAction() {
     } else {
         const engine::SceneObject& at = place ? *place : holder;
         _tips = GameUtil::CreatePrefab(tips->path, at.GetTransform().Position());
+        // Left standing, it still belongs to the level: a level that is left within the chapter
+        // is only destroyed, and must not leave its tips floating in the next.
+        if (const auto level = GameManager::Instance().CurrentScene(); _tips && level) {
+            _tips->SetParent(&level->Owner());
+        }
     }
     return State::Success;
 }
