@@ -3,6 +3,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/resource_store.h"
 #include "game/data/configs/config_mgr.h"
+#include "pack/packer.h"
 #include "pack/tables/table_source.h"
 
 namespace pack {
@@ -63,8 +64,8 @@ class LinkChecker {
 public:
     LinkChecker(const std::filesystem::path& source, engine::Problems& problems)
         : _problems(problems) {
-        const std::vector<std::string> files = engine::ListFiles(source);
         engine::Problems reportedWhenBuilding;
+        const std::vector<std::string> files = ListSources(source, reportedWhenBuilding);
         for (const ConfigInfo* info : game::AllConfigInfos()) {
             TableSource& table = _tables.try_emplace(info, *info).first->second;
             for (const std::string& file : FilesOf(*info, files)) {
