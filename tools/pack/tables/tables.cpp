@@ -2,6 +2,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/assets/resource_store.h"
+#include "engine/audio/sound_library.h"
 #include "game/data/configs/config_mgr.h"
 #include "pack/packer.h"
 #include "pack/tables/table_source.h"
@@ -118,9 +119,19 @@ private:
     }
 
     void Check(const Cell& cell, const std::string& path) {
-        const std::string_view extension = cell.field.link.extension;
-        if (!path.empty() && !extension.empty() && !engine::Resources().Exists(path, extension)) {
-            Report(cell, engine::Resources().DescribeMissing(path, extension));
+        const game::ConfigLink& link = cell.field.link;
+        if (path.empty()) {
+            return;
+        }
+        if (link.isSoundEvent) {
+            if (const std::string missing = engine::CheckSoundEvent(path); !missing.empty()) {
+                Report(cell, missing);
+            }
+            return;
+        }
+        const std::string resource = std::string(link.folder).append(path);
+        if (!link.extension.empty() && !engine::Resources().Exists(resource, link.extension)) {
+            Report(cell, engine::Resources().DescribeMissing(resource, link.extension));
         }
     }
 
