@@ -38,6 +38,10 @@ public:
     /// The backups stay.
     bool DeleteDataFile();
 
+    /// Whether this run has met a save file that could not be loaded, or data that had to be
+    /// repaired. Such a run writes no backups: they keep the last copies that were whole.
+    bool HasMetDamage() const;
+
     bool ExistData(std::string_view name) const { return FindData(name) != nullptr; }
     bool ExistData(GameDataType type) const { return ExistData(NameOf(type)); }
     CommonDataPtr FindData(std::string_view name) const;
@@ -56,7 +60,7 @@ private:
 
         GameDataType type;
         IGameData* instance;
-        /// Throws if the class cannot load that record.
+        /// Throws if the class cannot load that record, or judges what it loads damaged.
         void (*tryOut)(const CommonDataPtr&);
     };
     struct CachedData {
@@ -78,6 +82,7 @@ private:
 
     std::vector<Registration> _dataInstances;
     std::vector<CachedData> _dataCache;
+    bool _hasMetDamage = false;
 };
 
 }  // namespace game
