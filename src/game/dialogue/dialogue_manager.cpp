@@ -3,7 +3,9 @@
 #include "engine/assets/resource_store.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
 #include "game/data/configs/config_mgr.h"
@@ -295,6 +297,10 @@ void DialogueManager::ShowChoose(const std::vector<std::shared_ptr<const ChatNod
         _curDialoguePanel->Buttons().push_back(button);
     }
     list->Owner().SetActive(true);
+    // The mouse picks by pointing; the keys and a pad begin on an answer.
+    if (!GameUtil::IsMobile() && !CursorManager::Instance().IsMouseInCharge()) {
+        list->FocusFirstOpen();
+    }
 }
 
 void DialogueManager::Pick(std::shared_ptr<const ChatNode> choice) {
