@@ -30,6 +30,7 @@ constexpr float kAutoWait = 1.0f;
 constexpr float kFastTypedWait = 0.6f;
 constexpr float kFastModeWait = 0.5f;
 constexpr char kHistoryPrefix = 'R';
+constexpr double kRestAfterTalk = 0.5;
 
 /// How long the auto modes wait before going on: `fast` after typing, or after a change of mode.
 float AutoWait(int mode, float fast) {
@@ -61,6 +62,10 @@ void DialogueManager::StopDialogue() {
 bool DialogueManager::HasDialog() const {
     return (_curDialoguePanel && _curDialoguePanel->Owner().IsActiveInHierarchy()) ||
            !_dialogQueue.empty();
+}
+
+bool DialogueManager::IsJustOver() const {
+    return _endedAt && engine::Time::UnscaledNow() - *_endedAt < kRestAfterTalk;
 }
 
 void DialogueManager::Continue() {
@@ -146,6 +151,7 @@ void DialogueManager::DetectEnd() {
     _curChat = nullptr;
     _exitedChat = nullptr;
     _curDialog = nullptr;
+    _endedAt = engine::Time::UnscaledNow();
     CallBack(std::exchange(_dialogCallback, nullptr));
 }
 
