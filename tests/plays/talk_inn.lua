@@ -1,6 +1,7 @@
 -- Talking at the inn by keyboard: a branching talk with answers said once, greyed once said, and
--- locked until another has spoken; reading by itself and fast; a door that a line opens, and a
--- teleport in the middle of a talk that leaves the player in control.
+-- locked until another has spoken, whose first answer has the focus; reading by itself and fast;
+-- a door that a line opens, and a teleport in the middle of a talk that leaves the player in
+-- control.
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -25,10 +26,11 @@ seconds(0.4)
 local answers = talk.answers()
 assert(#answers == 4, #answers)
 assert(answers[3]:match("Locked"), answers[3])
+assert(talk.focused_answer() == 1, focused())
 screenshot("answers.png")
 
 -- The locked answer only shakes its head.
-key("S") frames(2) key("S") frames(2) key("S") frames(2)
+key("S") frames(2) key("S") frames(2)
 key("E")
 seconds(0.5)
 assert(talk.choosing() and talk.line():match("Ask what"))
@@ -84,9 +86,13 @@ key("X")   -- faster still
 talk.wait_line("Tell Hedda")
 talk.over()
 
--- Fast reading outlasts the talk; X turns it off again. Hedda's greeting was for once only.
+-- Fast reading outlasts the talk; X turns it off again. Hedda's greeting was for once only: she
+-- points to Brask by the fire instead.
 talk.speak_to(talk.HEDDA_X)
+assert(talk.line():match("^Back again%? Brask is by the fire"), talk.line())
 key("X")
+talk.read("Brask is by the fire")
+key("E")
 talk.read("Ask what")
 key("E")
 wait_for(talk.choosing)
@@ -94,7 +100,7 @@ answers = talk.answers()
 assert(answers[2] == "Could you open the cellar door for me?", answers[2])
 
 -- The cellar answer opens the door, and the way down leads to the quay mid-talk.
-key("S") frames(2) key("S") frames(2)
+key("S") frames(2)
 key("E")
 talk.read("it's open")
 assert(state(talk.CELLAR_OPEN) == 1)
@@ -104,7 +110,6 @@ screenshot("glyph.png")
 key("E")
 wait_for(talk.choosing)
 assert(talk.answers()[1] == "I'll go now.")
-key("S") frames(2)
 key("E")
 wait_for(function() return level() == story.QUAY end, 20)
 story.settle()

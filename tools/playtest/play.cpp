@@ -34,6 +34,14 @@ void Play::SetLanguage(engine::SystemLanguage language) {
     _settings.machine.language = language;
 }
 
+void Play::SetBrowser(bool available) {
+    RequireNoRun("the browser");
+    _settings.machine.browser = nullptr;
+    if (!available) {
+        _settings.machine.browser = [](const std::string&) { return false; };
+    }
+}
+
 void Play::SetDesktopSize(engine::Vec2i size) {
     _settings.headlessDesktop = size;
     if (IsRunning()) {

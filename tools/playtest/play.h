@@ -20,13 +20,15 @@ public:
 
     Play(const engine::GameInfo& game, const Options& options);
 
-    // The stage. The first three throw while a run is under way.
+    // The stage. The first four throw while a run is under way.
 
     void SetFirstLevel(std::string level);
     /// Calls `prepare` in the next run only, once its first level has woken, after those given
     /// before it.
     void PrepareNextRun(std::function<void()> prepare);
     void SetLanguage(engine::SystemLanguage language);
+    /// Without one, every web page that the game opens fails to show.
+    void SetBrowser(bool available);
     void SetDesktopSize(engine::Vec2i size);
     void SetTimeLimit(float seconds) { _timeLimit = seconds; }
     bool IsPhone() const { return _settings.machine.isPhone; }
