@@ -198,9 +198,18 @@ void GameDataManager::LoadFileToCache() {
     DeleteOldLog("Player-prev.log");
     for (const Registration& data : _dataInstances) {
         const fs::path file = GetDataPath(data.Name());
+        RemoveDrafts(file);
+        RemoveDrafts(BackupOf(file));
         if (!LoadFile(data, file)) {
             LoadFile(data, BackupOf(file));
         }
+    }
+}
+
+// A save that was killed leaves its draft, which nothing else would ever remove.
+void GameDataManager::RemoveDrafts(const fs::path& file) const {
+    for (const fs::path& draft : engine::RemoveDrafts(file)) {
+        Log::Info("删除中断的存档草稿:" + draft.string());
     }
 }
 
@@ -228,20 +237,38 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
 }
 
 bool GameDataManager::WriteToFile(std::optional<GameDataType> type) {
-    bool wroteAll = true;
+    _writeFailures.clear();
     for (const CachedData& data : _dataCache) {
         if (type && data.name != NameOf(*type)) {
             continue;
         }
-        if (!Attempt(data.name, [&] { WriteFile(data, !type); })) {
+        const bool refreshBackup =
+            !type && std::ranges::find(_keptBackups, data.name) == _keptBackups.end();
+        std::error_code error;
+        const bool written = Attempt(data.name, [&] {
+            try {
+                WriteFile(data, refreshBackup);
+            } catch (const std::system_error& failure) {
+                error = failure.code();
+                throw;
+            }
+        });
+        if (!written) {
             Log::Error("存档写入错误!");
-            wroteAll = false;
+            _writeFailures.push_back({data.name, error});
         }
     }
-    if (wroteAll) {
+    if (_writeFailures.empty()) {
         Log::Info("写入数据目录完毕:" + DataPath().string());
     }
-    return wroteAll;
+    return _writeFailures.empty();
+}
+
+void GameDataManager::KeepBackup(GameDataType type) {
+    if (std::ranges::find(_keptBackups, NameOf(type)) == _keptBackups.end()) {
+        Log::Info(fmt::format("本次运行不再更新备份:{}", NameOf(type)));
+        _keptBackups.emplace_back(NameOf(type));
+    }
 }
 
 void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) const {

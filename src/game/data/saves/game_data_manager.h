@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/data/saves/game_data.h"
@@ -17,6 +18,12 @@ namespace game {
 /// Whatever returns a bool has logged its failure. Tell the player of success only on true.
 class GameDataManager final : public SingleScript<GameDataManager> {
 public:
+    /// A file that a write left as it was.
+    struct WriteFailure {
+        std::string name;
+        std::error_code error;  ///< None for a failure that is not the disk's.
+    };
+
     /// Gives each player of the PC store a save folder of their own. The entry object of that
     /// build calls it before the manager is first used.
     static void UsePlayerFolders(std::function<std::uint64_t()> playerId);
@@ -34,6 +41,11 @@ public:
 
     /// Only the write of all data refreshes the backups.
     bool WriteToFile(std::optional<GameDataType> type = {});
+    /// Those of the last write.
+    const std::vector<WriteFailure>& WriteFailures() const { return _writeFailures; }
+    /// Leaves the backup of that data as it is for the rest of the run: its main file holds
+    /// something that failed to load, of which the backup may hold the last good copy.
+    void KeepBackup(GameDataType type);
 
     /// The backups stay.
     bool DeleteDataFile();
@@ -71,6 +83,7 @@ private:
     const Registration* FindRegistration(std::string_view name) const;
 
     void LoadFileToCache();
+    void RemoveDrafts(const std::filesystem::path& file) const;
     void DeleteOldLog(std::string_view name) const;
     bool LoadFile(const Registration& data, const std::filesystem::path& file);
     void WriteFile(const CachedData& data, bool refreshBackup) const;
@@ -78,6 +91,8 @@ private:
 
     std::vector<Registration> _dataInstances;
     std::vector<CachedData> _dataCache;
+    std::vector<WriteFailure> _writeFailures;
+    std::vector<std::string> _keptBackups;  ///< By name.
 };
 
 }  // namespace game
