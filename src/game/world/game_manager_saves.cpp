@@ -11,6 +11,7 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/profile_data.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/ui/toasts/save_failed_tips.h"
 #include "game/world/game_manager.h"
 #include "game/world/try_load.h"
 #include "game/world/world.h"
@@ -116,6 +117,9 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     }
 
     GameUtil::BeginWatch();
+    // The profile lists only what is on the disk, so a save that fails to reach it is taken back.
+    std::vector<CommonDataPtr> entriesBefore = _autoSaveWorldData;
+    OrderedSet<int> usedBefore = _usedSavePoint;
     _usedSavePoint.Add(savePoint);
     if (gameSceneID) {
         _currentWorld->SetCurrentLoadedSceneId(*gameSceneID);
@@ -133,6 +137,11 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     if (isWritten) {
         GameUI::Show("SavePanel");
         Log::Info(fmt::format("自动存档: [{}] {}  用时: {} 秒", savePoint, config->name, seconds));
+    } else {
+        _autoSaveWorldData = std::move(entriesBefore);
+        _usedSavePoint = std::move(usedBefore);
+        StoreInProfile();
+        GameDataManager::Instance().Save(GameDataType::ProfileData);
     }
 }
 
@@ -174,8 +183,15 @@ void GameManager::StoreInProfile() {
 
 bool GameManager::SaveAndWrite() {
     StoreInProfile();
-    const bool isCollected = GameDataManager::Instance().Save();
-    return GameDataManager::Instance().WriteToFile() && isCollected;
+    GameDataManager& files = GameDataManager::Instance();
+    const bool isCollected = files.Save();
+    const bool isWritten = files.WriteToFile();
+    if (!isWritten) {
+        SaveFailedTips::Tell(files.WriteFailures().front().error);
+    } else if (!isCollected) {
+        SaveFailedTips::Tell({});
+    }
+    return isCollected && isWritten;
 }
 
 std::string GameManager::Capture(int width, int height) {
