@@ -82,6 +82,17 @@ CommonDataPtr GameManager::FindAvailableWorld() const {
     return found == _autoSaveWorldData.rend() ? nullptr : *found;
 }
 
+CommonDataPtr GameManager::FindAvailableWorldBefore(const CommonDataPtr& entry) const {
+    const auto newer = std::ranges::find(_autoSaveWorldData, entry);
+    if (newer == _autoSaveWorldData.end()) {
+        return nullptr;
+    }
+    const auto found = std::find_if(
+        std::make_reverse_iterator(newer), _autoSaveWorldData.rend(),
+        [this](const auto& older) { return !IsObsoleteSavePoint(SavePointOf(older)); });
+    return found == _autoSaveWorldData.rend() ? nullptr : *found;
+}
+
 void GameManager::Update() {
     if (!GameState::IsEnabledPlayerAndInput()) {
         return;

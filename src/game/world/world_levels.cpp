@@ -88,11 +88,12 @@ void World::OnCreate(int chapterId, std::optional<int> startSceneId) {
     GameUI::Show(kHudPanel);
 }
 
-void World::Load() {
-    LoadScene(_currentLoadedSceneId);
-    LoadEventScene();
-    LoadServices();
+bool World::Load() {
+    const bool isLevelRead = LoadScene(_currentLoadedSceneId);
+    const bool isEventLevelRead = LoadEventScene();
+    const bool areServicesRead = LoadServices();
     GameUI::Show(kHudPanel);
+    return isLevelRead && isEventLevelRead && areServicesRead;
 }
 
 void World::Destroy(bool unloadScene) {
@@ -136,21 +137,23 @@ int World::CurrentChapter() const {
     return config ? config->chapter : 0;
 }
 
-void World::LoadScene(int sceneId) {
+bool World::LoadScene(int sceneId) {
     const engine::Ref<SceneInfo> scene = InstantiateScene(sceneId);
     if (!scene) {
-        return;
+        return false;
     }
     DestroyCurrentScene();
     _currentSceneInfo = scene;
+    bool isRead = true;
     if (!_sceneData.Contains(sceneId)) {
         scene->Create();
     } else if (const CommonDataPtr record = _sceneData.Get(sceneId)) {
-        TryLoad(record, *scene, scene->Config()->path);
+        isRead = TryLoad(record, *scene, scene->Config()->path);
     }
     scene->Initialize();
     _currentLoadedSceneId = sceneId;
     LoadEntityInScene();
+    return isRead;
 }
 
 void World::DestroyCurrentScene() {
@@ -177,11 +180,13 @@ void World::CreateEventScene() {
     }
 }
 
-void World::LoadEventScene() {
-    if (InstantiateEventScene()) {
-        TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
-        _globalEventScene->Initialize();
+bool World::LoadEventScene() {
+    if (!InstantiateEventScene()) {
+        return true;  // The content has none, which says nothing of the save.
     }
+    const bool isRead = TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
+    _globalEventScene->Initialize();
+    return isRead;
 }
 
 bool World::InstantiateEventScene() {
@@ -196,10 +201,12 @@ void World::DestroyEventScene() {
     }
 }
 
-void World::LoadServices() {
-    TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
-    TryLoad(_questData, QuestMgr::Instance(), "_questData");
-    TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+bool World::LoadServices() {
+    const bool isCameraRead = TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
+    const bool areQuestsRead = TryLoad(_questData, QuestMgr::Instance(), "_questData");
+    const bool areRemotesRead =
+        TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+    return isCameraRead && areQuestsRead && areRemotesRead;
 }
 
 }  // namespace game
