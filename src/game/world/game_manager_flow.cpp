@@ -189,7 +189,6 @@ engine::Routine GameManager::RefuseDamagedSave(CommonDataPtr save, SaveDamage da
     QuestMgr::Instance().Clear();
     SceneRemoteMgr::Instance().Clear();
     GameState::ResetGameState();
-    GameUI::Show(kStartPanel);
     ShowDamagedSave(damage, FindAvailableWorldBefore(save));
 }
 

@@ -172,18 +172,17 @@ TEST_F(DamagedSaves, AreRefusedAndOfferTheOneBefore) {
         std::string_view reason;
     } cases[] = {
         {[](CommonData& save) { save.SetValue("_currentLoadedSceneId", 404); },
-         "存档时所在的地方不在游戏里。"},
+         "存档所在的地方在游戏里不存在。"},
         {[](CommonData& save) {
              save.SetValue("_currentLoadedSceneId", 404);
              save.SetValue("Chapter", 404);
          },
-         "存档时所在的地方不在游戏里。"},
-        {[](CommonData& save) { save.SetValue("_focusPlayer", 404); },
-         "存档里找不到你操控的角色。"},
+         "存档所在的地方在游戏里不存在。"},
+        {[](CommonData& save) { save.SetValue("_focusPlayer", 404); }, "找不到你当时操控的角色。"},
         {[](CommonData& save) { role(save)->SetValue("EntityID", 404); },
-         "存档里找不到你操控的角色。"},
+         "找不到你当时操控的角色。"},
         {[](CommonData& save) { role(save)->SetValue("SceneID", 404); },
-         "存档里找不到你操控的角色。"},
+         "找不到你当时操控的角色。"},
         {[](CommonData& save) { save.GetObject("_stateData")->SetValue("Count", 1 << 30); },
          "其中有一部分已经损坏。"},
         {[](CommonData& save) {
@@ -205,7 +204,7 @@ TEST_F(DamagedSaves, AreRefusedAndOfferTheOneBefore) {
             Game().LoadWorld();
         }
         EXPECT_EQ(Told("ConfirmPanel"),
-                  fmt::format("无法读取这个存档。{}\n要改从它之前的存档（2）继续吗？", reason));
+                  fmt::format("无法读取这个存档。\n{}\n要改从之前的存档“2”继续吗？", reason));
         ExpectAtTheStartMenuWithNothingPending();
         EXPECT_FALSE(TakeComplaints().empty());
         RunSeconds(2.0f);

@@ -5,6 +5,8 @@
 #include "game/data/records/common_data.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/menus/data_select_panel.h"
+#include "game/ui/menus/start_panel.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,9 @@ void GoOnFrom(const CommonDataPtr& earlier) {
 }  // namespace
 
 void ShowDamagedSave(SaveDamage damage, CommonDataPtr earlier) {
+    if (const auto menu = GameUI::Show<StartPanel>()) {
+        menu->OpenMenu();
+    }
     const std::string reason = LangMgr::GetValue(ReasonOf(damage));
     if (!earlier) {
         ConfirmPanel::ShowNotice(kNoEarlierSave, {reason});

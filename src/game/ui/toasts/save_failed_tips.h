@@ -19,7 +19,8 @@ public:
 
     SaveFailedTips() { AnimateWithStates(); }
 
-    int Layer() const override { return 20; }
+    /// Under the menus, so that it never covers one that the player opens while it lingers.
+    int Layer() const override { return 9; }
     bool ShowOrHideDisableInput() const override { return false; }
 
 private:
