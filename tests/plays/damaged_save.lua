@@ -22,8 +22,8 @@ key("Return")
 wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 20)
 seconds(0.6)
 screenshot("told")
-assert(text(QUESTION) == "This save could not be loaded.\nIt names a place that the game does not "
-       .. "have.\nGo on from the save before it, at Merrowick Quay?", text(QUESTION))
+assert(text(QUESTION) == "This save could not be loaded.\nIt names a place the game does not have."
+       .. "\nGo on from the save before it,\nat Merrowick Quay?", text(QUESTION))
 assert(shown("StartPanel") and level() == 0 and #saves() == 2)
 assert(focused() == "ConfirmPanel/No", "the box opens on the harmless answer")
 

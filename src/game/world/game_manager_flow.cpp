@@ -182,10 +182,10 @@ engine::Routine GameManager::RefuseDamagedSave(CommonDataPtr save, SaveDamage da
     Log::Waring(fmt::format("存档无法载入:[{}] {}", save->GetInt(save_entry::kSavePoint),
                             save->GetString("_saveTime")));
     GameDataManager::Instance().KeepBackup(GameDataType::ProfileData);
-    CancelSaveRequests();
     DestroyWorld();
     _currentWorld = nullptr;
     co_await engine::NextFrame();
+    CancelSaveRequests();
     QuestMgr::Instance().Clear();
     SceneRemoteMgr::Instance().Clear();
     GameState::ResetGameState();

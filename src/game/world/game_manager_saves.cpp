@@ -149,6 +149,7 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
         GameUI::Show("SavePanel");
         Log::Info(fmt::format("自动存档: [{}] {}  用时: {} 秒", savePoint, config->name, seconds));
     } else {
+        Log::Info(fmt::format("存档未写入,已撤回: [{}] {}", savePoint, config->name));
         _autoSaveWorldData = std::move(entriesBefore);
         _usedSavePoint = std::move(usedBefore);
         StoreInProfile();
