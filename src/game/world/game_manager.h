@@ -83,6 +83,9 @@ public:
 
     /// Takes up the selected profile.
     void LoadOrCreateWorldData();
+    /// Throws a `ReadFailure` for a profile whose record this cannot take up. For
+    /// `ProfileData::CheckProfilesWith`.
+    static void CheckProfile(const CommonData& profile);
     ArchivesData& GetArchivesData() { return _archivesData; }
     void UnlockChapter(int id) { _chapterUnlock.Add(id); }
     bool IsUnlockChapter(int id) const;

@@ -179,9 +179,10 @@ std::optional<SaveDamage> GameManager::TryResume(const CommonData& save) {
 // Nothing is saved until the player has chosen where to go on, and the backup keeps the copy of
 // the save that it may hold.
 engine::Routine GameManager::RefuseDamagedSave(CommonDataPtr save, SaveDamage damage) {
-    Log::Waring(fmt::format("存档无法载入:[{}] {}", save->GetInt(save_entry::kSavePoint),
-                            save->GetString("_saveTime")));
-    GameDataManager::Instance().KeepBackup(GameDataType::ProfileData);
+    const std::string what =
+        fmt::format("[{}] {}", save->GetInt(save_entry::kSavePoint), save->GetString("_saveTime"));
+    Log::Waring("存档无法载入:" + what);
+    GameDataManager::Instance().MeetDamage(what);
     DestroyWorld();
     _currentWorld = nullptr;
     co_await engine::NextFrame();

@@ -32,6 +32,18 @@ CommonDataPtr TakeSnapshot(World& world) {
     return CommonData::Save(world);
 }
 
+/// What a profile keeps beyond its worlds. Each keeps its value where the record lacks it.
+void ReadProfileRecord(const CommonData& data, std::vector<CommonDataPtr>& autoSaves,
+                       OrderedSet<int>& usedSavePoints, CommonDataPtr& manualSave,
+                       ArchivesData& archives, OrderedSet<int>& unlockedChapters) {
+    autoSaves = data.GetValue("_autoSaveWorldData", autoSaves);
+    std::erase(autoSaves, nullptr);
+    usedSavePoints = data.GetValue("_usedSavePoint", usedSavePoints);
+    manualSave = data.GetValue("_manualSaveWorldData", manualSave);
+    archives = data.GetValue("_archivesData", archives);
+    unlockedChapters = data.GetValue("_chapterUnlock", unlockedChapters);
+}
+
 void AddThumbnail(CommonData& entry) {
     std::string png = GameManager::Capture(kThumbnailSize.x, kThumbnailSize.y);
     entry.SetValue(save_entry::kPhoto, std::make_shared<std::string>(std::move(png)));
@@ -52,6 +64,25 @@ void GameManager::LoadOrCreateWorldData() {
     ResetProfileState();
     TryLoad(Data->GetObject(GAME_WORLD_DATA), *this, GAME_WORLD_DATA);
     EventMgr::Send(EventList::OnWorldDataChanged);
+}
+
+void GameManager::CheckProfile(const CommonData& profile) {
+    const CommonDataPtr worldData = profile.GetObject(WORLD_DATA);
+    const CommonDataPtr record = worldData ? worldData->GetObject(GAME_WORLD_DATA) : nullptr;
+    if (!record) {
+        return;
+    }
+    std::vector<CommonDataPtr> autoSaves;
+    OrderedSet<int> usedSavePoints;
+    CommonDataPtr manualSave;
+    ArchivesData archives;
+    OrderedSet<int> unlockedChapters;
+    try {
+        ReadProfileRecord(*record, autoSaves, usedSavePoints, manualSave, archives,
+                          unlockedChapters);
+    } catch (const ReadFailure& failure) {
+        throw ReadFailure(fmt::format("{}: {}", GAME_WORLD_DATA, failure.what()));
+    }
 }
 
 void GameManager::ResetProfileState() {
@@ -222,12 +253,8 @@ void GameManager::Save(CommonData& data) {
 }
 
 void GameManager::Load(const CommonData& data) {
-    _autoSaveWorldData = data.GetValue("_autoSaveWorldData", _autoSaveWorldData);
-    std::erase(_autoSaveWorldData, nullptr);
-    _usedSavePoint = data.GetValue("_usedSavePoint", _usedSavePoint);
-    _manualSaveWorldData = data.GetValue("_manualSaveWorldData", _manualSaveWorldData);
-    _archivesData = data.GetValue("_archivesData", _archivesData);
-    _chapterUnlock = data.GetValue("_chapterUnlock", _chapterUnlock);
+    ReadProfileRecord(data, _autoSaveWorldData, _usedSavePoint, _manualSaveWorldData, _archivesData,
+                      _chapterUnlock);
 }
 
 }  // namespace game

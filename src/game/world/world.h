@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/object/routine.h"
 #include "game/data/records/ordered_collections.h"
@@ -155,6 +156,15 @@ public:
     void Load(const CommonData& data) override;
 
 private:
+    /// Where the current level puts a role that nothing else places.
+    engine::Vec3 DefaultPlace() const;
+    /// A place in the current level, as far as its bounds tell: absent if it has none.
+    std::optional<engine::Rect> PlayArea() const;
+    /// A saved position outside the play area is logged and replaced by the default place.
+    void KeepInLevel(int entityId, CommonData& record) const;
+    /// The same for the camera's bound, which gives way to the level's own.
+    void KeepCameraInLevel() const;
+
     bool InstantiateEventScene();
     void DestroyEventScene();
     bool LoadServices();

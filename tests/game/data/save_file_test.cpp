@@ -144,11 +144,16 @@ TEST_F(SaveFiles, AreWrittenOnRequestAndKeepThePreviousStateAsBackup) {
 }
 
 TEST_F(SaveFiles, FallBackOnTheBackupAndNeverSpoilIt) {
+    const auto fileOf = [](const CommonData& record) {
+        std::string bytes;
+        record.WriteStreamData(bytes);
+        return ZipHelper::Compress(bytes);
+    };
     CommonData absurd;
     absurd.SetValue("_profiles", std::vector<int>());
     absurd.GetObject("_profiles")->SetValue("Count", 2'000'000'000);
-    std::string absurdBytes;
-    absurd.WriteStreamData(absurdBytes);
+    CommonData unselected;  // No profile at all, which the game never writes.
+    unselected.SetValue("_selectId", 0);
 
     Boot();
     Save(11);
@@ -156,12 +161,13 @@ TEST_F(SaveFiles, FallBackOnTheBackupAndNeverSpoilIt) {
     const std::string backup = File("ProfileData2");
     for (const std::string& damaged :
          {std::string(), File("ProfileData").substr(0, 30), ZipHelper::Compress("no record"),
-          ZipHelper::Compress(absurdBytes)}) {
+          fileOf(absurd), fileOf(unselected)}) {
         engine::WriteWholeFile(DataFolder() / "ProfileData", damaged);
         Boot();
         EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("加载存储数据失败:ProfileData")));
         EXPECT_EQ(ProfileMark(), 11);
         EXPECT_TRUE(Save(13));
+        EXPECT_TRUE(Save(14));
         EXPECT_EQ(File("ProfileData2"), backup);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/log.h"
 #include "game/data/records/common_data.h"
+#include "game/data/records/read_warnings.h"
 #include "game/data/saves/profile_data.h"
 #include "game/data/saves/setting_data.h"
 #include "game/data/saves/zip_helper.h"
@@ -88,8 +89,11 @@ template <class T>
 void GameDataManager::Register() {
     Log::Info(fmt::format("[初始化数据 {0}] 数据类型:{0}", NameOf(T::kDataType)));
     const auto tryOut = [](const CommonDataPtr& record) {
+        // What the load itself will log, it logs once.
+        const ReadWarnings::Silence silence;
         T scratch;
         CommonData::Load(record, scratch);
+        scratch.CheckLoaded();
     };
     _dataInstances.push_back({T::kDataType, &T::Instance(), tryOut});
 }
@@ -206,6 +210,15 @@ void GameDataManager::LoadFileToCache() {
     }
 }
 
+bool GameDataManager::HasMetDamage() const {
+    return _hasMetDamage || ReadWarnings::Count() > 0;
+}
+
+void GameDataManager::MeetDamage(std::string_view what) {
+    Log::Info(fmt::format("本次运行遇到损坏的存档:{}", what));
+    _hasMetDamage = true;
+}
+
 // A save that was killed leaves its draft, which nothing else would ever remove.
 void GameDataManager::RemoveDrafts(const fs::path& file) const {
     for (const fs::path& draft : engine::RemoveDrafts(file)) {
@@ -224,7 +237,7 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
         return false;
     }
     const bool loaded = Attempt(file.string(), [&] {
-        const std::string bytes = ZipHelper::Decompress(ReadBytes(file));
+        const std::string bytes = ZipHelper::Decompress(ReadBytes(file), file.string());
         const CommonDataPtr record = ParseRecord(bytes);
         data.tryOut(record);
         Log::Info(fmt::format("加载数据文件到缓存:{} Size:{}", data.Name(), bytes.size()));
@@ -232,6 +245,7 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
     });
     if (!loaded) {
         Log::Waring(fmt::format("加载存储数据失败:{}", data.Name()));
+        _hasMetDamage = true;
     }
     return loaded;
 }
@@ -242,12 +256,10 @@ bool GameDataManager::WriteToFile(std::optional<GameDataType> type) {
         if (type && data.name != NameOf(*type)) {
             continue;
         }
-        const bool refreshBackup =
-            !type && std::ranges::find(_keptBackups, data.name) == _keptBackups.end();
         std::error_code error;
         const bool written = Attempt(data.name, [&] {
             try {
-                WriteFile(data, refreshBackup);
+                WriteFile(data, !type);
             } catch (const std::system_error& failure) {
                 error = failure.code();
                 throw;
@@ -264,13 +276,6 @@ bool GameDataManager::WriteToFile(std::optional<GameDataType> type) {
     return _writeFailures.empty();
 }
 
-void GameDataManager::KeepBackup(GameDataType type) {
-    if (std::ranges::find(_keptBackups, NameOf(type)) == _keptBackups.end()) {
-        Log::Info(fmt::format("本次运行不再更新备份:{}", NameOf(type)));
-        _keptBackups.emplace_back(NameOf(type));
-    }
-}
-
 void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) const {
     std::string bytes;
     data.record->WriteStreamData(bytes);
@@ -279,7 +284,9 @@ void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) cons
     Log::Info(fmt::format("数据压缩率:{}", 1.0f - ratio));
 
     const fs::path file = GetDataPath(data.name);
-    if (refreshBackup) {
+    if (refreshBackup && HasMetDamage()) {
+        Log::Info(fmt::format("存档曾有损坏,本次运行保留备份:{}", data.name));
+    } else if (refreshBackup) {
         // A damaged file must never replace the backup, which may be the last good copy.
         const std::optional<std::string> previous =
             IsTooLongForASave(file) ? std::nullopt : engine::ReadWholeFile(file);
@@ -292,6 +299,7 @@ void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) cons
 }
 
 bool GameDataManager::IsReadable(std::string_view name, std::string_view fileBytes) const {
+    const ReadWarnings::Silence silence;
     return Attempt(name, [&] {
         const CommonDataPtr record = ParseRecord(ZipHelper::Decompress(fileBytes));
         if (const Registration* data = FindRegistration(name)) {

@@ -43,12 +43,16 @@ public:
     bool WriteToFile(std::optional<GameDataType> type = {});
     /// Those of the last write.
     const std::vector<WriteFailure>& WriteFailures() const { return _writeFailures; }
-    /// Leaves the backup of that data as it is for the rest of the run: its main file holds
-    /// something that failed to load, of which the backup may hold the last good copy.
-    void KeepBackup(GameDataType type);
 
     /// The backups stay.
     bool DeleteDataFile();
+
+    /// Whether this run has met a save file that could not be loaded, or data that had to be
+    /// repaired. Such a run writes no backups: they keep the last copies that were whole.
+    bool HasMetDamage() const;
+    /// For damage that the game meets in a record after loading it, such as a save that cannot be
+    /// taken up: the backups may hold its last whole copy.
+    void MeetDamage(std::string_view what);
 
     bool ExistData(std::string_view name) const { return FindData(name) != nullptr; }
     bool ExistData(GameDataType type) const { return ExistData(NameOf(type)); }
@@ -68,7 +72,7 @@ private:
 
         GameDataType type;
         IGameData* instance;
-        /// Throws if the class cannot load that record.
+        /// Throws if the class cannot load that record, or judges what it loads damaged.
         void (*tryOut)(const CommonDataPtr&);
     };
     struct CachedData {
@@ -92,7 +96,7 @@ private:
     std::vector<Registration> _dataInstances;
     std::vector<CachedData> _dataCache;
     std::vector<WriteFailure> _writeFailures;
-    std::vector<std::string> _keptBackups;  ///< By name.
+    bool _hasMetDamage = false;
 };
 
 }  // namespace game

@@ -9,11 +9,17 @@
 #include "game/core/game_util.h"
 #include "game/core/log.h"
 #include "game/core/main_context.h"
+#include "game/data/configs/config_links.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/pop_ui.h"
 
 namespace game {
+
+static_assert(links::kPanel.folder.starts_with(GameUI::DefaultPath) &&
+                  links::kPanel.folder.substr(GameUI::DefaultPath.size()) == "/",
+              "the tables check panels where the game looks for them");
+
 namespace {
 
 using Panel = GameUI::Panel;
