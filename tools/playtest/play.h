@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     void SetDesktopSize(engine::Vec2i size);
     void SetTimeLimit(float seconds) { _timeLimit = seconds; }
     bool IsPhone() const { return _settings.machine.isPhone; }
+    const std::filesystem::path& DataFolder() const { return _settings.machine.dataFolder; }
+
+    /// What the disk does with writes, in this run and the later ones.
+    enum class DiskState { Works, Full, ReadOnly };
+    void SetDisk(DiskState state) { _disk = state; }
 
     /// Starts a run and steps its first frame, unless one is under way.
     void Start();
@@ -66,6 +72,7 @@ private:
     std::vector<std::function<void()>> _prepareRun;
     engine::RunSettings _settings;
     float _timeLimit = 600.0f;
+    DiskState _disk = DiskState::Works;
     int _frames = 0;
     bool _quitWasNoticed = false;
 

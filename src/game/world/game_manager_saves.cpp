@@ -11,6 +11,7 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/profile_data.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/ui/toasts/save_failed_tips.h"
 #include "game/world/game_manager.h"
 #include "game/world/try_load.h"
 #include "game/world/world.h"
@@ -112,6 +113,17 @@ CommonDataPtr GameManager::FindAvailableWorld() const {
     return found == _autoSaveWorldData.rend() ? nullptr : *found;
 }
 
+CommonDataPtr GameManager::FindAvailableWorldBefore(const CommonDataPtr& entry) const {
+    const auto newer = std::ranges::find(_autoSaveWorldData, entry);
+    if (newer == _autoSaveWorldData.end()) {
+        return nullptr;
+    }
+    const auto found = std::find_if(
+        std::make_reverse_iterator(newer), _autoSaveWorldData.rend(),
+        [this](const auto& older) { return !IsObsoleteSavePoint(SavePointOf(older)); });
+    return found == _autoSaveWorldData.rend() ? nullptr : *found;
+}
+
 void GameManager::Update() {
     if (!GameState::IsEnabledPlayerAndInput()) {
         return;
@@ -147,6 +159,9 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     }
 
     GameUtil::BeginWatch();
+    // The profile lists only what is on the disk, so a save that fails to reach it is taken back.
+    std::vector<CommonDataPtr> entriesBefore = _autoSaveWorldData;
+    OrderedSet<int> usedBefore = _usedSavePoint;
     _usedSavePoint.Add(savePoint);
     if (gameSceneID) {
         _currentWorld->SetCurrentLoadedSceneId(*gameSceneID);
@@ -164,6 +179,12 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     if (isWritten) {
         GameUI::Show("SavePanel");
         Log::Info(fmt::format("自动存档: [{}] {}  用时: {} 秒", savePoint, config->name, seconds));
+    } else {
+        Log::Info(fmt::format("存档未写入,已撤回: [{}] {}", savePoint, config->name));
+        _autoSaveWorldData = std::move(entriesBefore);
+        _usedSavePoint = std::move(usedBefore);
+        StoreInProfile();
+        GameDataManager::Instance().Save(GameDataType::ProfileData);
     }
 }
 
@@ -205,8 +226,15 @@ void GameManager::StoreInProfile() {
 
 bool GameManager::SaveAndWrite() {
     StoreInProfile();
-    const bool isCollected = GameDataManager::Instance().Save();
-    return GameDataManager::Instance().WriteToFile() && isCollected;
+    GameDataManager& files = GameDataManager::Instance();
+    const bool isCollected = files.Save();
+    const bool isWritten = files.WriteToFile();
+    if (!isWritten) {
+        SaveFailedTips::Tell(files.WriteFailures().front().error);
+    } else if (!isCollected) {
+        SaveFailedTips::Tell({});
+    }
+    return isCollected && isWritten;
 }
 
 std::string GameManager::Capture(int width, int height) {

@@ -47,8 +47,9 @@ public:
     /// Starts a play-through at a chapter that `CheckChapter` accepts: in its first level, unless
     /// another is given.
     void OnCreate(int chapterId, std::optional<int> startSceneId = {});
-    /// Brings into play what has been read from a record.
-    void Load();
+    /// Brings into play what has been read from a record. False if a record of what it brought
+    /// could not be read; the rest of it is in play all the same.
+    bool Load();
     /// Without `unloadScene` the level and its entities are forgotten but not destroyed.
     void Destroy(bool unloadScene);
     /// Rebuilds the level as it was last saved.
@@ -65,12 +66,14 @@ public:
     /// Of that level; 0 if it belongs to none.
     int CurrentChapter() const;
 
-    /// Saves and destroys the current level, unless the new one cannot be made.
-    void LoadScene(int sceneId);
+    /// Saves and destroys the current level, unless the new one cannot be made. False if it was
+    /// not made, or its record could not be read.
+    bool LoadScene(int sceneId);
     void DestroyCurrentScene();
     void SaveCurrentScene();
     void CreateEventScene();
-    void LoadEventScene();
+    /// False if its record could not be read.
+    bool LoadEventScene();
 
     // Entities (world_entities.cpp)
 
@@ -164,7 +167,7 @@ private:
 
     bool InstantiateEventScene();
     void DestroyEventScene();
-    void LoadServices();
+    bool LoadServices();
     /// Makes a new entity, if there is one, part of the current level.
     Entity Adopt(Entity entity);
     void StoreRecord(EntityComponent& entity);

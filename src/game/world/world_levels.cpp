@@ -103,11 +103,12 @@ void World::OnCreate(int chapterId, std::optional<int> startSceneId) {
     GameUI::Show(kHudPanel);
 }
 
-void World::Load() {
-    LoadScene(_currentLoadedSceneId);
-    LoadEventScene();
-    LoadServices();
+bool World::Load() {
+    const bool isLevelRead = LoadScene(_currentLoadedSceneId);
+    const bool isEventLevelRead = LoadEventScene();
+    const bool areServicesRead = LoadServices();
     GameUI::Show(kHudPanel);
+    return isLevelRead && isEventLevelRead && areServicesRead;
 }
 
 void World::Destroy(bool unloadScene) {
@@ -151,21 +152,23 @@ int World::CurrentChapter() const {
     return config ? config->chapter : 0;
 }
 
-void World::LoadScene(int sceneId) {
+bool World::LoadScene(int sceneId) {
     const engine::Ref<SceneInfo> scene = InstantiateScene(sceneId);
     if (!scene) {
-        return;
+        return false;
     }
     DestroyCurrentScene();
     _currentSceneInfo = scene;
+    bool isRead = true;
     if (!_sceneData.Contains(sceneId)) {
         scene->Create();
     } else if (const CommonDataPtr record = _sceneData.Get(sceneId)) {
-        TryLoad(record, *scene, scene->Config()->path);
+        isRead = TryLoad(record, *scene, scene->Config()->path);
     }
     scene->Initialize();
     _currentLoadedSceneId = sceneId;
     LoadEntityInScene();
+    return isRead;
 }
 
 void World::DestroyCurrentScene() {
@@ -192,11 +195,13 @@ void World::CreateEventScene() {
     }
 }
 
-void World::LoadEventScene() {
-    if (InstantiateEventScene()) {
-        TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
-        _globalEventScene->Initialize();
+bool World::LoadEventScene() {
+    if (!InstantiateEventScene()) {
+        return true;  // The content has none, which says nothing of the save.
     }
+    const bool isRead = TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
+    _globalEventScene->Initialize();
+    return isRead;
 }
 
 bool World::InstantiateEventScene() {
@@ -211,11 +216,13 @@ void World::DestroyEventScene() {
     }
 }
 
-void World::LoadServices() {
-    TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
+bool World::LoadServices() {
+    const bool isCameraRead = TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
     KeepCameraInLevel();
-    TryLoad(_questData, QuestMgr::Instance(), "_questData");
-    TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+    const bool areQuestsRead = TryLoad(_questData, QuestMgr::Instance(), "_questData");
+    const bool areRemotesRead =
+        TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+    return isCameraRead && areQuestsRead && areRemotesRead;
 }
 
 engine::Vec3 World::DefaultPlace() const {

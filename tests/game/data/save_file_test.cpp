@@ -94,6 +94,12 @@ protected:
         return engine::ReadWholeFile(DataFolder() / name).value_or("missing");
     }
 
+    std::vector<std::string> Drafts() const {
+        std::vector<std::string> drafts = engine::ListFiles(DataFolder());
+        std::erase_if(drafts, [](const std::string& name) { return !name.ends_with(".new"); });
+        return drafts;
+    }
+
     /// Returns whether the save reported success.
     bool SaveWithMishap(int mark, Mishap mishap, int at) {
         App().Provide<engine::Disk, FaultyDisk>(mishap, at);
@@ -221,6 +227,7 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewDataWhereverASaveIsInterrupted) {
             }
 
             Boot();
+            EXPECT_THAT(Drafts(), IsEmpty());
             EXPECT_THAT(ProfileMark(), AnyOf(12, saved ? 12 : 11));
             EXPECT_THAT(SettingMark(), AnyOf(12, saved ? 12 : 11));
             fs::remove(DataFolder() / "ProfileData");
@@ -229,6 +236,26 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewDataWhereverASaveIsInterrupted) {
             ASSERT_THAT(TakeComplaints(), IsEmpty());
         }
     }
+}
+
+// A draft is named after the process that writes it, and one that still runs may be writing it.
+TEST_F(SaveFiles, LoseTheDraftsOfKilledSavesAtTheNextStart) {
+    Boot();
+    Save(11);
+    const pid_t killed = fork();
+    if (killed == 0) {
+        _exit(0);
+    }
+    waitpid(killed, nullptr, 0);
+    for (const std::string& name :
+         {fmt::format("ProfileData.{}.new", killed), fmt::format("ProfileData2.{}.new", killed),
+          fmt::format("SettingData.{}.new", getpid()), std::string("ProfileData.1.new"),
+          std::string("Notes.9.new"), std::string("ProfileData.x9.new")}) {
+        engine::WriteWholeFile(DataFolder() / name, "half a save");
+    }
+    Boot();
+    EXPECT_THAT(Drafts(), ElementsAre("Notes.9.new", "ProfileData.1.new", "ProfileData.x9.new"));
+    EXPECT_EQ(ProfileMark(), 11);
 }
 
 }  // namespace

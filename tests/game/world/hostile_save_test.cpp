@@ -115,6 +115,13 @@ public:
             }
         }
         Settle();
+        // A save that cannot be taken up offers the one before it, which the player takes.
+        while (!Game().IsPlaying() && GameUI::IsShown("ConfirmPanel")) {
+            const GameUI::Panel box = GameUI::FindUI("ConfirmPanel");
+            RunUntil([&] { return !box->IsPlayingAnimation(); });
+            Press(*box->Owner().Find("Frame/Answers/Yes"));
+            Settle();
+        }
     }
 
     void Press(engine::SceneObject& button) {

@@ -43,8 +43,8 @@ constexpr int kHighFrameRate = 60;
 constexpr std::string_view kConsolePanel = "ConsolePanel";
 constexpr std::string_view kFpsPanel = "FPSPanel";
 constexpr std::string_view kLastingPanels[] = {
-    kConsolePanel, "TransitionPanel", "TransitionPanel_CG",
-    "SavePanel",   "ArchivesTips",    "DialogueUnlockPanel",
+    kConsolePanel,    "TransitionPanel", "TransitionPanel_CG",  "SavePanel",
+    "SaveFailedTips", "ArchivesTips",    "DialogueUnlockPanel",
 };
 
 /// Keeps the frame's length, which the engine does not tell inside a fixed step.

@@ -202,6 +202,8 @@ void GameDataManager::LoadFileToCache() {
     DeleteOldLog("Player-prev.log");
     for (const Registration& data : _dataInstances) {
         const fs::path file = GetDataPath(data.Name());
+        RemoveDrafts(file);
+        RemoveDrafts(BackupOf(file));
         if (!LoadFile(data, file)) {
             LoadFile(data, BackupOf(file));
         }
@@ -210,6 +212,18 @@ void GameDataManager::LoadFileToCache() {
 
 bool GameDataManager::HasMetDamage() const {
     return _hasMetDamage || ReadWarnings::Count() > 0;
+}
+
+void GameDataManager::MeetDamage(std::string_view what) {
+    Log::Info(fmt::format("本次运行遇到损坏的存档:{}", what));
+    _hasMetDamage = true;
+}
+
+// A save that was killed leaves its draft, which nothing else would ever remove.
+void GameDataManager::RemoveDrafts(const fs::path& file) const {
+    for (const fs::path& draft : engine::RemoveDrafts(file)) {
+        Log::Info("删除中断的存档草稿:" + draft.string());
+    }
 }
 
 void GameDataManager::DeleteOldLog(std::string_view name) const {
@@ -237,20 +251,29 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
 }
 
 bool GameDataManager::WriteToFile(std::optional<GameDataType> type) {
-    bool wroteAll = true;
+    _writeFailures.clear();
     for (const CachedData& data : _dataCache) {
         if (type && data.name != NameOf(*type)) {
             continue;
         }
-        if (!Attempt(data.name, [&] { WriteFile(data, !type); })) {
+        std::error_code error;
+        const bool written = Attempt(data.name, [&] {
+            try {
+                WriteFile(data, !type);
+            } catch (const std::system_error& failure) {
+                error = failure.code();
+                throw;
+            }
+        });
+        if (!written) {
             Log::Error("存档写入错误!");
-            wroteAll = false;
+            _writeFailures.push_back({data.name, error});
         }
     }
-    if (wroteAll) {
+    if (_writeFailures.empty()) {
         Log::Info("写入数据目录完毕:" + DataPath().string());
     }
-    return wroteAll;
+    return _writeFailures.empty();
 }
 
 void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) const {

@@ -100,6 +100,12 @@ void StartPanel::ReStart() {
     FocusLoginButton();
 }
 
+void StartPanel::OpenMenu() {
+    if (LoginType() == Store::None) {
+        ToStart();
+    }
+}
+
 void StartPanel::RefreshBtn() {
     for (const auto& button : {_archivesBtn, _chapterSelectionBtn, _coroutineBtn, _loadBtn}) {
         SetShown(button, HasProgress());

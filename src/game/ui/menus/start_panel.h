@@ -26,6 +26,8 @@ public:
     /// Opens the menu, and goes back to the login.
     void ToStart();
     void ReStart();
+    /// Opens the menu as a key would, unless a store's login comes first.
+    void OpenMenu();
 
     /// Shows what needs progress exactly when the archives hold an item.
     void RefreshBtn();
