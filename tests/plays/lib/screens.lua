@@ -157,9 +157,9 @@ local function new_game()
     shot("quay_hud")
 end
 
---- The prompt of the Workshop's door, near the west end of the quay, with the quest list beside it.
+--- The prompt of the bottle, near the west end of the quay, with the quest list beside it.
 local function west_prompt()
-    story.walk_to("WorkshopDoor")
+    story.walk_to("Bottle")
     seconds(1)
     assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the list gives way to the prompt")
     shot("quay_west_prompt")
