@@ -84,6 +84,30 @@ key("X")   -- faster still
 talk.wait_line("Tell Hedda")
 talk.over()
 
+-- Before the winch has let the footbridge down, Hedda keeps Velmor from the cellar's way out and
+-- points to the winch; so Brask joins and works it first. Fast reading goes on by itself.
+talk.speak_to(talk.HEDDA_X)
+wait_for(talk.choosing, 15)
+seconds(0.4)
+key("S") frames(2) key("S") frames(2)
+key("E")
+wait_for(function() return talk.choosing() and talk.line():find("Press", 1, true) end, 15)
+seconds(0.4)
+answers = talk.answers()
+assert(#answers == 2 and answers[1] == "The footbridge comes first.", answers[1])
+screenshot("winch_first.png")
+key("S") frames(2)
+key("E")
+talk.wait_line("arms like Brask's")
+talk.over()
+assert(level() == story.INN)
+story.use(story.x(story.BRASK) - 0.4)
+story.switch_to(story.BRASK)
+story.operate(story.x("Lever") - 0.2)
+story.settle()
+assert(state(story.WINCH_WORKED) == 1)
+story.switch_to(story.VELMOR)
+
 -- Fast reading outlasts the talk; X turns it off again. Hedda's greeting was for once only.
 talk.speak_to(talk.HEDDA_X)
 key("X")
