@@ -31,7 +31,7 @@ assert(heading == "What Brask Carries" and first == nil, heading)
 
 chapter.go_through(KEYS, "Door", story.QUAY)
 chapter.operate(KEYS, "Matches")
-story.caption("Matches")
+story.caption("NotForBrask")
 screenshot("not_for_brask")
 story.settle()
 assert(items(story.MATCHES) == 0 and active("Matches"), "the matches wait for Velmor")
