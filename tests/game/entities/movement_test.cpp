@@ -253,8 +253,9 @@ TEST_F(MovementTest, ACompanionCatchesUpKeepsItsDistanceAndStaysWhenTold) {
 TEST_F(MovementTest, AFollowerMakesRoomAndTheRoleAtWorkIsDrawnInFront) {
     // As at the top of a ladder that both have climbed: on one spot, and Brask facing right.
     RoleController& velmor = AddVelmor(0.0f);
-    Spawn("components: [AwakeTrigger: {_actions: [FollowTargetAction: {_srcEntity: 101, "
-          "_targetEntity: 1}]}]");
+    Spawn(
+        "components: [AwakeTrigger: {_actions: [FollowTargetAction: {_srcEntity: 101, "
+        "_targetEntity: 1}]}]");
     RunSeconds(2.0f);
     EXPECT_NEAR(X(velmor), -0.4f, 0.03f) << "behind him, at the follower's distance";
     EXPECT_EQ(velmor.Face(), 1) << "and facing him";

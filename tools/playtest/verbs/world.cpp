@@ -78,9 +78,8 @@ void DefineWorldVerbs(Script& script, Play& play) {
         std::vector<Record> open;
         for (const auto& quest : QuestMgr::Instance().CurrentQuestData()) {
             const auto& steps = quest->SubQuest();
-            const auto done = std::ranges::count_if(steps, [](const auto& step) {
-                return step->IsFinish();
-            });
+            const auto done =
+                std::ranges::count_if(steps, [](const auto& step) { return step->IsFinish(); });
             open.push_back({{"id", quest->ID()},
                             {"steps", static_cast<int>(steps.size())},
                             {"steps_done", static_cast<int>(done)},

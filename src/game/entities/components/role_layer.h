@@ -33,7 +33,7 @@ private:
     bool IsAtWork() const;
     void Apply();
 
-    int _offset = 0;  ///< Added to the marker's order.
+    int _offset = 0;    ///< Added to the marker's order.
     int _ownOrder = 0;  ///< The template's, for where no marker says.
     bool _atWork = false;
     bool _raised = false;  ///< The order shown is raised for work.

@@ -205,7 +205,8 @@ void BaseAction::OnFollow() {
     }
     const float offset = Role->FollowEntity()->GetTransform().Position().x - X();
     const float distance = std::abs(offset);
-    if (const engine::Ref<RoleController> leader = FollowRole(); leader && MakeRoom(*leader, offset)) {
+    if (const engine::Ref<RoleController> leader = FollowRole();
+        leader && MakeRoom(*leader, offset)) {
         return;
     }
     if (distance > kRunBeyond) {
@@ -268,7 +269,8 @@ bool BaseAction::CanStepToward(float side) const {
     constexpr float kStep = 0.15f;
     constexpr float kBelowFeet = 0.15f;
     const engine::Rect body = Role->PhysicCom->Collider()->Bounds();
-    const engine::Vec2 ahead{body.Center().x + side * (body.Width() / 2.0f + kStep), body.min.y + 0.05f};
+    const engine::Vec2 ahead{body.Center().x + side * (body.Width() / 2.0f + kStep),
+                             body.min.y + 0.05f};
     return !IsWallToward({side, 0.0f}) &&
            engine::Physics::Raycast(ahead, {0.0f, -1.0f}, kBelowFeet, physics::kGroundMask);
 }
