@@ -23,6 +23,9 @@ using RunMode = GameState::RunModeEnum;
 constexpr engine::Vec2 kLeft{-1.0f, 0.0f};
 constexpr engine::Vec2 kRight{1.0f, 0.0f};
 
+/// Within this a follower stands still; it walks up to it, and makes room out to it.
+constexpr float kStopWithin = 0.4f;
+
 struct Speeds {
     float In(RunMode mode) const {
         switch (mode) {
@@ -189,12 +192,6 @@ bool BaseAction::IsSpeedForced() const {
 engine::Ref<RoleController> BaseAction::FollowRole() const {
     return IsFollow() ? Role->FollowEntity()->GetComponentFast<RoleController>() : nullptr;
 }
-
-namespace {
-
-constexpr float kStopWithin = 0.4f;
-
-}  // namespace
 
 void BaseAction::OnFollow() {
     constexpr float kRunBeyond = 0.6f;
