@@ -6,6 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "game/core/boot/main_game.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_actions/base_action.h"
 #include "game/scene/triggers/player_scene_trigger.h"
@@ -101,7 +102,8 @@ void TriggerSelector::UnSelectTrigger() {
 }
 
 bool TriggerSelector::DoTrigger(Trigger trigger) {
-    if (GameState::DisablePlayerTrigger() || !_role.CurAction()) {
+    const engine::Ref<DialogueManager> talk = DialogueManager::Existing();
+    if (GameState::DisablePlayerTrigger() || !_role.CurAction() || (talk && talk->IsJustOver())) {
         return false;
     }
     if (!trigger) {
