@@ -1,5 +1,9 @@
 #include "game/entities/trigger_selector.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "game/core/boot/main_game.h"
 #include "game/dialogue/dialogue_manager.h"
@@ -48,10 +52,32 @@ TriggerSelector::Trigger TriggerSelector::GetFirstSelectTrigger() {
     }
     std::erase(_allSelectTrigger, Trigger());
     std::ranges::stable_sort(_allSelectTrigger, std::greater(), &IPlayerSceneTrigger::GetPriority);
-    const auto best = std::ranges::find_if(_allSelectTrigger, [this](const Trigger& trigger) {
+    const auto will_do = [this](const Trigger& trigger) {
         return trigger->CanOperation() && _role.CurAction()->CanSelectTrigger(trigger);
-    });
-    return best == _allSelectTrigger.end() ? nullptr : *best;
+    };
+    const auto first = std::ranges::find_if(_allSelectTrigger, will_do);
+    if (first == _allSelectTrigger.end()) {
+        return nullptr;
+    }
+    // Two things that want the prompt as much go by where the role stands, not by which it
+    // walked into first: standing at one, the player means that one.
+    Trigger best = *first;
+    float nearest = DistanceTo(best);
+    const int priority = best->GetPriority();
+    for (auto other = std::next(first);
+         other != _allSelectTrigger.end() && (*other)->GetPriority() == priority; ++other) {
+        if (const float distance = DistanceTo(*other); distance < nearest && will_do(*other)) {
+            best = *other;
+            nearest = distance;
+        }
+    }
+    return best;
+}
+
+float TriggerSelector::DistanceTo(const Trigger& trigger) const {
+    const engine::Ref<engine::Component> thing = trigger.As<engine::Component>();
+    return thing ? std::abs(thing->GetTransform().Position().x - _role.GetTransform().Position().x)
+                 : std::numeric_limits<float>::max();
 }
 
 void TriggerSelector::UpdateSelectTrigger() {
@@ -102,6 +128,10 @@ void TriggerSelector::Tick() {
         }
     }
     if (!_updateFlag) {
+        // Between things whose areas overlap, the prompt follows the role as it walks.
+        if (_currentSelectTrigger && _allSelectTrigger.size() > 1) {
+            UpdateIfActionAllows();
+        }
         return;
     }
     if (_updateFlagDuration < kReselectSeconds) {
