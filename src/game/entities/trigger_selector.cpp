@@ -52,10 +52,10 @@ TriggerSelector::Trigger TriggerSelector::GetFirstSelectTrigger() {
     }
     std::erase(_allSelectTrigger, Trigger());
     std::ranges::stable_sort(_allSelectTrigger, std::greater(), &IPlayerSceneTrigger::GetPriority);
-    const auto will_do = [this](const Trigger& trigger) {
+    const auto willDo = [this](const Trigger& trigger) {
         return trigger->CanOperation() && _role.CurAction()->CanSelectTrigger(trigger);
     };
-    const auto first = std::ranges::find_if(_allSelectTrigger, will_do);
+    const auto first = std::ranges::find_if(_allSelectTrigger, willDo);
     if (first == _allSelectTrigger.end()) {
         return nullptr;
     }
@@ -66,7 +66,7 @@ TriggerSelector::Trigger TriggerSelector::GetFirstSelectTrigger() {
     const int priority = best->GetPriority();
     for (auto other = std::next(first);
          other != _allSelectTrigger.end() && (*other)->GetPriority() == priority; ++other) {
-        if (const float distance = DistanceTo(*other); distance < nearest && will_do(*other)) {
+        if (const float distance = DistanceTo(*other); distance < nearest && willDo(*other)) {
             best = *other;
             nearest = distance;
         }
