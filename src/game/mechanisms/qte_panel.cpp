@@ -4,6 +4,7 @@
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/ui/panels/game_ui.h"
 
@@ -15,7 +16,15 @@ void QTEPanel::Describe(engine::Type<QTEPanel>& type) {
         .Field("_line", &QTEPanel::_line)
         .Field("_info", &QTEPanel::_info)
         .Field("InfoObject", &QTEPanel::InfoObject)
-        .Field("CancelObject", &QTEPanel::CancelObject);
+        .Field("CancelObject", &QTEPanel::CancelObject)
+        .Field("_tapAnywhere", &QTEPanel::_tapAnywhere);
+}
+
+void QTEPanel::OnCreate() {
+    AdditiveUI::OnCreate();
+    if (_tapAnywhere) {
+        _tapAnywhere->SetActive(GameUtil::IsMobile());
+    }
 }
 
 engine::Ref<QTEPanel> QTEPanel::Instance() {

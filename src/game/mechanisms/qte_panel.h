@@ -12,7 +12,7 @@ namespace game {
 
 /// The timing bar that the timing devices share. Its light shows whether the role is working. All
 /// of it is static: each call does nothing while there is no panel, except `ShowQTE`, which makes
-/// one.
+/// one. A phone has no timing key, so there a tap anywhere below the HUD's buttons is one.
 class QTEPanel final : public AdditiveUI {
 public:
     static void Describe(engine::Type<QTEPanel>& type);
@@ -38,12 +38,16 @@ public:
     engine::Ref<engine::SceneObject> InfoObject;
     engine::Ref<engine::SceneObject> CancelObject;
 
+protected:
+    void OnCreate() override;
+
 private:
     static void PlayLight(std::string_view state);
 
     engine::Ref<engine::Animator> _light;
     engine::Ref<engine::UiImage> _line;
     engine::Ref<engine::Text> _info;
+    engine::Ref<engine::SceneObject> _tapAnywhere;  ///< Shown on phones alone.
 };
 
 }  // namespace game

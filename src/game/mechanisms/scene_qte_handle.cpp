@@ -129,6 +129,10 @@ void SceneQTEHandle::FixedUpdate() {
     const float dt = MainGame::FixedDeltaTime();
     if (_curCd > 0.0f) {
         _curCd -= dt;
+        // The roles chose their prompts as the operation ended, when this could not be chosen.
+        if (_curCd <= 0.0f) {
+            EventMgr::Send(EventList::UpdatePlayerTrigger);
+        }
     }
     if (_isHold && !_isEnd) {
         Work(dt);
