@@ -1,6 +1,6 @@
 -- Two people, never one figure with two heads, by keyboard in English: up the lighthouse's ladder
 -- together, the one up first makes room at the top for the other; at the crank, which Velmor
--- tried first, she stands clear of Brask while he turns it.
+-- tried first, she stands clear of Brask while he turns it, and the key tips come back after.
 local chapter = require("lib.chapter")
 local story = require("lib.story")
 local KEYS, BRASK, VELMOR = chapter.KEYS, story.BRASK, story.VELMOR
@@ -41,3 +41,7 @@ end
 story.caption("Raised")
 story.settle()
 assert(state(chapter.GRATE_UP) == 1)
+-- The crank's end gives back the HUD's ordinary key tips, not none for the rest of the chapter.
+wait_for(function()
+    return active("GamePanel/Tips/Tips0") and alpha("GamePanel/Tips/Tips0") == 1
+end, 5)
