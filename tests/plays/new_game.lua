@@ -12,8 +12,11 @@ screenshot("card")
 wait_for(function() return level() == story.QUAY end)
 assert(story.caption("Dark"):match("lighthouse"))
 assert(not player_enabled() and near(story.hold("D", 0.5), 0))
+-- The key hints at the foot of the screen give way to the caption that lies over them.
+assert(alpha("GamePanel/Tips") == 0, "the key hints show under the caption")
 screenshot("opening")
 story.settle()
+assert(alpha("GamePanel/Tips") == 1, "the key hints come back after the caption")
 assert(playing("event:/BGM/Harbour") and playing("event:/SFX/Waves"))
 
 local save = saves()[1]

@@ -60,7 +60,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
-    types.Add<ClearOfPrompts, CoveredHints, PhonePlacement>();
+    types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement>();
     types.Add<GamePanel, MoveLayer, QuestView>();
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
