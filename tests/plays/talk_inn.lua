@@ -17,6 +17,15 @@ key("E")
 talk.read("gone dark")
 assert(talk.name("Player") == "Velmor")
 screenshot("velmor.png")
+
+-- The names stand on the strip below its rim, above the line.
+local box = screen_rect(talk.PANEL .. "/Stage/Box", true)
+local rim = (box.top - box.bottom) * 40 / 310
+local line_top = screen_rect(talk.PANEL .. "/Stage/Box/Line", true).top
+for _, slot in ipairs({"Player", "Npc"}) do
+    local name = screen_rect(talk.PANEL .. "/Stage/" .. slot .. "/" .. slot .. "Name", true)
+    assert(name.top <= box.top - rim and name.bottom >= line_top, slot .. "'s name is on the rim")
+end
 key("E")
 talk.read("Ask what you came to ask")
 key("E")
