@@ -353,6 +353,10 @@ function chapter.crank(way)
     wait_for(function() return shown("QTEPanel") end, 10)
     seconds(0.5)
     screenshot("crank")
+    if active("GamePanel/Quests/Buttons/Archives") then
+        local bar, buttons = screen_rect("QTEPanel/Plate", true), screen_rect("GamePanel/Quests/Buttons")
+        assert(bar.top <= buttons.bottom, "the crank's bar lies under the HUD's buttons")
+    end
     for _ = 1, 60 do
         if not shown("QTEPanel") then
             break
