@@ -26,6 +26,18 @@ screenshot("archives_key")
 wait_for(function() return not active(ARCHIVES_KEY) end, 10)
 assert(alpha("GamePanel/Tips") == 1, "the key hints come back after the tips")
 
+-- She is met from the first: her entry shows her portrait, not the stand-in of one not yet met.
+key("B")
+wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
+seconds(0.5)
+assert(text("ArchivesPanel/Frame/Details/Role/Text/Window/Lines/Title"):match("^Velmor"))
+assert(active("ArchivesPanel/Frame/Details/Role/Portrait") and
+       not active("ArchivesPanel/Frame/Details/Role/Locked"), "her portrait is locked")
+screenshot("archives_velmor")
+key("Escape")
+wait_for(function() return not exists("ArchivesPanel") and input_enabled() end, 5)
+story.settle()
+
 local save = saves()[1]
 assert(#saves() == 1 and save.save_point == 1011 and save.chapter == 101)
 assert(save.width == 340 and save.height == 191)
