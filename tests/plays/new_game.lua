@@ -20,7 +20,7 @@ assert(playing("event:/BGM/Harbour") and playing("event:/SFX/Waves"))
 
 -- An entry has come into the archives: as she sets out, their key is taught, over the key hints.
 local ARCHIVES_KEY, MENU_KEYS = "Lines/ArchivesKey/Card", "Lines/MenuKeys/Card"
-assert(active(ARCHIVES_KEY) and sprite(ARCHIVES_KEY .. "/Keys/First") == "B")
+assert(active(ARCHIVES_KEY) and sprite(ARCHIVES_KEY .. "/Body/Keys/First") == "B")
 assert(alpha("GamePanel/Tips") == 0, "the key hints show under the key's tip")
 screenshot("archives_key")
 wait_for(function() return not active(ARCHIVES_KEY) end, 10)
@@ -64,8 +64,8 @@ screenshot("two_prompts")
 story.take_matches()
 assert(items(story.MATCHES) == 1 and not active("Matches"))
 -- The first thing in the bag brings the menu's keys, while she walks on.
-assert(active(MENU_KEYS) and sprite(MENU_KEYS .. "/Keys/First") == "Tab" and
-       sprite(MENU_KEYS .. "/Keys/Second") == "Escape" and player_enabled())
+assert(active(MENU_KEYS) and sprite(MENU_KEYS .. "/Body/Keys/First") == "Tab" and
+       sprite(MENU_KEYS .. "/Body/Keys/Second") == "Escape" and player_enabled())
 screenshot("menu_keys")
 story.operate(-3.7)
 assert(story.caption("Notice"):match("Seven boats"))
