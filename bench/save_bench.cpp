@@ -65,7 +65,7 @@ void SaveFile(benchmark::State& state) {
     const CommonDataPtr world = WorldRecord(1 << 20, static_cast<int>(state.range(0)));
 
     std::clock_t inZlib = 0;
-    const auto timed = [&](std::string (*zip)(std::string_view), std::string_view bytes) {
+    const auto timed = [&](auto zip, std::string_view bytes) {
         const std::clock_t before = std::clock();
         std::string result = zip(bytes);
         inZlib += std::clock() - before;
@@ -80,7 +80,9 @@ void SaveFile(benchmark::State& state) {
             state.SkipWithError("the file cannot be written");
             return;
         }
-        const std::string read = timed(game::ZipHelper::Decompress, *engine::ReadWholeFile(file));
+        const std::string read =
+            timed([](std::string_view stream) { return game::ZipHelper::Decompress(stream); },
+                  *engine::ReadWholeFile(file));
         game::ByteReader stream(read);
         CommonData().ReadStreamData(stream);
     }

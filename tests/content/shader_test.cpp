@@ -14,6 +14,16 @@ protected:
     }
 };
 
+// The fixtures draw with copies of these, since the packer takes no link out of its sources.
+TEST(ContentShadersInFixtures, AreTheCampaignsOwn) {
+    for (const char* file : {"Shaders/Lit.shader", "Shaders/Outline.shader",
+                             "Materials/Lit.material.yaml", "Materials/Additive.material.yaml"}) {
+        EXPECT_EQ(ReadWholeFile(std::filesystem::path(FIXTURE_FOLDER) / file),
+                  ReadWholeFile(std::filesystem::path(CONTENT_FOLDER) / file))
+            << file;
+    }
+}
+
 // The packer has no graphics device, so this is where a shader's mistakes show.
 TEST_F(ContentShaders, AllCompile) {
     const RenderTarget source({1, 1});

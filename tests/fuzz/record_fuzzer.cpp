@@ -10,6 +10,10 @@ void UseAsTheGameDoes(const game::CommonDataPtr& record) {
     game::CommonData::Load(record, settings);
     game::ProfileData profiles;
     game::CommonData::Load(record, profiles);
+    try {
+        profiles.CheckLoaded();
+    } catch (const game::ReadFailure&) {
+    }
     profiles.SelectFirst();
     profiles.CreateProfile();
 

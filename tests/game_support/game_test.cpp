@@ -40,9 +40,9 @@ void GameTest::WriteTable(std::string_view name, std::string_view csv) {
     WriteResource((*info)->Path().append(ConfigTable::kExtension), table.ToBinary());
 }
 
-bool GameTest::WasLogged(std::string_view text) const {
-    return std::ranges::any_of(
-        *_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+int GameTest::TimesLogged(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        *_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 void GameTest::SetUpGame(engine::SystemLanguage language) {

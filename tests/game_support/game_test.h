@@ -28,7 +28,9 @@ protected:
     const std::filesystem::path& DataFolder() const { return _data.Path(); }
 
     /// Whether an information line of this run holds that text.
-    bool WasLogged(std::string_view text) const;
+    bool WasLogged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// How many lines of this run hold it.
+    int TimesLogged(std::string_view text) const;
 
 private:
     void SetUpGame(engine::SystemLanguage language);

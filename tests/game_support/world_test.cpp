@@ -2,6 +2,7 @@
 
 #include "game/core/language/lang_mgr.h"
 #include "game/data/saves/game_data_manager.h"
+#include "game/data/saves/profile_data.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/panels/additive_ui.h"
 #include "game/ui/panels/game_ui.h"
@@ -106,6 +107,7 @@ void WorldTest::Boot() {
     LangMgr::Initialize();
     GameUI::InitUI("TransitionPanel");
     GameManager::Instance();
+    ProfileData::CheckProfilesWith(GameManager::CheckProfile);
     GameDataManager::Instance().CreateOrLoad(GameDataType::SettingData);
     GameDataManager::Instance().CreateOrLoad(GameDataType::ProfileData);
     EventMgr::Send(EventList::OnProfileDataLoaded);

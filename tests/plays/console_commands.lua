@@ -56,8 +56,8 @@ seconds(1)
 assert(position(1) > before + 0.5, "Brask follows")
 
 -- A door of this level, a dialogue choice unlocked with its toast, the volumes and the panels shown.
-start.command("teleport WorkshopDoor")
-wait_for(function() return story.near(position(101), story.x("WorkshopDoor"), 0.6) end, 20)
+start.command("teleport InnDoor")
+wait_for(function() return story.near(position(101), story.x("InnDoor"), 0.6) end, 20)
 story.settle()
 start.command("dialogue.unlock 1031001")
 wait_for(function() return shown("DialogueUnlockPanel") end, 5)

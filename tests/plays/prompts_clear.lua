@@ -7,9 +7,9 @@ local story = require("lib.story")
 local LIST = "GamePanel/Quests/Board/Sheet/List"
 local PROMPTS = {"Use", "Talk", "Look", "Enter", "PickUp"}
 local FISHER = "Fisher/Bubble/Face/Body/Card"
--- From the first thing that can be used at the west end of each room, on the ground, eastward.
-local WEST = {[1011] = -5.5, [1012] = 0.3, [1013] = -5.1, [1014] = 0.3}
-local STRIDE, STRIDES = 0.15, 20
+-- From the west wall of each room, on the ground, eastward.
+local WEST = {[1011] = -6.8, [1012] = 0.3, [1013] = -5.1, [1014] = 0.3}
+local STRIDE, STRIDES = 0.15, 24
 
 local function meet(a, b)
     return a.left < b.right and a.right > b.left and a.bottom < b.top and a.top > b.bottom

@@ -51,9 +51,11 @@ story.fetch_brask()
 wait_for(function() return active(MAIN .. "/SubQuest(Clone)/Check") end, 5)
 seconds(1)
 screenshot("first_tick")
+-- The winch lets the footbridge down: the second step, at once.
 story.switch_to(BRASK)
 story.operate(story.x("Lever") - 0.2)
 story.settle()
+screenshot("second_tick")
 story.walk_to(2)
 story.go_through("Door", story.QUAY)
 story.go_through("ToBreakwater", story.BREAKWATER)
@@ -84,12 +86,12 @@ story.settle()
 story.use("Lifebelt")
 screenshot("bar_three_quarters")
 
--- Walking on lowers the bridge: the second step.
+-- Walking on, one sees the bridge come down.
 key_down("D")
 wait_for(function() return not input_enabled() end)
 key_up("D")
 story.settle()
-screenshot("second_tick")
+screenshot("bridge_down")
 
 -- The last sign fills the bar, and the search is done a second later, with its toast.
 story.operate("Lookout")
@@ -100,7 +102,8 @@ toast(FINISH, "Search the breakwater for signs of the keeper")
 screenshot("search_done")
 story.settle()
 
--- The lighthouse door ends the chapter's quest without a toast, and gives the next.
+-- Coming up to the lighthouse door ends the chapter's quest without a toast; trying it gives the
+-- next.
 story.walk_to(0.2)
 story.operate("LighthouseDoor")
 story.caption("Keeper")

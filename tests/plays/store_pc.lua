@@ -22,8 +22,8 @@ for id = 61, 65 do
     start.command("archives.unlock_item " .. id)
 end
 assert(#achievements() == 0)
-story.walk_to("WorkshopDoor")
-story.go_through("WorkshopDoor", story.HALL)
+story.leave()
+story.to_workshop()
 story.walk_to("CabinetDoor")
 story.go_through("CabinetDoor", 1029)
 story.operate("Negative")

@@ -1,6 +1,6 @@
 -- By a PlayStation pad, in Chinese: on the quay the net-mender's bubble keeps quiet while she talks
 -- with Velmor, the history opens by the stick press in the middle of the talk with her name on her
--- lines, and her chatter comes back once the talk is over.
+-- lines, and her chatter comes back once the talk is over. Spoken to again, she only points on.
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -49,3 +49,11 @@ talk.over()
 wait_for(function() return active(BUBBLE) end, 15)
 screenshot("bubble_again")
 assert(input_enabled() and player_enabled())
+
+seconds(0.6)
+pad("South")
+wait_for(function() return talk.open() and input_enabled() end, 10)
+assert(talk.line():match("^通往防波堤的栈桥还吊着呢"), talk.line())
+seconds(3)
+screenshot("again")
+talk.over()

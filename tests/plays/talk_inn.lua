@@ -1,6 +1,7 @@
 -- Talking at the inn by keyboard: a branching talk with answers said once, greyed once said, and
--- locked until another has spoken; reading by itself and fast; a door that a line opens, and a
--- teleport in the middle of a talk that leaves the player in control.
+-- locked until another has spoken, whose first answer has the focus; reading by itself and fast;
+-- a door that a line opens, and a teleport in the middle of a talk that leaves the player in
+-- control.
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -34,10 +35,11 @@ seconds(0.4)
 local answers = talk.answers()
 assert(#answers == 4, #answers)
 assert(answers[3]:match("Locked"), answers[3])
+assert(talk.focused_answer() == 1, focused())
 screenshot("answers.png")
 
 -- The locked answer only shakes its head.
-key("S") frames(2) key("S") frames(2) key("S") frames(2)
+key("S") frames(2) key("S") frames(2)
 key("E")
 seconds(0.5)
 assert(talk.choosing() and talk.line():match("Ask what"))
@@ -93,17 +95,45 @@ key("X")   -- faster still
 talk.wait_line("Tell Hedda")
 talk.over()
 
--- Fast reading outlasts the talk; X turns it off again. Hedda's greeting was for once only.
+-- Fast reading outlasts the talk. Hedda's greeting was for once only: she points to Brask by the
+-- fire instead. Before the winch has let the footbridge down, she keeps Velmor from the cellar's
+-- way out and points to the winch; so Brask joins and works it.
 talk.speak_to(talk.HEDDA_X)
+assert(talk.line():match("^Back again%? Brask is by the fire"), talk.line())
+wait_for(talk.choosing, 15)
+seconds(0.4)
+key("S") frames(2)
+key("E")
+wait_for(function() return talk.choosing() and talk.line():find("Press", 1, true) end, 15)
+seconds(0.4)
+answers = talk.answers()
+assert(#answers == 2 and answers[1] == "The footbridge comes first.", answers[1])
+screenshot("winch_first.png")
+key("E")
+talk.wait_line("arms like Brask’s")
+talk.over()
+assert(level() == story.INN)
+story.use(story.x(story.BRASK) - 0.4)
+story.switch_to(story.BRASK)
+story.operate(story.x("Lever") - 0.2)
+story.settle()
+assert(state(story.WINCH_WORKED) == 1)
+story.switch_to(story.VELMOR)
+
+-- X turns fast reading off again. Hedda has heard the chain.
+talk.speak_to(talk.HEDDA_X)
+assert(talk.line():match("^I heard the chain go"), talk.line())
 key("X")
+talk.read("the footbridge is down")
+key("E")
 talk.read("Ask what")
 key("E")
 wait_for(talk.choosing)
 answers = talk.answers()
 assert(answers[2] == "Could you open the cellar door for me?", answers[2])
 
--- The cellar answer opens the door, and the way down leads to the quay mid-talk.
-key("S") frames(2) key("S") frames(2)
+-- The cellar answer, the door open, and the way down that leads to the quay mid-talk.
+key("S") frames(2)
 key("E")
 talk.read("it’s open")
 assert(state(talk.CELLAR_OPEN) == 1)
@@ -113,7 +143,6 @@ screenshot("glyph.png")
 key("E")
 wait_for(talk.choosing)
 assert(talk.answers()[1] == "I’ll go now.")
-key("S") frames(2)
 key("E")
 wait_for(function() return level() == story.QUAY end, 20)
 story.settle()

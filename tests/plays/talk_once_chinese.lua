@@ -1,5 +1,6 @@
 -- Talking by pad and mouse, in Chinese: what is said once stays said through a save, a restart
--- and Continue, and so does the lock that Oll's word opened.
+-- and Continue, and so does the lock that Oll's word opened. By pad the first answer has the
+-- focus; heard once, the townsfolk point the way on.
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -42,7 +43,7 @@ wait_for(talk.choosing)
 seconds(0.4)
 local answers = talk.answers()
 assert(#answers == 4 and answers[3] == "能替我打开地窖门吗？", answers[3])
-stick(0, -1) frames(4) stick(0, 0) frames(4)
+assert(talk.focused_answer() == 1, focused())
 screenshot("answers_pad.png")
 pad("South")
 talk.read("防波堤")
@@ -72,13 +73,18 @@ key("Return")
 story.settle()
 assert(level() == story.INN)
 
--- Hedda opens on her question now, without the keeper's answer, and with the cellar unlocked.
+-- Hedda points to the winch now, and asks her question without the keeper's answer, and with the
+-- cellar unlocked.
 talk.speak_to(talk.HEDDA_X)
-assert(talk.line():match("^我从窗口看见了"), talk.line())
+assert(talk.line():match("^放栈桥的绞盘"), talk.line())
 seconds(5)
+screenshot("hedda_again.png")
+click(talk.PANEL .. "/Stage/Box")
+talk.read("想问什么")
 click(talk.PANEL .. "/Stage/Box")
 wait_for(talk.choosing)
 seconds(0.4)
+assert(talk.focused_answer() == nil, "the mouse chooses by pointing: " .. focused())
 answers = talk.answers()
 assert(#answers == 3 and answers[2] == "能替我打开地窖门吗？", #answers)
 screenshot("remembered.png")
@@ -107,7 +113,9 @@ talk.read("愿灯火照你回家")
 click(talk.PANEL .. "/Stage/Box/Leave")
 talk.over()
 
--- And Oll only nods now, going on by himself.
+-- And Oll only points down the cellar now, going on by himself.
 talk.speak_to(talk.OLL_X)
-assert(talk.line():match("^钥匙在海达那儿"), talk.line())
+assert(talk.line():match("^地窖开了"), talk.line())
+seconds(2)
+screenshot("oll_again.png")
 talk.over()

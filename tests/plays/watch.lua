@@ -3,12 +3,7 @@
 local story = require("lib.story")
 
 system_language("English")
-story.new_game()
-story.take_matches()
-story.walk_to("WorkshopDoor")
-key("E")
-wait_for(function() return level() == story.HALL end, 30)
-story.settle()
+story.begin_in_workshop()
 assert(state(50019) == 0 and alpha("GamePanel/Watch") == 0)
 story.operate("Clock")
 story.caption("Clock")

@@ -38,9 +38,7 @@ local function tap_through()
 end
 
 system_language("English")
-story.new_game()
-story.take_matches()
-story.go_through("WorkshopDoor", story.HALL)
+story.begin_in_workshop()
 story.walk_to("DevicesDoor")
 seconds(0.6)
 screenshot("hall_door")

@@ -42,16 +42,9 @@ local function changes(probe, seconds_at_most)
     return ok
 end
 
--- From a new game's quay, so that the start menu offers to continue.
+-- From chapter select, so that the start menu offers to continue.
 system_language("English")
-story.new_game()
-story.take_matches()
-story.walk_to("WorkshopDoor")
-seconds(1)
-key("E")
-wait_for(function() return shown("ChapterLoading/ChapterLoad_102") end)
-story.settle()
-assert(level() == story.HALL)
+story.begin_in_workshop()
 story.walk_to("FolkDoor")
 seconds(0.6)
 screenshot("hall_door")
@@ -67,6 +60,8 @@ local function henna_moves(frames_apart)
     frames(frames_apart)
     return x(HENNA) ~= was
 end
+-- Short of her trigger first, so that she has walked but little before the player steps in.
+story.walk_to(1.2)
 wait_for(function() return not henna_moves(10) end, 20)
 wait_for(function() return henna_moves(2) end, 20)
 story.walk_to(1.7)

@@ -7,12 +7,7 @@ local HALL = 1021
 local GLOW = "SwayingLamp/Lamp/Glow"
 
 system_language("English")
-story.new_game()
-story.take_matches()
-story.walk_to("WorkshopDoor")
-key("E")
-wait_for(function() return level() == HALL end, 30)
-story.settle()
+story.begin_in_workshop()
 local rest = position(GLOW)
 local farthest = 0
 key_down("D")

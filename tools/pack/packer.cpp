@@ -1,11 +1,15 @@
 #include "pack/packer.h"
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "engine/assets/files.h"
+#include "engine/assets/levels.h"
 #include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
+#include "engine/assets/yaml.h"
 #include "pack/formats.h"
 #include "pack/manifest.h"
 
@@ -20,13 +24,14 @@ struct JobResult {
     bool wasRun = false;
 };
 
-/// Leaves out hidden files, such as those of editors.
-std::vector<std::string> ListSources(const fs::path& source) {
-    std::vector<std::string> files = engine::ListFiles(source);
-    std::erase_if(files, [](const std::string& file) {
-        return file.starts_with('.') || file.find("/.") != std::string::npos || file.ends_with('~');
-    });
-    return files;
+/// Such as those of editors.
+bool IsHidden(const std::string& file) {
+    return file.starts_with('.') || file.find("/.") != std::string::npos || file.ends_with('~');
+}
+
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    const auto [end, _] = std::ranges::mismatch(outer, inner);
+    return end == outer.end();
 }
 
 Job CopyJob(const std::string& file) {
@@ -130,11 +135,58 @@ void DeleteStaleOutputs(const Manifest& previous, Manifest& current, const fs::p
     }
 }
 
+/// A level that holds nothing cannot be entered: the file is blank, or was cut short.
+void CheckLevels(engine::Problems& problems) {
+    const engine::ResourceStore& store = engine::Resources();
+    for (const std::string& path : store.List(engine::Template::kExtension)) {
+        if (!path.starts_with(engine::kLevelFolder)) {
+            continue;
+        }
+        const std::string file = path + std::string(engine::Template::kExtension);
+        engine::Problems syntax;
+        engine::Reader reader(file, syntax);
+        const engine::Node root = engine::ParseYaml(store.ReadFile(file).value_or(""), reader);
+        if (syntax.IsEmpty() && (root.IsNull() || (root.IsMap() && root.items.empty()))) {
+            problems.Add(file, root.line, "the level is empty");
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> ListSources(const fs::path& source, engine::Problems& problems) {
+    std::error_code error;
+    const fs::path root = fs::canonical(source, error);
+    std::vector<std::string> files;
+    std::map<std::string, fs::path> linksOut;
+    for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string file = entry->path().lexically_relative(source).generic_string();
+        std::error_code ignored;
+        if (IsHidden(file)) {
+            continue;
+        }
+        if (entry->is_symlink(ignored)) {
+            const fs::path target = fs::weakly_canonical(entry->path(), ignored);
+            if (!IsWithin(target, root)) {
+                linksOut.emplace(file, target);
+                continue;
+            }
+        }
+        if (entry->is_regular_file(ignored)) {
+            files.push_back(file);
+        }
+    }
+    for (const auto& [file, target] : linksOut) {
+        problems.Add(file, 0, fmt::format("it links to {}, outside the sources", target.string()));
+    }
+    std::ranges::sort(files);
+    return files;
+}
 
 PackResult BuildStore(const fs::path& source, const fs::path& store) {
     PackResult result;
-    const std::vector<Job> jobs = PlanJobs(ListSources(source), result.problems);
+    const std::vector<Job> jobs = PlanJobs(ListSources(source, result.problems), result.problems);
     const Manifest previous = ReadManifest(store);
 
     std::vector<JobResult> results(jobs.size());
@@ -163,6 +215,7 @@ void CheckStore(engine::Problems& problems) {
             format.load(path);
         }
     }
+    CheckLevels(problems);
 }
 
 }  // namespace pack

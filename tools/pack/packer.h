@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/object/types/problems.h"
 
@@ -11,6 +13,11 @@ struct PackResult {
     int jobsRun = 0;
     int jobsUpToDate = 0;
 };
+
+/// The source files below a folder, relative to it and sorted, but for hidden ones. A link that
+/// leads out of the folder is a mistake, and left out, so that nothing outside is packed.
+std::vector<std::string> ListSources(const std::filesystem::path& source,
+                                     engine::Problems& problems);
 
 /// Brings a store up to date with its sources: runs the jobs whose inputs have changed and deletes
 /// what earlier runs made of sources that are gone.

@@ -1,11 +1,43 @@
 #include "playtest/play.h"
 
+#include <cerrno>
 #include <stdexcept>
+
+#include <fcntl.h>
+
+#include "engine/host/atomic_file.h"
 
 namespace playtest {
 
 using engine::Application;
 using engine::Service;
+
+namespace {
+
+/// Fails the writes that a full disk or a folder that is only read would fail.
+class PlayDisk final : public engine::Disk {
+public:
+    explicit PlayDisk(const Play::DiskState& state) : _state(state) {}
+
+    int Open(const std::filesystem::path& path, int flags) override {
+        const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
+        return writes && _state == Play::DiskState::ReadOnly ? Refuse(EROFS)
+                                                             : Disk::Open(path, flags);
+    }
+    std::ptrdiff_t Write(int descriptor, std::string_view bytes) override {
+        return _state == Play::DiskState::Full ? Refuse(ENOSPC) : Disk::Write(descriptor, bytes);
+    }
+
+private:
+    static int Refuse(int error) {
+        errno = error;
+        return -1;
+    }
+
+    const Play::DiskState& _state;  ///< The play's, which outlives every run.
+};
+
+}  // namespace
 
 Play::Play(const engine::GameInfo& game, const Options& options)
     : _firstLevel(game.firstLevel),
@@ -34,6 +66,14 @@ void Play::SetLanguage(engine::SystemLanguage language) {
     _settings.machine.language = language;
 }
 
+void Play::SetBrowser(bool available) {
+    RequireNoRun("the browser");
+    _settings.machine.browser = nullptr;
+    if (!available) {
+        _settings.machine.browser = [](const std::string&) { return false; };
+    }
+}
+
 void Play::SetDesktopSize(engine::Vec2i size) {
     _settings.headlessDesktop = size;
     if (IsRunning()) {
@@ -48,6 +88,7 @@ void Play::Start() {
     _quitWasNoticed = false;
     _log.BeginRun();
     _host.BeginRun(_settings);
+    Application::Current().Provide<engine::Disk, PlayDisk>(_disk);
     _host.EnterLevel(_firstLevel);
     for (const auto& prepare : std::exchange(_prepareRun, {})) {
         prepare();

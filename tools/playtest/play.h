@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,16 +21,23 @@ public:
 
     Play(const engine::GameInfo& game, const Options& options);
 
-    // The stage. The first three throw while a run is under way.
+    // The stage. The first four throw while a run is under way.
 
     void SetFirstLevel(std::string level);
     /// Calls `prepare` in the next run only, once its first level has woken, after those given
     /// before it.
     void PrepareNextRun(std::function<void()> prepare);
     void SetLanguage(engine::SystemLanguage language);
+    /// Without one, every web page that the game opens fails to show.
+    void SetBrowser(bool available);
     void SetDesktopSize(engine::Vec2i size);
     void SetTimeLimit(float seconds) { _timeLimit = seconds; }
     bool IsPhone() const { return _settings.machine.isPhone; }
+    const std::filesystem::path& DataFolder() const { return _settings.machine.dataFolder; }
+
+    /// What the disk does with writes, in this run and the later ones.
+    enum class DiskState { Works, Full, ReadOnly };
+    void SetDisk(DiskState state) { _disk = state; }
 
     /// Starts a run and steps its first frame, unless one is under way.
     void Start();
@@ -64,6 +72,7 @@ private:
     std::vector<std::function<void()>> _prepareRun;
     engine::RunSettings _settings;
     float _timeLimit = 600.0f;
+    DiskState _disk = DiskState::Works;
     int _frames = 0;
     bool _quitWasNoticed = false;
 

@@ -13,7 +13,7 @@ struct LoadedLevel {
 }  // namespace
 
 bool LoadLevel(std::string_view name) {
-    const auto level = Resources().Load<Template>(fmt::format("Levels/{}", name));
+    const auto level = Resources().Load<Template>(fmt::format("{}{}", kLevelFolder, name));
     if (!level) {
         LogError("the level '{}' cannot be loaded", name);
         return false;

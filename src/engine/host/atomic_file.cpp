@@ -1,7 +1,11 @@
 #include "engine/host/atomic_file.h"
 
+#include <charconv>
+#include <optional>
+
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/object/application.h"
@@ -46,7 +50,53 @@ std::error_code SyncFolder(Disk& disk, const std::filesystem::path& folder) {
     return isUnsupported ? std::error_code() : error;
 }
 
+/// Two copies of the game must not write into one draft.
+std::filesystem::path DraftOf(const std::filesystem::path& file, pid_t writer) {
+    return fmt::format("{}.{}.new", file.string(), writer);
+}
+
+/// The process that wrote a draft of the file `fileName`, if `draftName` names one.
+std::optional<pid_t> WriterOf(std::string_view draftName, std::string_view fileName) {
+    constexpr std::string_view kEnd = ".new";
+    if (draftName.size() < fileName.size() + kEnd.size() || !draftName.starts_with(fileName) ||
+        !draftName.ends_with(kEnd)) {
+        return std::nullopt;
+    }
+    std::string_view number = draftName.substr(fileName.size());
+    number.remove_suffix(kEnd.size());
+    if (!number.starts_with('.')) {
+        return std::nullopt;
+    }
+    number.remove_prefix(1);
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+    if (error != std::errc() || end != number.data() + number.size() || writer <= 0) {
+        return std::nullopt;
+    }
+    return writer;
+}
+
+bool IsGone(pid_t process) {
+    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH);
+}
+
 }  // namespace
+
+std::vector<std::filesystem::path> RemoveDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string fileName = file.filename().string();
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), fileName);
+        if (std::error_code ignored;
+            writer && IsGone(*writer) && std::filesystem::remove(entry->path(), ignored)) {
+            removed.push_back(entry->path());
+        }
+    }
+    return removed;
+}
 
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     Disk& disk = Service<Disk>();
@@ -54,8 +104,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& file, std::stri
     std::error_code ignored;  // Opening the draft fails in that case too.
     std::filesystem::create_directories(folder, ignored);
 
-    // Two copies of the game must not write into one draft.
-    const std::filesystem::path draft = fmt::format("{}.{}.new", file.string(), getpid());
+    const std::filesystem::path draft = DraftOf(file, getpid());
     std::error_code error = WriteThrough(disk, draft, O_WRONLY | O_CREAT | O_TRUNC, bytes);
     if (!error) {
         error = ErrorOf(disk.Rename(draft, file));

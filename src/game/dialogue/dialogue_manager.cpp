@@ -3,7 +3,9 @@
 #include "engine/assets/resource_store.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_util.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
 #include "game/data/configs/config_mgr.h"
@@ -28,6 +30,7 @@ constexpr float kAutoWait = 1.0f;
 constexpr float kFastTypedWait = 0.6f;
 constexpr float kFastModeWait = 0.5f;
 constexpr char kHistoryPrefix = 'R';
+constexpr double kRestAfterTalk = 0.5;
 
 /// How long the auto modes wait before going on: `fast` after typing, or after a change of mode.
 float AutoWait(int mode, float fast) {
@@ -59,6 +62,10 @@ void DialogueManager::StopDialogue() {
 bool DialogueManager::HasDialog() const {
     return (_curDialoguePanel && _curDialoguePanel->Owner().IsActiveInHierarchy()) ||
            !_dialogQueue.empty();
+}
+
+bool DialogueManager::IsJustOver() const {
+    return _endedAt && engine::Time::UnscaledNow() - *_endedAt < kRestAfterTalk;
 }
 
 void DialogueManager::Continue() {
@@ -144,6 +151,7 @@ void DialogueManager::DetectEnd() {
     _curChat = nullptr;
     _exitedChat = nullptr;
     _curDialog = nullptr;
+    _endedAt = engine::Time::UnscaledNow();
     CallBack(std::exchange(_dialogCallback, nullptr));
 }
 
@@ -295,6 +303,10 @@ void DialogueManager::ShowChoose(const std::vector<std::shared_ptr<const ChatNod
         _curDialoguePanel->Buttons().push_back(button);
     }
     list->Owner().SetActive(true);
+    // The mouse picks by pointing; the keys and a pad begin on an answer.
+    if (!GameUtil::IsMobile() && !CursorManager::Instance().IsMouseInCharge()) {
+        list->FocusFirstOpen();
+    }
 }
 
 void DialogueManager::Pick(std::shared_ptr<const ChatNode> choice) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void StopDialogue();
     /// While a panel is up, or requests wait.
     bool HasDialog() const;
+    /// For a moment after a talk's panel has gone, so that the presses that went through the talk
+    /// do not start something at once: the same talk again, most often.
+    bool IsJustOver() const;
     /// The player asks to go on: a line that is typing is finished, else the talk moves on.
     void Continue();
     /// 0 off, 1 reads by itself, 2 fast.
@@ -95,6 +99,7 @@ private:
     engine::Ref<DialoguePanel> _curDialoguePanel;
     std::queue<StartDialogueData> _dialogQueue;
     float _curForceEnableTime = 0.0f;
+    std::optional<double> _endedAt;  ///< When the last talk's panel had gone, in unscaled time.
     engine::RoutineHandle _autoTimer;
     NpcTalkAnimation _sceneAnimation;
 };

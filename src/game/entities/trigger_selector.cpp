@@ -1,7 +1,12 @@
 #include "game/entities/trigger_selector.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "game/core/boot/main_game.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_actions/base_action.h"
 #include "game/scene/triggers/player_scene_trigger.h"
@@ -47,10 +52,32 @@ TriggerSelector::Trigger TriggerSelector::GetFirstSelectTrigger() {
     }
     std::erase(_allSelectTrigger, Trigger());
     std::ranges::stable_sort(_allSelectTrigger, std::greater(), &IPlayerSceneTrigger::GetPriority);
-    const auto best = std::ranges::find_if(_allSelectTrigger, [this](const Trigger& trigger) {
+    const auto willDo = [this](const Trigger& trigger) {
         return trigger->CanOperation() && _role.CurAction()->CanSelectTrigger(trigger);
-    });
-    return best == _allSelectTrigger.end() ? nullptr : *best;
+    };
+    const auto first = std::ranges::find_if(_allSelectTrigger, willDo);
+    if (first == _allSelectTrigger.end()) {
+        return nullptr;
+    }
+    // Two things that want the prompt as much go by where the role stands, not by which it
+    // walked into first: standing at one, the player means that one.
+    Trigger best = *first;
+    float nearest = DistanceTo(best);
+    const int priority = best->GetPriority();
+    for (auto other = std::next(first);
+         other != _allSelectTrigger.end() && (*other)->GetPriority() == priority; ++other) {
+        if (const float distance = DistanceTo(*other); distance < nearest && willDo(*other)) {
+            best = *other;
+            nearest = distance;
+        }
+    }
+    return best;
+}
+
+float TriggerSelector::DistanceTo(const Trigger& trigger) const {
+    const engine::Ref<engine::Component> thing = trigger.As<engine::Component>();
+    return thing ? std::abs(thing->GetTransform().Position().x - _role.GetTransform().Position().x)
+                 : std::numeric_limits<float>::max();
 }
 
 void TriggerSelector::UpdateSelectTrigger() {
@@ -75,7 +102,8 @@ void TriggerSelector::UnSelectTrigger() {
 }
 
 bool TriggerSelector::DoTrigger(Trigger trigger) {
-    if (GameState::DisablePlayerTrigger() || !_role.CurAction()) {
+    const engine::Ref<DialogueManager> talk = DialogueManager::Existing();
+    if (GameState::DisablePlayerTrigger() || !_role.CurAction() || (talk && talk->IsJustOver())) {
         return false;
     }
     if (!trigger) {
@@ -100,6 +128,10 @@ void TriggerSelector::Tick() {
         }
     }
     if (!_updateFlag) {
+        // Between things whose areas overlap, the prompt follows the role as it walks.
+        if (_currentSelectTrigger && _allSelectTrigger.size() > 1) {
+            UpdateIfActionAllows();
+        }
         return;
     }
     if (_updateFlagDuration < kReselectSeconds) {

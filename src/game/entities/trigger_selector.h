@@ -29,7 +29,8 @@ public:
 
     /// Whether the role may select at all just now.
     bool CheckUpdateTrigger() const;
-    /// The highest in priority that will do; of equals, the one entered first.
+    /// The highest in priority that will do; of equals, the nearest along the ground, and of
+    /// those the one entered first.
     Trigger GetFirstSelectTrigger();
     /// While the role may not select, the selection stays as it is.
     void UpdateSelectTrigger();
@@ -44,6 +45,8 @@ public:
 private:
     void UpdateIfActionAllows();
     void DropIfNotAllowed();
+    /// How far the trigger's thing is from the role, along the ground.
+    float DistanceTo(const Trigger& trigger) const;
 
     RoleController& _role;
     std::vector<Trigger> _allSelectTrigger;  ///< Once for each area that it is in.

@@ -3,6 +3,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/template.h"
 #include "engine/object/describe.h"
+#include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/camera/camera_bound.h"
@@ -82,6 +83,22 @@ void SceneInfo::Initialize() {
 
 void SceneInfo::Destroy() {
     engine::Destroy(Owner());
+}
+
+std::optional<engine::Rect> SceneInfo::Bounds() const {
+    std::optional<engine::Rect> bounds;
+    const auto cover = [&](const engine::Rect& rect) {
+        bounds = bounds ? bounds->Union(rect) : rect;
+    };
+    for (const auto& bound :
+         Owner().GetComponentsInChildren<CameraBound>(engine::Inactive::Include)) {
+        const engine::Vec2 origin = bound->GetTransform().Position();
+        cover({origin + bound->Rect().min, origin + bound->Rect().max});
+    }
+    for (const auto& collider : Owner().GetComponentsInChildren<engine::Collider>()) {
+        cover(collider->Bounds());
+    }
+    return bounds;
 }
 
 engine::Ref<SceneDoor> SceneInfo::FindDoor(std::string_view name) const {

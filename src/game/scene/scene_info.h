@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "game/core/game_state.h"
 #include "game/data/records/save_hooks.h"
 #include "game/scene/scene_registry.h"
@@ -41,6 +43,8 @@ public:
     void SetConfig(std::shared_ptr<const SceneConfig> config) { _config = std::move(config); }
 
     engine::Ref<CameraBound> DefaultCameraBound() const { return _defaultCameraBound; }
+    /// What the level covers: its camera bounds and its colliders. Absent if it has neither.
+    std::optional<engine::Rect> Bounds() const;
     int CameraSizeId() const { return _cameraSizeId; }
     /// Where the player starts; may be null.
     engine::Ref<engine::Transform> CreatePosition() const { return _createPosition; }

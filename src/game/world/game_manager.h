@@ -24,6 +24,13 @@ class World;
 enum class MobileSetting { Normal, BoxGame, HideState };
 void DescribeEnum(engine::Enum<MobileSetting>& type);
 
+/// Why a save could not be taken up, which the player is told.
+enum class SaveDamage {
+    UnknownLevel,    ///< It was made in a level that the game does not have.
+    LostRole,        ///< The focused role is nowhere that the game has.
+    DamagedRecords,  ///< One of its records cannot be read.
+};
+
 /// The keys that an automatic save has besides those of its world.
 namespace save_entry {
 constexpr std::string_view kSavePoint = "SavePoint";
@@ -76,6 +83,9 @@ public:
 
     /// Takes up the selected profile.
     void LoadOrCreateWorldData();
+    /// Throws a `ReadFailure` for a profile whose record this cannot take up. For
+    /// `ProfileData::CheckProfilesWith`.
+    static void CheckProfile(const CommonData& profile);
     ArchivesData& GetArchivesData() { return _archivesData; }
     void UnlockChapter(int id) { _chapterUnlock.Add(id); }
     bool IsUnlockChapter(int id) const;
@@ -86,13 +96,16 @@ public:
     bool IsObsoleteSavePoint(int id) const { return _obsoleteSavePoint.Contains(id); }
     /// The newest automatic save whose save point is not obsolete.
     CommonDataPtr FindAvailableWorld() const;
+    /// The same among those older than that one. Null also if that one is not in the list.
+    CommonDataPtr FindAvailableWorldBefore(const CommonDataPtr& entry) const;
 
     /// These two ask for a save, which is made once the player is in control.
     void AutoSaveWorld(int savePoint) { _autoSavePoint = savePoint; }
     void ManualSaveWorld() { _isManualSave = true; }
     /// Saves a scene game without that wait. Loading the save leads to level `gameSceneID`.
     void SetScneGameSaveWorld(int savePoint, int gameSceneID);
-    /// Stores its record in the profile and writes the files. False if that failed.
+    /// Stores its record in the profile and writes the files. False if that failed, which the
+    /// player is then told.
     bool SaveAndWrite();
     /// What the game camera sees, as a PNG file.
     static std::string Capture(int width, int height);
@@ -108,6 +121,7 @@ public:
     void StartWorldInScene(int sceneId);
     /// Continues the newest usable save, or else starts the first chapter.
     void LoadWorld();
+    /// A save that cannot be taken up leads to the start menu, which then offers the one before.
     void LoadWorldFromData(CommonDataPtr world);
     /// The world stays current until it is replaced.
     void DestroyWorld();
@@ -174,7 +188,8 @@ private:
     std::shared_ptr<World> ReplaceWorld();
     void BeginNewGame(int chapter, std::optional<int> startSceneId = {});
     engine::Routine EnterSave(CommonDataPtr world);
-    bool TryResume(const CommonData& save);
+    std::optional<SaveDamage> TryResume(const CommonData& save);
+    engine::Routine RefuseDamagedSave(CommonDataPtr save, SaveDamage damage);
 
     void ReplaceLevelBySceneGame(int id);
     void ReplaceSceneGameByLevel();

@@ -5,6 +5,8 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/data/saves/game_data_manager.h"
+#include "game/ui/menus/damaged_save_box.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 #include "game/world/quest_mgr.h"
@@ -134,10 +136,14 @@ engine::Routine GameManager::RunLoad(CommonDataPtr world) {
     co_await EnterSave(world);
 }
 
-// A save that is outdated, or that this game cannot resume, starts its chapter anew.
+// An outdated save starts its chapter anew; one that this game cannot resume is refused.
 engine::Routine GameManager::EnterSave(CommonDataPtr world) {
-    if (world && !IsOutdated(*world) && TryResume(*world)) {
-        CancelSaveRequests();
+    if (world && !IsOutdated(*world)) {
+        if (const std::optional<SaveDamage> damage = TryResume(*world)) {
+            co_await RefuseDamagedSave(world, *damage);
+        } else {
+            CancelSaveRequests();
+        }
         co_return;
     }
     co_await ClearStage();
@@ -154,18 +160,37 @@ engine::Routine GameManager::EnterSave(CommonDataPtr world) {
     }
 }
 
-bool GameManager::TryResume(const CommonData& save) {
+std::optional<SaveDamage> GameManager::TryResume(const CommonData& save) {
     const std::shared_ptr<World> world = ReplaceWorld();
-    if (!TryLoad(save.CopyData(), *world, WORLD_DATA) ||
-        !World::CheckScene(world->CurrentLoadedSceneId())) {
-        return false;
+    if (!TryLoad(save.CopyData(), *world, WORLD_DATA)) {
+        return SaveDamage::DamagedRecords;
     }
-    world->Load();
+    if (!World::CheckScene(world->CurrentLoadedSceneId())) {
+        return SaveDamage::UnknownLevel;
+    }
+    const bool isIntact = world->Load();
     if (world->HasLostFocusRole()) {
         Log::Error(fmt::format("存档缺少角色:{}", world->FocusPlayerId()));
-        return false;
+        return SaveDamage::LostRole;
     }
-    return true;
+    return isIntact ? std::nullopt : std::optional(SaveDamage::DamagedRecords);
+}
+
+// Nothing is saved until the player has chosen where to go on, and the backup keeps the copy of
+// the save that it may hold.
+engine::Routine GameManager::RefuseDamagedSave(CommonDataPtr save, SaveDamage damage) {
+    const std::string what =
+        fmt::format("[{}] {}", save->GetInt(save_entry::kSavePoint), save->GetString("_saveTime"));
+    Log::Waring("存档无法载入:" + what);
+    GameDataManager::Instance().MeetDamage(what);
+    DestroyWorld();
+    _currentWorld = nullptr;
+    co_await engine::NextFrame();
+    CancelSaveRequests();
+    QuestMgr::Instance().Clear();
+    SceneRemoteMgr::Instance().Clear();
+    GameState::ResetGameState();
+    ShowDamagedSave(damage, FindAvailableWorldBefore(save));
 }
 
 void GameManager::DestroyWorld() {

@@ -11,6 +11,7 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/profile_data.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/ui/toasts/save_failed_tips.h"
 #include "game/world/game_manager.h"
 #include "game/world/try_load.h"
 #include "game/world/world.h"
@@ -29,6 +30,18 @@ int SavePointOf(const CommonDataPtr& entry) {
 CommonDataPtr TakeSnapshot(World& world) {
     world.Save();
     return CommonData::Save(world);
+}
+
+/// What a profile keeps beyond its worlds. Each keeps its value where the record lacks it.
+void ReadProfileRecord(const CommonData& data, std::vector<CommonDataPtr>& autoSaves,
+                       OrderedSet<int>& usedSavePoints, CommonDataPtr& manualSave,
+                       ArchivesData& archives, OrderedSet<int>& unlockedChapters) {
+    autoSaves = data.GetValue("_autoSaveWorldData", autoSaves);
+    std::erase(autoSaves, nullptr);
+    usedSavePoints = data.GetValue("_usedSavePoint", usedSavePoints);
+    manualSave = data.GetValue("_manualSaveWorldData", manualSave);
+    archives = data.GetValue("_archivesData", archives);
+    unlockedChapters = data.GetValue("_chapterUnlock", unlockedChapters);
 }
 
 void AddThumbnail(CommonData& entry) {
@@ -51,6 +64,25 @@ void GameManager::LoadOrCreateWorldData() {
     ResetProfileState();
     TryLoad(Data->GetObject(GAME_WORLD_DATA), *this, GAME_WORLD_DATA);
     EventMgr::Send(EventList::OnWorldDataChanged);
+}
+
+void GameManager::CheckProfile(const CommonData& profile) {
+    const CommonDataPtr worldData = profile.GetObject(WORLD_DATA);
+    const CommonDataPtr record = worldData ? worldData->GetObject(GAME_WORLD_DATA) : nullptr;
+    if (!record) {
+        return;
+    }
+    std::vector<CommonDataPtr> autoSaves;
+    OrderedSet<int> usedSavePoints;
+    CommonDataPtr manualSave;
+    ArchivesData archives;
+    OrderedSet<int> unlockedChapters;
+    try {
+        ReadProfileRecord(*record, autoSaves, usedSavePoints, manualSave, archives,
+                          unlockedChapters);
+    } catch (const ReadFailure& failure) {
+        throw ReadFailure(fmt::format("{}: {}", GAME_WORLD_DATA, failure.what()));
+    }
 }
 
 void GameManager::ResetProfileState() {
@@ -78,6 +110,17 @@ CommonDataPtr GameManager::FindAvailableWorld() const {
     const auto found = std::find_if(
         _autoSaveWorldData.rbegin(), _autoSaveWorldData.rend(),
         [this](const auto& entry) { return !IsObsoleteSavePoint(SavePointOf(entry)); });
+    return found == _autoSaveWorldData.rend() ? nullptr : *found;
+}
+
+CommonDataPtr GameManager::FindAvailableWorldBefore(const CommonDataPtr& entry) const {
+    const auto newer = std::ranges::find(_autoSaveWorldData, entry);
+    if (newer == _autoSaveWorldData.end()) {
+        return nullptr;
+    }
+    const auto found = std::find_if(
+        std::make_reverse_iterator(newer), _autoSaveWorldData.rend(),
+        [this](const auto& older) { return !IsObsoleteSavePoint(SavePointOf(older)); });
     return found == _autoSaveWorldData.rend() ? nullptr : *found;
 }
 
@@ -116,6 +159,9 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     }
 
     GameUtil::BeginWatch();
+    // The profile lists only what is on the disk, so a save that fails to reach it is taken back.
+    std::vector<CommonDataPtr> entriesBefore = _autoSaveWorldData;
+    OrderedSet<int> usedBefore = _usedSavePoint;
     _usedSavePoint.Add(savePoint);
     if (gameSceneID) {
         _currentWorld->SetCurrentLoadedSceneId(*gameSceneID);
@@ -133,6 +179,12 @@ engine::Routine GameManager::RunAutoSave(int savePoint, std::optional<int> gameS
     if (isWritten) {
         GameUI::Show("SavePanel");
         Log::Info(fmt::format("自动存档: [{}] {}  用时: {} 秒", savePoint, config->name, seconds));
+    } else {
+        Log::Info(fmt::format("存档未写入,已撤回: [{}] {}", savePoint, config->name));
+        _autoSaveWorldData = std::move(entriesBefore);
+        _usedSavePoint = std::move(usedBefore);
+        StoreInProfile();
+        GameDataManager::Instance().Save(GameDataType::ProfileData);
     }
 }
 
@@ -174,8 +226,15 @@ void GameManager::StoreInProfile() {
 
 bool GameManager::SaveAndWrite() {
     StoreInProfile();
-    const bool isCollected = GameDataManager::Instance().Save();
-    return GameDataManager::Instance().WriteToFile() && isCollected;
+    GameDataManager& files = GameDataManager::Instance();
+    const bool isCollected = files.Save();
+    const bool isWritten = files.WriteToFile();
+    if (!isWritten) {
+        SaveFailedTips::Tell(files.WriteFailures().front().error);
+    } else if (!isCollected) {
+        SaveFailedTips::Tell({});
+    }
+    return isCollected && isWritten;
 }
 
 std::string GameManager::Capture(int width, int height) {
@@ -194,12 +253,8 @@ void GameManager::Save(CommonData& data) {
 }
 
 void GameManager::Load(const CommonData& data) {
-    _autoSaveWorldData = data.GetValue("_autoSaveWorldData", _autoSaveWorldData);
-    std::erase(_autoSaveWorldData, nullptr);
-    _usedSavePoint = data.GetValue("_usedSavePoint", _usedSavePoint);
-    _manualSaveWorldData = data.GetValue("_manualSaveWorldData", _manualSaveWorldData);
-    _archivesData = data.GetValue("_archivesData", _archivesData);
-    _chapterUnlock = data.GetValue("_chapterUnlock", _chapterUnlock);
+    ReadProfileRecord(data, _autoSaveWorldData, _usedSavePoint, _manualSaveWorldData, _archivesData,
+                      _chapterUnlock);
 }
 
 }  // namespace game

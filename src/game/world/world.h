@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/object/routine.h"
 #include "game/data/records/ordered_collections.h"
@@ -46,8 +47,9 @@ public:
     /// Starts a play-through at a chapter that `CheckChapter` accepts: in its first level, unless
     /// another is given.
     void OnCreate(int chapterId, std::optional<int> startSceneId = {});
-    /// Brings into play what has been read from a record.
-    void Load();
+    /// Brings into play what has been read from a record. False if a record of what it brought
+    /// could not be read; the rest of it is in play all the same.
+    bool Load();
     /// Without `unloadScene` the level and its entities are forgotten but not destroyed.
     void Destroy(bool unloadScene);
     /// Rebuilds the level as it was last saved.
@@ -64,12 +66,14 @@ public:
     /// Of that level; 0 if it belongs to none.
     int CurrentChapter() const;
 
-    /// Saves and destroys the current level, unless the new one cannot be made.
-    void LoadScene(int sceneId);
+    /// Saves and destroys the current level, unless the new one cannot be made. False if it was
+    /// not made, or its record could not be read.
+    bool LoadScene(int sceneId);
     void DestroyCurrentScene();
     void SaveCurrentScene();
     void CreateEventScene();
-    void LoadEventScene();
+    /// False if its record could not be read.
+    bool LoadEventScene();
 
     // Entities (world_entities.cpp)
 
@@ -152,9 +156,18 @@ public:
     void Load(const CommonData& data) override;
 
 private:
+    /// Where the current level puts a role that nothing else places.
+    engine::Vec3 DefaultPlace() const;
+    /// A place in the current level, as far as its bounds tell: absent if it has none.
+    std::optional<engine::Rect> PlayArea() const;
+    /// A saved position outside the play area is logged and replaced by the default place.
+    void KeepInLevel(int entityId, CommonData& record) const;
+    /// The same for the camera's bound, which gives way to the level's own.
+    void KeepCameraInLevel() const;
+
     bool InstantiateEventScene();
     void DestroyEventScene();
-    void LoadServices();
+    bool LoadServices();
     /// Makes a new entity, if there is one, part of the current level.
     Entity Adopt(Entity entity);
     void StoreRecord(EntityComponent& entity);

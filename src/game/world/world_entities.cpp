@@ -78,6 +78,7 @@ void World::LoadEntityInScene() {
             FindEntityInstance(id)) {
             continue;
         }
+        KeepInLevel(id, *record);
         if (const Entity entity = Adopt(GameUtil::CreateEntityFromData(record))) {
             Log::Info(fmt::format("实体加载成功:[{}]{}", entity->EntityId, entity->EntityName()));
         } else {

@@ -6,6 +6,7 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/data/records/read_warnings.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
 #include "game/scene/doors/scene_door.h"
@@ -31,15 +32,29 @@ engine::Ref<SceneInfo> InstantiateScene(int sceneId) {
     return scene;
 }
 
-engine::Vec2 StartPosition(const SceneInfo& scene, const ChapterConfig& chapter) {
+/// `chapter` may be null.
+engine::Vec2 StartPosition(const SceneInfo& scene, const ChapterConfig* chapter) {
     if (const auto marker = scene.CreatePosition()) {
         return marker->Position();
     }
     // The chapter's position means nothing in another level than its first.
-    if (scene.Config()->id != chapter.default_scene && !scene.Doors().empty()) {
+    const bool isFirst = chapter && scene.Config()->id == chapter->default_scene;
+    if (!isFirst && !scene.Doors().empty()) {
         return scene.Doors().front()->GetTransform().Position();
     }
-    return {chapter.init_pos_x, chapter.init_pos_y};
+    return chapter ? engine::Vec2(chapter->init_pos_x, chapter->init_pos_y) : engine::Vec2();
+}
+
+/// Room enough for whatever stands at an edge of a level or leans over it, and no more. Levels
+/// lie at the depth 0.
+constexpr float kRoomAroundLevel = 3.0f;
+
+bool IsInside(const engine::Rect& area, engine::Vec3 position) {
+    return area.Contains(engine::Vec2(position)) && std::abs(position.z) <= kRoomAroundLevel;
+}
+
+std::string TextOf(engine::Vec3 position) {
+    return fmt::format("({}, {}, {})", position.x, position.y, position.z);
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ void World::OnCreate(int chapterId, std::optional<int> startSceneId) {
     _focusPlayer = chapter->default_role;
     LoadScene(startSceneId.value_or(chapter->default_scene));
 
-    GetEntity(_focusPlayer, engine::Vec3(StartPosition(*_currentSceneInfo, *chapter), 0.0f));
+    GetEntity(_focusPlayer, engine::Vec3(StartPosition(*_currentSceneInfo, chapter.get()), 0.0f));
     if (FocusRole() && !chapter->skin.empty()) {
         FocusRole()->SetSkin(chapter->skin);
     }
@@ -88,11 +103,12 @@ void World::OnCreate(int chapterId, std::optional<int> startSceneId) {
     GameUI::Show(kHudPanel);
 }
 
-void World::Load() {
-    LoadScene(_currentLoadedSceneId);
-    LoadEventScene();
-    LoadServices();
+bool World::Load() {
+    const bool isLevelRead = LoadScene(_currentLoadedSceneId);
+    const bool isEventLevelRead = LoadEventScene();
+    const bool areServicesRead = LoadServices();
     GameUI::Show(kHudPanel);
+    return isLevelRead && isEventLevelRead && areServicesRead;
 }
 
 void World::Destroy(bool unloadScene) {
@@ -136,21 +152,23 @@ int World::CurrentChapter() const {
     return config ? config->chapter : 0;
 }
 
-void World::LoadScene(int sceneId) {
+bool World::LoadScene(int sceneId) {
     const engine::Ref<SceneInfo> scene = InstantiateScene(sceneId);
     if (!scene) {
-        return;
+        return false;
     }
     DestroyCurrentScene();
     _currentSceneInfo = scene;
+    bool isRead = true;
     if (!_sceneData.Contains(sceneId)) {
         scene->Create();
     } else if (const CommonDataPtr record = _sceneData.Get(sceneId)) {
-        TryLoad(record, *scene, scene->Config()->path);
+        isRead = TryLoad(record, *scene, scene->Config()->path);
     }
     scene->Initialize();
     _currentLoadedSceneId = sceneId;
     LoadEntityInScene();
+    return isRead;
 }
 
 void World::DestroyCurrentScene() {
@@ -177,11 +195,13 @@ void World::CreateEventScene() {
     }
 }
 
-void World::LoadEventScene() {
-    if (InstantiateEventScene()) {
-        TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
-        _globalEventScene->Initialize();
+bool World::LoadEventScene() {
+    if (!InstantiateEventScene()) {
+        return true;  // The content has none, which says nothing of the save.
     }
+    const bool isRead = TryLoad(_globalEventSceneData, *_globalEventScene, "_globalEventSceneData");
+    _globalEventScene->Initialize();
+    return isRead;
 }
 
 bool World::InstantiateEventScene() {
@@ -196,10 +216,61 @@ void World::DestroyEventScene() {
     }
 }
 
-void World::LoadServices() {
-    TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
-    TryLoad(_questData, QuestMgr::Instance(), "_questData");
-    TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+bool World::LoadServices() {
+    const bool isCameraRead = TryLoad(_cameraData, GameCamera::Instance(), "_cameraData");
+    KeepCameraInLevel();
+    const bool areQuestsRead = TryLoad(_questData, QuestMgr::Instance(), "_questData");
+    const bool areRemotesRead =
+        TryLoad(_sceneRemoteData, SceneRemoteMgr::Instance(), "_sceneRemoteData");
+    return isCameraRead && areQuestsRead && areRemotesRead;
+}
+
+engine::Vec3 World::DefaultPlace() const {
+    const auto chapter = ConfigMgr::Instance().GetConfig<ChapterConfig>(CurrentChapter());
+    return engine::Vec3(StartPosition(*_currentSceneInfo, chapter.get()), 0.0f);
+}
+
+std::optional<engine::Rect> World::PlayArea() const {
+    std::optional<engine::Rect> area =
+        _currentSceneInfo ? _currentSceneInfo->Bounds() : std::nullopt;
+    if (area) {
+        area->min -= kRoomAroundLevel;
+        area->max += kRoomAroundLevel;
+    }
+    return area;
+}
+
+void World::KeepInLevel(int entityId, CommonData& record) const {
+    constexpr std::string_view kPosition = EntityComponent::kPositionKey;
+    if (!_currentSceneInfo || !record.GetObject(kPosition)) {
+        return;
+    }
+    const engine::Vec3 place = DefaultPlace();
+    // One that is not finite is refused, and logged, as it is read.
+    engine::Vec3 position = record.GetVector3(kPosition, place);
+    if (const auto area = PlayArea(); area && !IsInside(*area, position)) {
+        ReadWarnings::Log(fmt::format("存档位置在场景之外:实体 {} 的 {} = {},改到场景的默认位置 {}",
+                                      entityId, kPosition, TextOf(position), TextOf(place)));
+        position = place;
+    }
+    record.SetValue(kPosition, position);
+}
+
+void World::KeepCameraInLevel() const {
+    GameCamera& camera = GameCamera::Instance();
+    const engine::Rect bound = camera.Bound();
+    const auto area = PlayArea();
+    if (!area || (area->Contains(bound.min) && area->Contains(bound.max))) {
+        return;
+    }
+    ReadWarnings::Log(
+        fmt::format("存档镜头边界在场景之外:_bound = ({}, {}, {}, {}),改用场景的默认边界",
+                    bound.min.x, bound.min.y, bound.Width(), bound.Height()));
+    if (const auto own = _currentSceneInfo->DefaultCameraBound()) {
+        own->UpdateBound();
+    } else {
+        camera.CancelBound();
+    }
 }
 
 }  // namespace game

@@ -1,29 +1,35 @@
 #include "engine/assets/levels.h"
+#include "engine/host/atomic_file.h"
 #include "engine/input/input.h"
 #include "game/core/boot/dynamic_script_mgr.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/boot/manager_controller.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/language/lang_mgr.h"
+#include "game/data/records/common_data.h"
+#include "game/data/saves/profile_data.h"
 #include "game/data/saves/setting_data.h"
+#include "game/data/saves/zip_helper.h"
 #include "game/platform/pc_store.h"
+#include "game/world/game_manager.h"
 #include "game_support/game_test.h"
 
 namespace game {
 namespace {
 
-using testing::Each, testing::ElementsAre, testing::HasSubstr;
+using testing::AnyOf, testing::Each, testing::ElementsAre, testing::HasSubstr;
 
 class BootTest : public GameTest {
 protected:
-    /// Without the panels.
-    void Boot(std::string_view switches = "{}") {
+    /// Without the panels. The log may also complain of `expected`.
+    void Boot(std::string_view switches = "{}", std::string_view expected = "创建资源失败:UI/") {
         for (const char* path : {"Levels", "Input", "Configs", "Cursors", "Art/Cursors", "Sound"}) {
             UseShipped(path);
         }
         Spawn(fmt::format("{{template: Levels/Main, components: [MainGame: {}]}}", switches));
         RunFrames(2);
-        EXPECT_THAT(TakeComplaints(), Each(HasSubstr("创建资源失败:UI/")));
+        EXPECT_THAT(TakeComplaints(),
+                    Each(AnyOf(HasSubstr("创建资源失败:UI/"), HasSubstr(expected))));
     }
 
     void Hold(engine::Key key, float seconds) {
@@ -75,6 +81,30 @@ TEST_F(BootTest, AFirstStartSpeaksChineseOnlyOnAChineseSystemAndLaterStartsKeepT
     Restart(ChineseTraditional);
     Boot();
     EXPECT_EQ(LangMgr::CurConfig()->id, kEnglishId);
+}
+
+TEST_F(BootTest, AProfileThatTheGameCannotTakeUpGivesWayToItsBackup) {
+    // The count of used save points marks each copy.
+    const auto writeProfiles = [&](std::string_view file, int mark) {
+        ProfileData profiles;
+        profiles.CreateData();
+        const CommonDataPtr manager = CommonData::Create();
+        manager->SetValue("_usedSavePoint", std::vector<int>());
+        manager->GetObject("_usedSavePoint")->SetValue("Count", mark);
+        const CommonDataPtr world = CommonData::Create();
+        world->SetValue(GameManager::GAME_WORLD_DATA, manager);
+        profiles.SetData(GameManager::WORLD_DATA, world);
+        std::string bytes;
+        CommonData::Save(profiles)->WriteStreamData(bytes);
+        ASSERT_TRUE(engine::WriteWholeFile(DataFolder() / file, ZipHelper::Compress(bytes)));
+    };
+    writeProfiles("ProfileData", -1);
+    writeProfiles("ProfileData2", 0);
+    Boot("{}", "加载存储数据失败:ProfileData");
+    EXPECT_TRUE(WasLogged("game_world_data: '_usedSavePoint' counts -1 items"));
+    const CommonDataPtr loaded =
+        GameManager::Instance().Data->GetObject(GameManager::GAME_WORLD_DATA);
+    EXPECT_EQ(loaded->GetObject("_usedSavePoint")->GetInt("Count"), 0);
 }
 
 struct FakeStore : PcStore {

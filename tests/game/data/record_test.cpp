@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/data/records/common_data.h"
+#include "game/data/records/read_warnings.h"
 #include "game/data/records/serializable_util.h"
 #include "game/data/saves/zip_helper.h"
 #include "game_support/game_test.h"
@@ -169,6 +170,59 @@ TEST_F(Records, DistrustTheCountsAndKeysOfCollections) {
     EXPECT_THROW(data.GetValue<std::vector<int>>("names"), ReadFailure);
     names->SetValue("Length", -1);
     EXPECT_THROW(data.GetArray<int>("names"), ReadFailure);
+}
+
+TEST_F(Records, RefuseCollectionsAndItemsOfAnotherKind) {
+    const auto failure = [&](const auto& read) {
+        try {
+            read();
+        } catch (const ReadFailure& failure) {
+            return std::string(failure.what());
+        }
+        return std::string("none");
+    };
+    data.SetValue("list", 4);
+    EXPECT_EQ(failure([&] { data.GetValue<std::vector<int>>("list"); }),
+              "'list' holds another kind of value than a collection");
+    EXPECT_EQ(data.GetVector2("list", {1.0f, 1.0f}), engine::Vec2(1.0f, 1.0f));  // No collection.
+
+    data.SetValue("list", std::vector<int>{1, 2});
+    data.GetObject("list")->SetValue("1", "two");
+    EXPECT_EQ(failure([&] { data.GetValue<std::vector<int>>("list"); }),
+              "'1' of the collection 'list' holds another kind of value");
+    data.GetObject("list")->SetValue("Count", -2);
+    EXPECT_THAT(failure([&] { data.GetValue<std::vector<int>>("list"); }),
+                HasSubstr("'list' counts -2 items"));
+
+    // A null record is counted but not stored, and so reads as null.
+    data.SetValue("records", std::vector<CommonDataPtr>{CommonData::Create(), nullptr});
+    EXPECT_EQ(data.GetValue<std::vector<CommonDataPtr>>("records").at(1), nullptr);
+    data.GetObject("records")->SetValue("1", 1.0f);
+    EXPECT_THROW(data.GetValue<std::vector<CommonDataPtr>>("records"), ReadFailure);
+    data.SetValue("map", std::map<int, int>{{1, 2}});
+    data.GetObject("map")->SetValue("Value:0", std::int64_t{2});
+    EXPECT_THROW((data.GetValue<std::map<int, int>>("map")), ReadFailure);
+}
+
+TEST_F(Records, GiveTheFallbackForANumberThatIsNotFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    data.SetValue("volume", nan);
+    data.SetValue("scale", engine::Vec3(1.0f, std::numeric_limits<float>::infinity(), 1.0f));
+    data.SetValue("bound", engine::Rect{{0.0f, 0.0f}, {nan, 1.0f}});
+    data.SetValue("cell", engine::Vec2i(-1, 2'147'483'647));
+    EXPECT_EQ(data.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(data.GetVector3("scale", engine::Vec3(2.0f)), engine::Vec3(2.0f));
+    EXPECT_EQ(data.GetRect("bound", engine::Rect{{1.0f, 1.0f}, {2.0f, 2.0f}}).min.x, 1.0f);
+    EXPECT_EQ(data.GetVector2Int("cell"), engine::Vec2i(-1, 2'147'483'647));
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("存档数值无效,改用默认值:volume = nan"),
+                            HasSubstr("存档数值无效,改用默认值:scale = (1, inf, 1)"),
+                            HasSubstr("存档数值无效,改用默认值:bound = (0, 0, nan, 1)")));
+
+    // Checking a file says nothing: its load will.
+    const ReadWarnings::Silence silence;
+    data.GetFloat("volume");
+    EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
 }
 
 TEST_F(Records, SaveAndLoadObjectsBetweenTheirCallbacks) {

@@ -94,6 +94,12 @@ protected:
         return engine::ReadWholeFile(DataFolder() / name).value_or("missing");
     }
 
+    std::vector<std::string> Drafts() const {
+        std::vector<std::string> drafts = engine::ListFiles(DataFolder());
+        std::erase_if(drafts, [](const std::string& name) { return !name.ends_with(".new"); });
+        return drafts;
+    }
+
     /// Returns whether the save reported success.
     bool SaveWithMishap(int mark, Mishap mishap, int at) {
         App().Provide<engine::Disk, FaultyDisk>(mishap, at);
@@ -138,11 +144,16 @@ TEST_F(SaveFiles, AreWrittenOnRequestAndKeepThePreviousStateAsBackup) {
 }
 
 TEST_F(SaveFiles, FallBackOnTheBackupAndNeverSpoilIt) {
+    const auto fileOf = [](const CommonData& record) {
+        std::string bytes;
+        record.WriteStreamData(bytes);
+        return ZipHelper::Compress(bytes);
+    };
     CommonData absurd;
     absurd.SetValue("_profiles", std::vector<int>());
     absurd.GetObject("_profiles")->SetValue("Count", 2'000'000'000);
-    std::string absurdBytes;
-    absurd.WriteStreamData(absurdBytes);
+    CommonData unselected;  // No profile at all, which the game never writes.
+    unselected.SetValue("_selectId", 0);
 
     Boot();
     Save(11);
@@ -150,12 +161,13 @@ TEST_F(SaveFiles, FallBackOnTheBackupAndNeverSpoilIt) {
     const std::string backup = File("ProfileData2");
     for (const std::string& damaged :
          {std::string(), File("ProfileData").substr(0, 30), ZipHelper::Compress("no record"),
-          ZipHelper::Compress(absurdBytes)}) {
+          fileOf(absurd), fileOf(unselected)}) {
         engine::WriteWholeFile(DataFolder() / "ProfileData", damaged);
         Boot();
         EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("加载存储数据失败:ProfileData")));
         EXPECT_EQ(ProfileMark(), 11);
         EXPECT_TRUE(Save(13));
+        EXPECT_TRUE(Save(14));
         EXPECT_EQ(File("ProfileData2"), backup);
     }
 }
@@ -215,6 +227,7 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewDataWhereverASaveIsInterrupted) {
             }
 
             Boot();
+            EXPECT_THAT(Drafts(), IsEmpty());
             EXPECT_THAT(ProfileMark(), AnyOf(12, saved ? 12 : 11));
             EXPECT_THAT(SettingMark(), AnyOf(12, saved ? 12 : 11));
             fs::remove(DataFolder() / "ProfileData");
@@ -223,6 +236,26 @@ TEST_F(SaveFiles, HoldTheOldOrTheNewDataWhereverASaveIsInterrupted) {
             ASSERT_THAT(TakeComplaints(), IsEmpty());
         }
     }
+}
+
+// A draft is named after the process that writes it, and one that still runs may be writing it.
+TEST_F(SaveFiles, LoseTheDraftsOfKilledSavesAtTheNextStart) {
+    Boot();
+    Save(11);
+    const pid_t killed = fork();
+    if (killed == 0) {
+        _exit(0);
+    }
+    waitpid(killed, nullptr, 0);
+    for (const std::string& name :
+         {fmt::format("ProfileData.{}.new", killed), fmt::format("ProfileData2.{}.new", killed),
+          fmt::format("SettingData.{}.new", getpid()), std::string("ProfileData.1.new"),
+          std::string("Notes.9.new"), std::string("ProfileData.x9.new")}) {
+        engine::WriteWholeFile(DataFolder() / name, "half a save");
+    }
+    Boot();
+    EXPECT_THAT(Drafts(), ElementsAre("Notes.9.new", "ProfileData.1.new", "ProfileData.x9.new"));
+    EXPECT_EQ(ProfileMark(), 11);
 }
 
 }  // namespace

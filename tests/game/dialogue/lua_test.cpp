@@ -42,6 +42,26 @@ TEST_F(LuaTest, AnEndlessOrGreedyScriptFailsAndTheNextStillRuns) {
     EXPECT_TRUE(Lua().Condition("1 + 1 == 2", "after"));
 }
 
+TEST_F(LuaTest, APatternThatWouldHoldTheGameEndsOnlyItsOwnScript) {
+    // Lua's own matcher would take longer than the age of the universe over this.
+    const std::string setUp =
+        "local s, p = string.rep('a', 30) .. 'b', string.rep('a*', 30) .. 'c'\n";
+    for (const char* call : {"string.find(s, p)", "s:match(p)", "for _ in s:gmatch(p) do end",
+                             "string.gsub(s, p, '%0')"}) {
+        EXPECT_FALSE(Lua().Run(setUp + call, "对话 1030101 Dialogues/Inn/RHedda 节点 4"));
+        EXPECT_THAT(TakeComplaints(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::HasSubstr("[对话 1030101 Dialogues/Inn/RHedda 节点 4]"),
+                        testing::HasSubstr("节点 4:2: the script's patterns took more than"))))
+            << call;
+    }
+    // The budget is the run's, so a script that catches the failure cannot begin again.
+    EXPECT_TRUE(Lua().Condition(
+        setUp + "return not pcall(string.find, s, p) and not pcall(string.find, 'a', 'a')",
+        "caught"));
+    EXPECT_TRUE(Lua().Condition("string.find('lamp', 'a') == 2", "the next"));
+}
+
 TEST_F(LuaTest, AConditionIsAnExpressionOrElseAChunk) {
     struct Case {
         const char* chunk;

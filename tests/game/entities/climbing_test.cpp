@@ -105,7 +105,7 @@ constexpr std::string_view kLadder = R"(
           - BoxCollider: {trigger: true, size: [0.4, 0.5], offset: [0, 0.25]}
           - SceneLadderHandle: {_ladder: .., _climbDirection: Down})";
 
-TEST_F(ClimbingTest, TheFollowerClimbsTheLadderFirstAndBothEndOnTop) {
+TEST_F(ClimbingTest, TheFollowerClimbsTheLadderFirstAndBothEndOnTopApart) {
     AddLedge(0.7f, 2.0f, 2.0f);
     RoleController& velmor = AddFollower(-0.4f);
     engine::SceneObject& ladder = Spawn(kLadder);
@@ -118,8 +118,9 @@ TEST_F(ClimbingTest, TheFollowerClimbsTheLadderFirstAndBothEndOnTop) {
     EXPECT_TRUE(GameState::IsFollowActioning());
 
     RunSeconds(8.0f);
+    EXPECT_NEAR(X(Brask()), 1.0f, kTolerance);
+    EXPECT_NEAR(X(velmor), 1.4f, 0.02f) << "she makes room behind him, who faces left";
     for (const RoleController* role : {&Brask(), &velmor}) {
-        EXPECT_NEAR(X(*role), 1.0f, kTolerance);
         EXPECT_NEAR(Y(*role), 2.0f, 0.01f);
         ExpectSound(*role);
     }
@@ -171,7 +172,7 @@ constexpr std::string_view kStairs = R"(
               startAction: [SetStateAction: {_stateType: GlobalState, _stateId: 8, _operation: Plus, _value: 1}]
               finishAction: [SetStateAction: {_stateType: GlobalState, _stateId: 9, _value: 1}])";
 
-TEST_F(ClimbingTest, TheFollowerTakesTheStairsFirstThenTheyRestAMoment) {
+TEST_F(ClimbingTest, TheFollowerTakesTheStairsFirstThenTheyRestAMomentApart) {
     AddLedge(2.2f, 0.6f, 1.5f);
     RoleController& velmor = AddFollower(-0.4f);
     engine::SceneObject& stairs = Spawn(kStairs);
@@ -182,8 +183,9 @@ TEST_F(ClimbingTest, TheFollowerTakesTheStairsFirstThenTheyRestAMoment) {
     EXPECT_LT(X(Brask()), 0.71f) << "he has not left his place before she is on the stairs";
 
     RunSeconds(7.0f);
+    EXPECT_NEAR(X(Brask()), 2.5f, kTolerance);
+    EXPECT_NEAR(std::abs(X(velmor) - X(Brask())), 0.4f, 0.02f);
     for (const RoleController* role : {&Brask(), &velmor}) {
-        EXPECT_NEAR(X(*role), 2.5f, kTolerance);
         EXPECT_NEAR(Y(*role), 0.6f, 0.01f);
         ExpectSound(*role);
     }
@@ -250,8 +252,10 @@ TEST_F(ClimbingTest, AChainOfJumpsLandsOnItsLastPointWithInputShutMeanwhile) {
     EXPECT_EQ(velmor.CurActionType(), ActionType::Jump) << "she follows a second later";
 
     RunSeconds(8.0f);
+    EXPECT_NEAR(X(Brask()), 3.0f, kTolerance);
+    // Behind him is the ledge's edge, so she makes room ahead of him.
+    EXPECT_NEAR(X(velmor), 3.4f, 0.02f);
     for (const RoleController* role : {&Brask(), &velmor}) {
-        EXPECT_NEAR(X(*role), 3.0f, kTolerance);
         EXPECT_NEAR(Y(*role), 0.3f, 0.01f);
         ExpectSound(*role);
     }
@@ -269,7 +273,7 @@ TEST_F(ClimbingTest, AFollowerWhoseJumpIsQuickJumpsOnlyOnce) {
                       .GetComponent<SceneJumpHandle>();
     jump.DoOperation(Brask());
     EXPECT_EQ(EntriesInto(velmor, ActionType::Jump, 6.0f), 1);
-    EXPECT_NEAR(X(velmor), 0.6f, kTolerance);
+    EXPECT_NEAR(X(velmor), X(Brask()) - 0.4f, 0.02f) << "landed, and then behind him";
     ExpectSound(velmor);
 }
 

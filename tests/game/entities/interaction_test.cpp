@@ -79,6 +79,29 @@ TEST_F(InteractionTest, OfEqualPromptsTheOneEnteredFirstWins) {
     EXPECT_TRUE(prompts[2]->isShown);
 }
 
+TEST_F(InteractionTest, OfEqualPromptsTheNearerWinsAndFollowsTheRoleAsItWalks) {
+    // Their areas overlap where Brask stands, and all along his walk.
+    Prompt& ahead = AddPrompt(0.25f);
+    Prompt& behind = AddPrompt(-0.15f);
+    Prompt& above = AddPrompt(0.0f, 1);
+    EXPECT_TRUE(above.isShown) << "priority comes before nearness";
+    above.canOperate = false;
+    Brask().AutoUpdateTrigger();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(behind.isShown && !ahead.isShown) << "the nearer, though entered second";
+
+    Steer(1.0f);
+    for (int i = 0; i < 120 && X(Brask()) < 0.12f; ++i) {
+        RunFrames();
+    }
+    Steer(0.0f);
+    RunFrames(2);
+    EXPECT_TRUE(ahead.isShown && !behind.isShown);
+    Press(KeyType::Trigger);
+    EXPECT_EQ(ahead.operations, 1);
+    EXPECT_EQ(behind.operations, 0);
+}
+
 TEST_F(InteractionTest, ALockHidesThePromptUntilHalfASecondAfterIt) {
     Prompt& prompt = AddPrompt(0.0f);
     engine::ScopeExit lock = GameState::HoldPlayer();

@@ -250,6 +250,36 @@ TEST_F(MovementTest, ACompanionCatchesUpKeepsItsDistanceAndStaysWhenTold) {
     EXPECT_EQ(SpeedOf(velmor), 0.0f);
 }
 
+TEST_F(MovementTest, AFollowerMakesRoomAndTheRoleAtWorkIsDrawnInFront) {
+    // As at the top of a ladder that both have climbed: on one spot, and Brask facing right.
+    RoleController& velmor = AddVelmor(0.0f);
+    Spawn(
+        "components: [AwakeTrigger: {_actions: [FollowTargetAction: {_srcEntity: 101, "
+        "_targetEntity: 1}]}]");
+    RunSeconds(2.0f);
+    EXPECT_NEAR(X(velmor), -0.4f, 0.03f) << "behind him, at the follower's distance";
+    EXPECT_EQ(velmor.Face(), 1) << "and facing him";
+    EXPECT_EQ(Clip(velmor), "idle");
+
+    // Walking through her is only passing: she turns and follows.
+    Steer(-1.0f);
+    RunSeconds(1.5f);
+    Steer(0.0f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(X(velmor) - X(Brask()), 0.39f, 0.02f);
+
+    const auto order = [](RoleController& role) {
+        return role.ModelCom->Body()->GetComponent<engine::SortingGroup>()->SortingOrder();
+    };
+    ASSERT_EQ(order(Brask()), order(velmor));
+    Brask().SetAction(RoleController::ActionType::SceneHandle);
+    RunFrames(2);
+    EXPECT_GT(order(Brask()), order(velmor)) << "at work in front";
+    Brask().ResetAction();
+    RunFrames(2);
+    EXPECT_EQ(order(Brask()), order(velmor));
+}
+
 TEST_F(MovementTest, TheCameraLeadsAWalkerAndLooksUpOnlyFromStanding) {
     Steer(1.0f);
     Press(KeyType::CameraMove, 1.0f);

@@ -37,6 +37,16 @@ struct Toast : AdditiveUI {
     int Layer() const override { return 20; }
 };
 
+/// An overlay that holds the keys for itself, as a comic does.
+struct Card : AdditiveUI {
+    bool BlocksBelow() const override { return true; }
+    int Layer() const override { return 20; }
+    void OnEnable() override {
+        RegisterUIEvent([this](const KeyEventData&) { ++keys; });
+    }
+    int keys = 0;
+};
+
 struct Page : SubViewUI {
     void OnHideOrClose() override { ++leavings; }
     int leavings = 0;
@@ -47,7 +57,7 @@ protected:
     Panels() {
         UseShipped("Cursors");
         UseShipped("Art/Cursors");
-        Types().Add<Box, Toast, Page>();
+        Types().Add<Box, Toast, Card, Page>();
         WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
         WriteResource("UI/Second.yaml", "components: [Box]");
         WriteResource("UI/Hinted.yaml",
@@ -61,6 +71,8 @@ children:
         WriteResource("UI/Veil.yaml", R"(
 components: [Toast, Animator: {controller: Fade, unscaledTime: true}]
 children: [{name: Hints, components: [CoveredHints]}])");
+        WriteResource("UI/Card.yaml",
+                      "components: [Card]\nchildren: [{name: Hints, components: [CoveredHints]}]");
         WriteResource("UI/Toast.yaml",
                       "components: [Toast, Animator: {controller: Fade, unscaledTime: true}]");
         WriteResource("Fade.anim.yaml", R"(
@@ -167,6 +179,39 @@ TEST_F(Panels, HintsAtTheFootGoUnderCardsAcrossItAndComeBackWhenTheLastGoes) {
     EXPECT_EQ(shown(), std::pair(1.0f, 1.0f));
     first.SetActive(true);
     EXPECT_EQ(alpha("Footed/Foot"), 0.0f) << "a card shown again covers them again";
+}
+
+TEST_F(Panels, APanelThatBlocksThoseBelowTakesTheirFocusKeysAndHintsAndGivesThemBack) {
+    const auto hinted = Open("Hinted");
+    const auto hints = [](std::string_view panel) {
+        return engine::FindObject(fmt::format("{}/Hints", panel))
+            ->GetComponent<engine::CanvasGroup>()
+            ->Alpha();
+    };
+    GameUI::Show<Toast>();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(hinted->Focus()) << "an overlay that blocks nothing leaves the focus where it is";
+
+    const auto card = GameUI::Show("Card").As<Card>();
+    RunFrames();
+    EXPECT_TRUE(GameUI::IsCovered(*hinted) && !GameUI::IsCovered(*card));
+    EXPECT_FALSE(hinted->Focus() || hinted->TakesKeys());
+    SendKey();
+    EXPECT_EQ(std::pair(hinted->keys, card->keys), std::pair(0, 1));
+    EXPECT_EQ(std::pair(hints("Hinted"), hints("Card")), std::pair(0.0f, 1.0f));
+
+    // A pop-up over the card covers it in turn.
+    const auto high = Open("High");
+    EXPECT_TRUE(GameUI::IsCovered(*card) && high->Focus());
+    SendKey();
+    EXPECT_EQ(std::pair(card->keys, high->keys), std::pair(1, 1));
+    high->Close(false);
+    card->Close(false);
+    RunFrames();
+    EXPECT_TRUE(hinted->Focus() && !GameUI::IsCovered(*hinted));
+    SendKey();
+    EXPECT_EQ(hinted->keys, 1);
+    EXPECT_EQ(hints("Hinted"), 1.0f);
 }
 
 TEST_F(Panels, AnAnimatingPanelShutsInputAndDropsRequestsAtAnyTimeScale) {

@@ -157,11 +157,17 @@ local function new_game()
     shot("quay_hud")
 end
 
---- The prompt of the Workshop's door, near the west end of the quay, with the quest list beside it.
+--- The prompt of the bottle, near the west end of the quay, with the quest list beside it. The
+--- English steps take two lines each and reach down to the prompt, so the list gives way to it;
+--- the Chinese take one, and the list stays as it is.
 local function west_prompt()
-    story.walk_to("WorkshopDoor")
+    story.walk_to("Bottle")
     seconds(1)
-    assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the list gives way to the prompt")
+    if language() == 1 then
+        assert(alpha("GamePanel/Quests/Board/Sheet/List") == 1, "the list is clear of the prompt")
+    else
+        assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the list gives way to the prompt")
+    end
     shot("quay_west_prompt")
     story.walk_to("Matches")
     seconds(1)

@@ -1,4 +1,5 @@
 -- The campaign's ids, and the steps of playing it by keyboard.
+local menus = require("lib.menus")
 local start = require("lib.start")
 
 local story = {
@@ -127,6 +128,48 @@ function story.new_game()
     story.start_menu()
     story.choose_new_game()
     story.settle()
+end
+
+--- Saves and leaves for the start menu by the tab menu's last button.
+function story.leave()
+    key("Tab")
+    menus.wait_shown("TabPanel")
+    click("TabPanel/Frame/Buttons/Leave")
+    wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 5)
+    seconds(0.6)
+    click("ConfirmPanel/Frame/Answers/Yes")
+    wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
+    seconds(2)
+    if active("StartPanel/AnyKey") then
+        key("Space")
+    end
+    wait_for(function() return focused() ~= "" and input_enabled() end)
+    seconds(1.5)
+end
+
+--- From the start menu into the Workshop's hall, by chapter select, which alone leads there. The
+--- menu offers chapter select once the profile has begun the story.
+function story.to_workshop()
+    menus.start_button("Chapters")
+    key("Return")
+    wait_for(function() return shown("ChapterPanel") and input_enabled() end)
+    seconds(0.3)
+    key("X")
+    frames(3)
+    key("Down")
+    frames(3)
+    assert(focused() == "ChapterPanel/WorkshopHall", focused())
+    key("Return")
+    wait_for(function() return level() == story.HALL end, 30)
+    story.settle()
+end
+
+--- A first start: a new game, and then the Workshop, by the start menu of the next run.
+function story.begin_in_workshop()
+    story.new_game()
+    restart()
+    story.start_menu()
+    story.to_workshop()
 end
 
 function story.take_matches()

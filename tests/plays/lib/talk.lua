@@ -54,6 +54,11 @@ function talk.answer(i)
     return talk.PANEL .. "/Choices/Answer" .. i
 end
 
+--- The number of the answer that has the focus, or nil.
+function talk.focused_answer()
+    return tonumber(focused():match("^" .. talk.PANEL .. "/Answer(%d+)$"))
+end
+
 talk.HISTORY = "DialogueRecordPanel"
 
 function talk.history_open()

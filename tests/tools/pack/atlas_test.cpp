@@ -83,15 +83,35 @@ TEST_F(Atlas, MistakesHaveTheirFileAndLine) {
     WriteSvg("D", "viewBox='0 0 9 9' data-border='5 0 5 0'", "");
     WriteSvg("E", "viewBox='0 0 1e9 9'", "");
     WriteSource("F.png", "not one");
+    WriteSvg("G", "viewBox='0 0 9 9'",
+             "<rect width='9' height='9' fill='blu'/>\n<g style='opacity: 1; stroke: #12345'/>\n"
+             "<g filter='drop-shadow(0 1 0.8 #0E1630GG)'/>\n<!-- fill='not read' -->");
+    WriteSvg("H", "viewBox='0 0 9 9'",
+             "<path d='M 0 0 L 1e400 5'/>\n<path d='M0,0\nL nan 2 inf 3'/>\n"
+             "<polygon points='0,0 9,-1e999 9,9'/>");
     WriteSvg("Sound", "viewBox='0 0 9 9'", "");
+    WriteSvg("Fine", "viewBox='0 0 9 9'", R"(<defs><linearGradient id='g'/></defs>
+<rect width='4' height='4' fill='url(#g) none' stroke='CornflowerBlue'/>
+<rect style='fill: rgba(10%, 20%, 30%, 0.5) ; stroke:hsl(120deg 50% 50% / 1)' color='#abcd'/>
+<path d='M.5-.5l+2e-1,1E1a1 1 0 00.5 .5z' fill='currentColor' filter='drop-shadow(1px 2px red)'/>
+<path d='M 0 0 L 1e-400 3' stroke='transparent'/>)");
     EXPECT_THAT(Build(), ElementsAre(HasSubstr("A.svg:3: Opening and ending tag mismatch"),
                                      HasSubstr("B.svg:2: unknown setting 'data-pivto'; did you "
                                                "mean 'data-pivot'"),
                                      HasSubstr("B.svg:3: data-resolution must be a positive"),
                                      HasSubstr("C.svg:1: the drawing needs a viewBox"),
                                      HasSubstr("D.svg:1: the borders leave no middle"),
-                                     HasSubstr("E.svg:1: it would be"), HasSubstr("F.png")));
+                                     HasSubstr("E.svg:1: it would be"), HasSubstr("F.png"),
+                                     "G.svg:3: fill: 'blu' is not a colour",
+                                     "G.svg:4: stroke: '#12345' is not a colour",
+                                     "G.svg:5: filter: '#0E1630GG' is neither a length nor a "
+                                     "colour",
+                                     "H.svg:3: d: the number '1e400' is not finite",
+                                     "H.svg:5: d: 'nan' is not a number",
+                                     "H.svg:5: d: 'inf' is not a number",
+                                     "H.svg:6: points: the number '-1e999' is not finite"));
     EXPECT_TRUE(Load("Sound"));
+    EXPECT_TRUE(Load("Fine"));
 }
 
 }  // namespace

@@ -57,5 +57,30 @@ TEST_F(Packer, ReportsAllMistakesInOneRun) {
                     "Pier.yaml:2: there is no resource 'Baot' (.yaml); did you mean 'Boat'?"));
 }
 
+TEST_F(Packer, RefusesEmptyLevelsAndLinksOutOfTheSources) {
+    const engine::TemporaryFolder elsewhere;
+    engine::WriteWholeFile(elsewhere.Path() / "Secret.yaml", "tag: A");
+    WriteSource("Props/Lamp.yaml", "tag: B");
+    std::filesystem::create_symlink("Lamp.yaml", source.Path() / "Props/Alias.yaml");
+    std::filesystem::create_symlink(elsewhere.Path() / "Secret.yaml",
+                                    source.Path() / "Props/Out.yaml");
+    std::filesystem::create_symlink(elsewhere.Path(), source.Path() / "Shared");
+    WriteSource("Levels/Blank.yaml", "");
+    WriteSource("Levels/Braces.yaml", "# Nothing yet.\n\n{}\n");
+    WriteSource("Levels/Swap.yaml", "name: Swap");
+    PackResult result = Build();
+    CheckStore(result.problems);
+    const std::string outside = std::filesystem::canonical(elsewhere.Path()).string();
+    EXPECT_THAT(result.problems.Lines(),
+                ElementsAre(fmt::format("Props/Out.yaml:1: it links to {}/Secret.yaml, outside "
+                                        "the sources",
+                                        outside),
+                            fmt::format("Shared:1: it links to {}, outside the sources", outside),
+                            "Levels/Blank.yaml:1: the level is empty",
+                            "Levels/Braces.yaml:3: the level is empty"));
+    EXPECT_EQ(engine::ReadWholeFile(StoreFolder() / "Props/Alias.yaml"), "tag: B");
+    EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "Props/Out.yaml"));
+}
+
 }  // namespace
 }  // namespace pack

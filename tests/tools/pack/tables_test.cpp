@@ -4,6 +4,7 @@
 #include "game/data/configs/language_configs.h"
 #include "game/data/configs/world_configs.h"
 #include "pack/packer.h"
+#include "pack/sound/wave.h"
 #include "support/engine_test.h"
 
 namespace pack {
@@ -19,9 +20,16 @@ protected:
     void WriteSource(std::string_view file, std::string_view text) {
         engine::WriteWholeFile(_source.Path() / "Configs" / file, text);
     }
+    /// Beside the tables, such as a panel or a dialogue that they name.
+    void WriteResource(std::string_view file, std::string_view text) {
+        engine::WriteWholeFile(_source.Path() / file, text);
+    }
+    std::filesystem::path SourcePath(std::string_view file) const { return _source.Path() / file; }
 
+    /// As the packer does: all resources are checked before the tables.
     std::vector<std::string> Pack() {
         PackResult result = BuildStore(_source.Path(), StoreFolder());
+        CheckStore(result.problems);
         CheckTableLinks(_source.Path(), result.problems);
         return result.problems.Lines();
     }
@@ -77,6 +85,36 @@ TEST_F(TableBuilder, ReportsEveryMistakeWithItsLine) {
             HasSubstr("LoadingConfig.csv:2: title: LanguageConfig has no row 7"),
             HasSubstr("LoadingConfig.csv:2: image: there is no resource 'Art/Tip' (.sprite)"),
             HasSubstr("EntityConfig.csv:2: path: there is no resource 'Nobody' (.yaml)")));
+}
+
+TEST_F(TableBuilder, EveryPathOfARowMustNameWhatTheGameLoadsFromIt) {
+    WriteResource("UI/Notebook.yaml", "name: Notebook");
+    WriteResource("UI/Skins/Strip.yaml", "name: Strip");
+    WriteResource("Dialogues/Quay/Gull.dialogue.yaml", "lines:\n  - {cn: 嘎, en: Caw}\n");
+    WriteResource("Sound/Mix.buses.yaml", "Master:");
+    Wave{.samples = {0.5f, -0.5f}}.WriteWav(SourcePath("Sound/Tick.wav"));
+    WriteResource("Sound/UI.bank.yaml",
+                  "bus: bus:/Master\nevents:\n  event:/UI/Tick: {clips: [Sound/Tick]}");
+    WriteSource("DialogueSkinConfig.csv", "id,ui_name\n1,Skins/Strip\n2,Skins/Stripe");
+    WriteSource("DialogueConfig.csv",
+                "id,asset_path,skin_id\n10,Dialogues/Quay/Gull,1\n11,Dialogues/Quay/Gul,1");
+    WriteSource("LittleGameConfig.csv", "id,prefab_name\n20,Notebook\n21,Notebok");
+    WriteSource("PhotoConfig.csv",
+                "id,low_prefab,middle_prefab,high_prefab\n30,Notebook,Notebook,Lens");
+    WriteSource("DialogueSoundConfig.csv",
+                "id,sound_effect_event\n40,event:/UI/Tick\n41,event:/UI/Tock");
+    EXPECT_THAT(
+        Pack(),
+        UnorderedElementsAre(
+            "Configs/DialogueSkinConfig.csv:3: ui_name: there is no resource 'UI/Skins/Stripe' "
+            "(.yaml); did you mean 'UI/Skins/Strip'?",
+            "Configs/DialogueConfig.csv:3: asset_path: there is no resource "
+            "'Dialogues/Quay/Gul' (.dialogue.yaml); did you mean 'Dialogues/Quay/Gull'?",
+            "Configs/LittleGameConfig.csv:3: prefab_name: there is no resource 'UI/Notebok' "
+            "(.yaml); did you mean 'UI/Notebook'?",
+            HasSubstr("Configs/PhotoConfig.csv:2: high_prefab: there is no resource 'UI/Lens'"),
+            "Configs/DialogueSoundConfig.csv:3: sound_effect_event: there is no sound event "
+            "'event:/UI/Tock'; did you mean 'event:/UI/Tick'?"));
 }
 
 }  // namespace

@@ -173,6 +173,10 @@ void BuildAtlas(JobContext& context, std::string_view folder,
     WritePages(context, folder, pieces);
 }
 
+/// Counts the changes to what is checked or made of drawings, so that a store made before one is
+/// built again.
+constexpr int kAtlasVersion = 2;
+
 }  // namespace
 
 std::vector<Job> PlanAtlases(const std::vector<std::string>& files) {
@@ -195,6 +199,7 @@ std::vector<Job> PlanAtlases(const std::vector<std::string>& files) {
         jobs.push_back({
             .name = "atlas " + folder,
             .inputs = inputs,
+            .version = kAtlasVersion,
             .run = [folder, inputs](JobContext& context) { BuildAtlas(context, folder, inputs); },
         });
     }

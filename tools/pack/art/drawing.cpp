@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 
 #include "engine/object/types/reader.h"
+#include "pack/art/svg_values.h"
 
 namespace pack {
 
@@ -171,6 +172,7 @@ void ReadSvg(Reader& reader, std::string_view text, Drawing& drawing) {
     }
     const int rootLine = LineAt(text, root);
     ReadSettings(reader, text, root, std::min(text.find('>', root), text.size()), drawing);
+    CheckSvgValues(reader, text);
     drawing.size = SizeOf(svg.get());
     if (drawing.size.x <= 0.0f || drawing.size.y <= 0.0f) {
         reader.Report(rootLine, "the drawing needs a viewBox, or a width and a height");

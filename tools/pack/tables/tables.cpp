@@ -2,7 +2,9 @@
 
 #include "engine/assets/files.h"
 #include "engine/assets/resource_store.h"
+#include "engine/audio/sound_library.h"
 #include "game/data/configs/config_mgr.h"
+#include "pack/packer.h"
 #include "pack/tables/table_source.h"
 
 namespace pack {
@@ -63,8 +65,8 @@ class LinkChecker {
 public:
     LinkChecker(const std::filesystem::path& source, engine::Problems& problems)
         : _problems(problems) {
-        const std::vector<std::string> files = engine::ListFiles(source);
         engine::Problems reportedWhenBuilding;
+        const std::vector<std::string> files = ListSources(source, reportedWhenBuilding);
         for (const ConfigInfo* info : game::AllConfigInfos()) {
             TableSource& table = _tables.try_emplace(info, *info).first->second;
             for (const std::string& file : FilesOf(*info, files)) {
@@ -117,9 +119,19 @@ private:
     }
 
     void Check(const Cell& cell, const std::string& path) {
-        const std::string_view extension = cell.field.link.extension;
-        if (!path.empty() && !extension.empty() && !engine::Resources().Exists(path, extension)) {
-            Report(cell, engine::Resources().DescribeMissing(path, extension));
+        const game::ConfigLink& link = cell.field.link;
+        if (path.empty()) {
+            return;
+        }
+        if (link.isSoundEvent) {
+            if (const std::string missing = engine::CheckSoundEvent(path); !missing.empty()) {
+                Report(cell, missing);
+            }
+            return;
+        }
+        const std::string resource = std::string(link.folder).append(path);
+        if (!link.extension.empty() && !engine::Resources().Exists(resource, link.extension)) {
+            Report(cell, engine::Resources().DescribeMissing(resource, link.extension));
         }
     }
 

@@ -41,6 +41,7 @@ Record PixelAt(Play& play, const Target& at) {
 
 void DefineMachineVerbs(Script& script, Play& play) {
     script.Define("system_language", [&](SystemLanguage language) { play.SetLanguage(language); });
+    script.Define("browser", [&](bool available) { play.SetBrowser(available); });
     script.Define("window", [&](int width, int height) { SetDesktopSize(play, {width, height}); });
     script.Define("resize_window", [&](int width, int height) {
         play.Start();

@@ -14,6 +14,7 @@ void DefineVerbs(Script& script, Play& play) {
     DefineWorldVerbs(script, play);
     DefineSoundVerbs(script, play);
     DefineStoreVerbs(script, play);
+    DefineSaveFileVerbs(script, play);
 }
 
 }  // namespace playtest

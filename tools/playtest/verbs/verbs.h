@@ -22,5 +22,6 @@ void DefineGameVerbs(Script& script, Play& play);
 void DefineWorldVerbs(Script& script, Play& play);
 void DefineSoundVerbs(Script& script, Play& play);
 void DefineStoreVerbs(Script& script, Play& play);
+void DefineSaveFileVerbs(Script& script, Play& play);
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
 #include "game/world/game_manager.h"
+#include "game/world/quest_mgr.h"
 #include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
@@ -70,6 +71,21 @@ void DefineWorldVerbs(Script& script, Play& play) {
             saves.push_back(DescribeSave(*entry));
         }
         return saves;
+    });
+
+    script.Define("quests", [&] {
+        play.Start();
+        std::vector<Record> open;
+        for (const auto& quest : QuestMgr::Instance().CurrentQuestData()) {
+            const auto& steps = quest->SubQuest();
+            const auto done =
+                std::ranges::count_if(steps, [](const auto& step) { return step->IsFinish(); });
+            open.push_back({{"id", quest->ID()},
+                            {"steps", static_cast<int>(steps.size())},
+                            {"steps_done", static_cast<int>(done)},
+                            {"percent", static_cast<int>(std::lround(quest->Percentage() * 100))}});
+        }
+        return open;
     });
 
     script.Define("focus_role", [&] {

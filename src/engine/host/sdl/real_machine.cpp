@@ -1,11 +1,18 @@
 // What the environment of a Linux desktop says about its user.
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
+#include <thread>
+#include <vector>
 
-#include <SDL_misc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/host/platform.h"
+
+extern char** environ;
 
 namespace engine {
 
@@ -53,6 +60,58 @@ std::string_view PreferredLocale() {
     return "";
 }
 
+/// Hands pages to the desktop's opener. The opener says at once when it finds nothing to show a
+/// page with; but a browser that it starts may keep it waiting for as long as the browser runs.
+/// So it is given a moment to answer, and after that the page counts as shown.
+class PageOpener {
+public:
+    PageOpener() = default;
+    PageOpener(const PageOpener&) = delete;
+    PageOpener& operator=(const PageOpener&) = delete;
+
+    ~PageOpener() { ReapFinished(); }
+
+    bool Open(const std::string& url) {
+        using namespace std::chrono_literals;
+        constexpr auto kLongestAnswer = 1500ms;
+        constexpr auto kPoll = 10ms;
+        ReapFinished();
+        std::string program = "xdg-open";
+        std::string address = url;
+        std::vector<char*> arguments{program.data(), address.data(), nullptr};
+        pid_t opener = 0;
+        if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) !=
+            0) {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            const pid_t ended = waitpid(opener, &status, WNOHANG);
+            if (ended == opener) {
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            if (ended < 0) {
+                return false;
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        _stillRunning.push_back(opener);
+        return true;
+    }
+
+private:
+    /// Openers that outlasted their moment end with their browsers.
+    void ReapFinished() {
+        std::erase_if(_stillRunning, [](pid_t opener) {
+            int status = 0;
+            return waitpid(opener, &status, WNOHANG) != 0;
+        });
+    }
+
+    std::vector<pid_t> _stillRunning;
+};
+
 }  // namespace
 
 Machine Machine::Real(std::string_view folderName) {
@@ -61,7 +120,8 @@ Machine Machine::Real(std::string_view folderName) {
         .desktopFolder = DesktopFolder(),
         .language = LanguageOfLocale(PreferredLocale()),
         // The address is one argument of the system's opener; no shell reads it.
-        .browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+        .browser = [opener = std::make_shared<PageOpener>()](
+                       const std::string& url) { return opener->Open(url); },
     };
 }
 

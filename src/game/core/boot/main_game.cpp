@@ -20,6 +20,7 @@
 #include "game/core/main_context.h"
 #include "game/core/timing/timer.h"
 #include "game/data/saves/game_data_manager.h"
+#include "game/data/saves/profile_data.h"
 #include "game/data/saves/setting_data.h"
 #include "game/dialogue/graph/chat_node_manager.h"
 #include "game/dialogue/lua/lua_helper.h"
@@ -42,8 +43,8 @@ constexpr int kHighFrameRate = 60;
 constexpr std::string_view kConsolePanel = "ConsolePanel";
 constexpr std::string_view kFpsPanel = "FPSPanel";
 constexpr std::string_view kLastingPanels[] = {
-    kConsolePanel, "TransitionPanel", "TransitionPanel_CG",
-    "SavePanel",   "ArchivesTips",    "DialogueUnlockPanel",
+    kConsolePanel,    "TransitionPanel", "TransitionPanel_CG",  "SavePanel",
+    "SaveFailedTips", "ArchivesTips",    "DialogueUnlockPanel",
 };
 
 /// Keeps the frame's length, which the engine does not tell inside a fixed step.
@@ -177,6 +178,7 @@ engine::Routine MainGame::Initialize() {
     if (_isWeGame) {
         GameDataManager::UsePlayerFolders(Wegame_GetPlayerID);
     }
+    ProfileData::CheckProfilesWith(GameManager::CheckProfile);
     Owner().AddComponent<TimerManager>();
     Owner().AddComponent<ManagerController>();
     Log::Info("管理器初始化完毕!");
@@ -222,11 +224,9 @@ void MainGame::EnableConsoleKey() {
 }
 
 void MainGame::MakeFirstSettings() const {
-    const bool readsChinese = TheSystemLanguage() == engine::SystemLanguage::ChineseSimplified ||
-                              TheSystemLanguage() == engine::SystemLanguage::ChineseTraditional;
     SettingData& settings = SettingData::Instance();
     settings.SetIsInit(true);
-    settings.SetLanguageId(readsChinese ? kChineseId : kEnglishId);
+    settings.SetLanguageId(SettingData::SystemLanguageId());
     GameDataManager::Instance().Save(GameDataType::SettingData);
     GameDataManager::Instance().WriteToFile(GameDataType::SettingData);
     LangMgr::ChangeLanguage(settings.LanguageId());

@@ -38,6 +38,8 @@ public:
 
     /// Null while there is no bound.
     engine::Ref<engine::PolygonCollider> MapBound() const { return _mapBound; }
+    /// The last one set, which is saved.
+    const engine::Rect& Bound() const { return _bound; }
     void SetBound(const engine::Rect& bound);
     void CancelBound();
 

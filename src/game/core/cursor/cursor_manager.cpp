@@ -47,7 +47,7 @@ bool CursorManager::IsEnableCursor() const {
     if (GameUtil::IsMobile() || _isDisableCursor || !_gameInput) {
         return false;
     }
-    if (!IsPlatform()) {
+    if (IsMouseInCharge()) {
         return true;
     }
     if (_isShowDialogueRecordPanel) {
@@ -62,8 +62,39 @@ bool CursorManager::IsPlatform() const {
     return input.InputMode() != InputModeEnum::KeyboardMouse || input.IsOnlyKeyboard();
 }
 
+bool CursorManager::IsMouseInCharge() const {
+    return !IsPlatform() && !_isResting;
+}
+
+void CursorManager::RestUntilMouseMoves() {
+    _isResting = true;
+    if (_currentCursor) {
+        RefreshCursor();
+    }
+}
+
+void CursorManager::OnAwake() {
+    // Before the pointer's events of the frame are handed out, which only an active cursor clicks.
+    engine::Devices().changed.Connect(*this, [this] { FollowDevices(); });
+}
+
 void CursorManager::Start() {
     _gameInput = GameInputManager::Instance();
+}
+
+void CursorManager::FollowDevices() {
+    const engine::Input& devices = engine::Devices();
+    const bool pointed = devices.MouseMotion() != engine::Vec2() ||
+                         devices.MouseButtons().AnyWentDown() || devices.Wheel() != engine::Vec2();
+    const bool keyed = devices.Keys().AnyWentDown() ||
+                       std::ranges::any_of(devices.Pads(), [](const engine::Pad& pad) {
+                           return pad.buttons.AnyWentDown();
+                       });
+    // Of the two in one frame, the mouse counts.
+    const bool resting = pointed ? false : keyed || _isResting;
+    if (std::exchange(_isResting, resting) != resting && _currentCursor) {
+        RefreshCursor();
+    }
 }
 
 void CursorManager::Update() {

@@ -10,6 +10,9 @@ namespace game {
 class GameInputManager;
 
 /// Shows one of the game's own cursors, the rows of `CursorSkinConfig`, for the system's pointer.
+///
+/// The cursor is the mouse's: it rests while the keys or a pad are in use, and during a chapter's
+/// card, a cut-scene and the credits, and comes back as soon as the mouse moves or clicks.
 class CursorManager final : public SingleMono<CursorManager> {
 public:
     static constexpr int kOrdinaryCursor = 1;
@@ -30,6 +33,11 @@ public:
     /// A pad or the keyboard steers the cursor.
     bool IsPlatform() const;
 
+    /// Keyboard and mouse are the input, and the mouse has been used since the last key.
+    bool IsMouseInCharge() const;
+    /// For a moment that is watched, not pointed at: the cursor rests until the mouse moves.
+    void RestUntilMouseMoves();
+
     /// For a scene that takes the pointer over.
     bool IsDisableCursor() const { return _isDisableCursor; }
     void SetIsDisableCursor(bool disable) { _isDisableCursor = disable; }
@@ -38,9 +46,12 @@ public:
     void SetIsShowDialogueRecordPanel(bool shown) { _isShowDialogueRecordPanel = shown; }
 
 private:
+    void OnAwake() override;
     void Start() override;
     void Update() override;
 
+    /// After each device event: a key rests the cursor, the mouse wakes it.
+    void FollowDevices();
     void RefreshCursor();
 
     std::map<int, engine::Ref<BaseCursor>> _cache;
@@ -48,6 +59,7 @@ private:
     BaseCursor::State _state = BaseCursor::State::Normal;
     bool _isDisableCursor = false;
     bool _isShowDialogueRecordPanel = false;
+    bool _isResting = false;  ///< Until the mouse moves or clicks.
     engine::Ref<GameInputManager> _gameInput;
 };
 

@@ -69,9 +69,9 @@ ConfigInfo GameArchivesConfig::Describe() {
 ConfigInfo PhotoConfig::Describe() {
     return ConfigInfo::Of<PhotoConfig>("PhotoConfig")
         .Field("name", &PhotoConfig::name)
-        .Field("low_prefab", &PhotoConfig::low_prefab)
-        .Field("middle_prefab", &PhotoConfig::middle_prefab)
-        .Field("high_prefab", &PhotoConfig::high_prefab)
+        .Field("low_prefab", &PhotoConfig::low_prefab, links::kPanel)
+        .Field("middle_prefab", &PhotoConfig::middle_prefab, links::kPanel)
+        .Field("high_prefab", &PhotoConfig::high_prefab, links::kPanel)
         .Field("low_photo", &PhotoConfig::low_photo, links::kSprite)
         .Field("middle_photo", &PhotoConfig::middle_photo, links::kSprite)
         .Field("high_photo", &PhotoConfig::high_photo, links::kSprite)

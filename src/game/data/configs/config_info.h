@@ -20,6 +20,10 @@ struct ConfigLink {
     const ConfigInfo& (*table)() = nullptr;
     /// For paths, and for ids of texts that are paths: that of the resource.
     std::string_view extension;
+    /// Put before the path by the code that loads it, as "UI/" is before a panel's name.
+    std::string_view folder;
+    /// For names of sound events, which the banks define.
+    bool isSoundEvent = false;
 };
 
 struct ConfigField {

@@ -19,6 +19,10 @@ constexpr ConfigLink kFont{.extension = engine::Font::kExtension};
 constexpr ConfigLink kMaterial{.extension = engine::Material::kExtension};
 constexpr ConfigLink kSprite{.extension = engine::Sprite::kExtension};
 constexpr ConfigLink kTemplate{.extension = engine::Template::kExtension};
+/// A panel's name: its template below "UI/".
+constexpr ConfigLink kPanel{.extension = engine::Template::kExtension, .folder = "UI/"};
+constexpr ConfigLink kDialogue{.extension = ".dialogue.yaml"};
+constexpr ConfigLink kSoundEvent{.isSoundEvent = true};
 
 /// A text that is a sprite's path, so that each language can have its own picture.
 constexpr ConfigLink kLocalSprite{kText.table, kSprite.extension};

@@ -6,7 +6,7 @@ namespace game {
 
 ConfigInfo DialogueConfig::Describe() {
     return ConfigInfo::Of<DialogueConfig>("DialogueConfig")
-        .Field("asset_path", &DialogueConfig::asset_path)
+        .Field("asset_path", &DialogueConfig::asset_path, links::kDialogue)
         .Field("name", &DialogueConfig::name)
         .Field("comment", &DialogueConfig::comment)
         .Field("skin_id", &DialogueConfig::skin_id, links::kRow<DialogueSkinConfig>);
@@ -14,14 +14,14 @@ ConfigInfo DialogueConfig::Describe() {
 
 ConfigInfo DialogueSkinConfig::Describe() {
     return ConfigInfo::Of<DialogueSkinConfig>("DialogueSkinConfig")
-        .Field("ui_name", &DialogueSkinConfig::ui_name)
+        .Field("ui_name", &DialogueSkinConfig::ui_name, links::kPanel)
         .Field("name", &DialogueSkinConfig::name);
 }
 
 ConfigInfo DialogueSoundConfig::Describe() {
     return ConfigInfo::Of<DialogueSoundConfig>("DialogueSoundConfig")
         .Field("name", &DialogueSoundConfig::name)
-        .Field("sound_effect_event", &DialogueSoundConfig::sound_effect_event);
+        .Field("sound_effect_event", &DialogueSoundConfig::sound_effect_event, links::kSoundEvent);
 }
 
 ConfigInfo DialogLockConfig::Describe() {

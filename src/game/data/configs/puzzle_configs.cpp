@@ -6,7 +6,7 @@ namespace game {
 
 ConfigInfo LittleGameConfig::Describe() {
     return ConfigInfo::Of<LittleGameConfig>("LittleGameConfig")
-        .Field("prefab_name", &LittleGameConfig::prefab_name)
+        .Field("prefab_name", &LittleGameConfig::prefab_name, links::kPanel)
         .Field("name", &LittleGameConfig::name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/log.h"
 #include "game/data/records/ordered_map.h"
+#include "game/data/records/read_warnings.h"
 
 namespace game {
 namespace {
@@ -56,12 +57,11 @@ std::string GetTab(int depth) {
     return std::string(depth, '\t');
 }
 
-using ComponentKeys = std::array<std::string_view, 4>;
-constexpr ComponentKeys kVectorKeys{"x", "y", "z", "w"};
-constexpr ComponentKeys kRectKeys{"x", "y", "width", "height"};
+constexpr std::array<std::string_view, 4> kVectorKeys{"x", "y", "z", "w"};
+constexpr std::array<std::string_view, 4> kRectKeys{"x", "y", "width", "height"};
 
 template <class Vector>
-CommonDataPtr RecordOf(Vector vector, const ComponentKeys& keys = kVectorKeys) {
+CommonDataPtr RecordOf(Vector vector, const std::array<std::string_view, 4>& keys = kVectorKeys) {
     const CommonDataPtr record = CommonData::Create();
     for (int i = 0; i < Vector::length(); ++i) {
         record->SetValue(keys[i], vector[i]);
@@ -69,17 +69,16 @@ CommonDataPtr RecordOf(Vector vector, const ComponentKeys& keys = kVectorKeys) {
     return record;
 }
 
-template <class Vector>
-Vector VectorOf(const CommonDataPtr& record, Vector fallback,
-                const ComponentKeys& keys = kVectorKeys) {
-    if (!record) {
-        return fallback;
+std::string TextOf(auto vector) {
+    std::string text = "(";
+    for (int i = 0; i < decltype(vector)::length(); ++i) {
+        text += fmt::format("{}{}", i == 0 ? "" : ", ", vector[i]);
     }
-    Vector vector;
-    for (int i = 0; i < Vector::length(); ++i) {
-        vector[i] = record->GetValue<typename Vector::value_type>(keys[i]);
-    }
-    return vector;
+    return text + ")";
+}
+
+void RefuseValue(std::string_view key, std::string_view value) {
+    ReadWarnings::Log(fmt::format("存档数值无效,改用默认值:{} = {}", key, value));
 }
 
 }  // namespace
@@ -127,7 +126,12 @@ std::int64_t CommonData::GetLong(std::string_view key, std::int64_t fallback) co
 }
 
 float CommonData::GetFloat(std::string_view key, float fallback) const {
-    return Get(_floatValue, key, fallback);
+    const float* value = Find(_floatValue, key);
+    if (value && !std::isfinite(*value)) {
+        RefuseValue(key, fmt::format("{}", *value));
+        return fallback;
+    }
+    return value ? *value : fallback;
 }
 
 bool CommonData::GetBool(std::string_view key, bool fallback) const {
@@ -146,12 +150,37 @@ CommonDataPtr CommonData::GetObject(std::string_view key, CommonDataPtr fallback
     return Get(_objectValue, key, std::move(fallback));
 }
 
+template <class Vector>
+std::optional<Vector> CommonData::GetComponents(std::string_view key,
+                                                const ComponentKeys& names) const {
+    const CommonDataPtr record = GetObject(key);
+    if (!record) {
+        return std::nullopt;
+    }
+    constexpr bool kIsFloat = std::same_as<typename Vector::value_type, float>;
+    Vector vector;
+    bool isFinite = true;
+    for (int i = 0; i < Vector::length(); ++i) {
+        if constexpr (kIsFloat) {
+            vector[i] = Get(record->_floatValue, names[i], 0.0f);
+            isFinite = isFinite && std::isfinite(vector[i]);
+        } else {
+            vector[i] = Get(record->_intValue, names[i], 0);
+        }
+    }
+    if (!isFinite) {
+        RefuseValue(key, TextOf(vector));
+        return std::nullopt;
+    }
+    return vector;
+}
+
 void CommonData::SetValue(std::string_view key, engine::Vec2 value) {
     SetValue(key, RecordOf(value));
 }
 
 engine::Vec2 CommonData::GetVector2(std::string_view key, engine::Vec2 fallback) const {
-    return VectorOf(GetObject(key), fallback);
+    return GetComponents<engine::Vec2>(key, kVectorKeys).value_or(fallback);
 }
 
 void CommonData::SetValue(std::string_view key, engine::Vec3 value) {
@@ -159,7 +188,7 @@ void CommonData::SetValue(std::string_view key, engine::Vec3 value) {
 }
 
 engine::Vec3 CommonData::GetVector3(std::string_view key, engine::Vec3 fallback) const {
-    return VectorOf(GetObject(key), fallback);
+    return GetComponents<engine::Vec3>(key, kVectorKeys).value_or(fallback);
 }
 
 void CommonData::SetValue(std::string_view key, engine::Vec4 value) {
@@ -167,7 +196,7 @@ void CommonData::SetValue(std::string_view key, engine::Vec4 value) {
 }
 
 engine::Vec4 CommonData::GetVector4(std::string_view key, engine::Vec4 fallback) const {
-    return VectorOf(GetObject(key), fallback);
+    return GetComponents<engine::Vec4>(key, kVectorKeys).value_or(fallback);
 }
 
 void CommonData::SetValue(std::string_view key, engine::Vec2i value) {
@@ -175,7 +204,7 @@ void CommonData::SetValue(std::string_view key, engine::Vec2i value) {
 }
 
 engine::Vec2i CommonData::GetVector2Int(std::string_view key, engine::Vec2i fallback) const {
-    return VectorOf(GetObject(key), fallback);
+    return GetComponents<engine::Vec2i>(key, kVectorKeys).value_or(fallback);
 }
 
 void CommonData::SetValue(std::string_view key, glm::ivec3 value) {
@@ -183,7 +212,7 @@ void CommonData::SetValue(std::string_view key, glm::ivec3 value) {
 }
 
 glm::ivec3 CommonData::GetVector3Int(std::string_view key, glm::ivec3 fallback) const {
-    return VectorOf(GetObject(key), fallback);
+    return GetComponents<glm::ivec3>(key, kVectorKeys).value_or(fallback);
 }
 
 void CommonData::SetValue(std::string_view key, const engine::Rect& value) {
@@ -191,9 +220,8 @@ void CommonData::SetValue(std::string_view key, const engine::Rect& value) {
 }
 
 engine::Rect CommonData::GetRect(std::string_view key, const engine::Rect& fallback) const {
-    const CommonDataPtr record = GetObject(key);
-    const engine::Vec4 rect = VectorOf(record, engine::Vec4(), kRectKeys);
-    return record ? engine::Rect::FromSize({rect.x, rect.y}, {rect.z, rect.w}) : fallback;
+    const std::optional<engine::Vec4> rect = GetComponents<engine::Vec4>(key, kRectKeys);
+    return rect ? engine::Rect::FromSize({rect->x, rect->y}, {rect->z, rect->w}) : fallback;
 }
 
 void CommonData::SetValue(std::string_view key, const RectInt& value) {
@@ -201,9 +229,8 @@ void CommonData::SetValue(std::string_view key, const RectInt& value) {
 }
 
 RectInt CommonData::GetRectInt(std::string_view key, const RectInt& fallback) const {
-    const CommonDataPtr record = GetObject(key);
-    const glm::ivec4 rect = VectorOf(record, glm::ivec4(), kRectKeys);
-    return record ? RectInt{rect.x, rect.y, rect.z, rect.w} : fallback;
+    const std::optional<glm::ivec4> rect = GetComponents<glm::ivec4>(key, kRectKeys);
+    return rect ? RectInt{rect->x, rect->y, rect->z, rect->w} : fallback;
 }
 
 void CommonData::SetCustomData(std::string_view key, ICustomSave* object) {
@@ -244,7 +271,15 @@ std::string CommonData::EntryValue(int entry) {
     return fmt::format("Value:{0}", entry);
 }
 
-int CommonData::CheckedCount(std::string_view countKey) const {
+CommonDataPtr CommonData::CollectionUnder(std::string_view key) const {
+    const CommonDataPtr collection = GetObject(key);
+    if (!collection && HoldsOtherThan(key, Kind::Object)) {
+        throw ReadFailure(fmt::format("'{}' holds another kind of value than a collection", key));
+    }
+    return collection;
+}
+
+int CommonData::CheckedCount(std::string_view key, std::string_view countKey) const {
     // Null items are counted without being stored, so a count may exceed what is there.
     constexpr int kMostMissingItems = 1024;
     const auto sizeOf = [](const auto&... maps) { return (std::ssize(EntriesOf(maps)) + ...); };
@@ -252,10 +287,18 @@ int CommonData::CheckedCount(std::string_view countKey) const {
                                          _longValue, _objectValue, _byteDatas);
     const int count = GetInt(countKey);
     if (count < 0 || count > stored + kMostMissingItems) {
-        throw ReadFailure(
-            fmt::format("'{}' is {} in a record of {} values", countKey, count, stored));
+        throw ReadFailure(fmt::format("'{}' counts {} items ('{}') in a record of {} values", key,
+                                      count, countKey, stored));
     }
     return count;
+}
+
+bool CommonData::HoldsOtherThan(std::string_view key, Kind kind) const {
+    const auto holds = [&](Kind of, const auto& map) { return of != kind && Find(map, key); };
+    return holds(Kind::Int, _intValue) || holds(Kind::Bool, _boolValue) ||
+           holds(Kind::Float, _floatValue) || holds(Kind::String, _stringValue) ||
+           holds(Kind::Long, _longValue) || holds(Kind::Object, _objectValue) ||
+           holds(Kind::Bytes, _byteDatas);
 }
 
 void CommonData::RequireString(std::string_view key) const {
@@ -264,8 +307,14 @@ void CommonData::RequireString(std::string_view key) const {
     }
 }
 
-void CommonData::FailRepeatedKey(int entry) {
-    throw ReadFailure(fmt::format("'{}' of a dictionary repeats an earlier key", EntryKey(entry)));
+void CommonData::FailRepeatedKey(std::string_view key, int entry) {
+    throw ReadFailure(
+        fmt::format("'{}' of the dictionary '{}' repeats an earlier key", EntryKey(entry), key));
+}
+
+void CommonData::FailKind(std::string_view key, std::string_view item) {
+    throw ReadFailure(
+        fmt::format("'{}' of the collection '{}' holds another kind of value", item, key));
 }
 
 CommonDataPtr CommonData::CopyData() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,12 +143,16 @@ public:
 
     template <class T>
     std::vector<T> GetArray(std::string_view key, std::vector<T> fallback = {}) const {
-        const CommonDataPtr array = GetObject(key);
-        return array ? array->Items<std::vector<T>>(kLengthKey) : std::move(fallback);
+        const CommonDataPtr array = CollectionUnder(key);
+        return array ? array->Items<std::vector<T>>(key, kLengthKey) : std::move(fallback);
     }
 
     /// The getter for the fallback's type. A missing item of a collection reads as zero, null or a
-    /// fresh object. An absurd count, or a dictionary's repeated key, is a `ReadFailure`.
+    /// fresh object. An absurd count, a dictionary's repeated key, or a collection or an item that
+    /// is stored as another kind of value, is a `ReadFailure`.
+    ///
+    /// A float that is not finite, or a vector or rectangle with such a component, is refused: it
+    /// is logged with its key, and the fallback is given in its place.
     template <class T>
     T GetValue(std::string_view key, T fallback = {}) const;
     std::string GetValue(std::string_view key, const char* fallback) const {
@@ -190,20 +196,38 @@ private:
     using Map = std::unique_ptr<saved::OrderedMap<Value>>;
     using Path = std::vector<const CommonData*>;
 
+    using ComponentKeys = std::array<std::string_view, 4>;
+
     static constexpr std::string_view kCountKey = "Count";
     static constexpr std::string_view kLengthKey = "Length";
     static std::string EntryKey(int entry);
     static std::string EntryValue(int entry);
 
     void SetBool(std::string_view key, bool value);
+    /// Absent if the key holds no record, or one with a component that is not finite.
+    template <class Vector>
+    std::optional<Vector> GetComponents(std::string_view key, const ComponentKeys& names) const;
+
     void SetItems(std::string_view key, std::string_view countKey, auto& items);
+    /// The record of the collection under the key, which may be absent but not another value.
+    CommonDataPtr CollectionUnder(std::string_view key) const;
+    // `key` is that of this record, for the failures.
     template <saved::List List>
-    List Items(std::string_view countKey) const;
+    List Items(std::string_view key, std::string_view countKey) const;
     template <saved::Dictionary Dictionary>
-    Dictionary Entries() const;
-    int CheckedCount(std::string_view countKey) const;
+    Dictionary Entries(std::string_view key) const;
+    int CheckedCount(std::string_view key, std::string_view countKey) const;
+    /// The map that holds a value of type `T`.
+    enum class Kind { Int, Bool, Float, String, Long, Object, Bytes };
+    template <class T>
+    static constexpr Kind KindOf();
+    /// Fails if an item is stored as another kind of value than `T` would be.
+    template <class T>
+    void RequireKind(std::string_view key, std::string_view item) const;
+    bool HoldsOtherThan(std::string_view key, Kind kind) const;
     void RequireString(std::string_view key) const;
-    [[noreturn]] static void FailRepeatedKey(int entry);
+    [[noreturn]] static void FailRepeatedKey(std::string_view key, int entry);
+    [[noreturn]] static void FailKind(std::string_view key, std::string_view item);
 
     CommonDataPtr CopyData(Path& path) const;
     std::string GetStr(int depth, std::string_view title, Path& path) const;
@@ -269,12 +293,12 @@ T CommonData::GetValue(std::string_view key, T fallback) const {
     } else if constexpr (saved::SharedObject<T>) {
         return GetCustomData(key, fallback);
     } else if constexpr (saved::Dictionary<T>) {
-        const CommonDataPtr dictionary = GetObject(key);
-        return dictionary ? dictionary->Entries<T>() : std::move(fallback);
+        const CommonDataPtr dictionary = CollectionUnder(key);
+        return dictionary ? dictionary->Entries<T>(key) : std::move(fallback);
     } else {
         static_assert(saved::List<T>, "a record cannot hold this type");
-        const CommonDataPtr list = GetObject(key);
-        return list ? list->Items<T>(kCountKey) : std::move(fallback);
+        const CommonDataPtr list = CollectionUnder(key);
+        return list ? list->Items<T>(key, kCountKey) : std::move(fallback);
     }
 }
 
@@ -288,29 +312,60 @@ void CommonData::SetItems(std::string_view key, std::string_view countKey, auto&
 }
 
 template <saved::List List>
-List CommonData::Items(std::string_view countKey) const {
+List CommonData::Items(std::string_view key, std::string_view countKey) const {
+    using Item = typename List::value_type;
     List list;
-    for (int index = 0, count = CheckedCount(countKey); index < count; ++index) {
-        list.insert(list.end(), GetValue<typename List::value_type>(std::to_string(index)));
+    for (int index = 0, count = CheckedCount(key, countKey); index < count; ++index) {
+        const std::string item = std::to_string(index);
+        RequireKind<Item>(key, item);
+        list.insert(list.end(), GetValue<Item>(item));
     }
     return list;
 }
 
 template <saved::Dictionary Dictionary>
-Dictionary CommonData::Entries() const {
+Dictionary CommonData::Entries(std::string_view key) const {
     using Key = typename Dictionary::key_type;
     using Value = typename Dictionary::mapped_type;
     Dictionary dictionary;
-    for (int entry = 0, count = CheckedCount(kCountKey); entry < count; ++entry) {
+    for (int entry = 0, count = CheckedCount(key, kCountKey); entry < count; ++entry) {
         if constexpr (std::same_as<Key, std::string>) {
             RequireString(EntryKey(entry));
         }
-        Key key = GetValue<Key>(EntryKey(entry));
-        if (!dictionary.emplace(std::move(key), GetValue<Value>(EntryValue(entry))).second) {
-            FailRepeatedKey(entry);
+        RequireKind<Key>(key, EntryKey(entry));
+        RequireKind<Value>(key, EntryValue(entry));
+        Key name = GetValue<Key>(EntryKey(entry));
+        if (!dictionary.emplace(std::move(name), GetValue<Value>(EntryValue(entry))).second) {
+            FailRepeatedKey(key, entry);
         }
     }
     return dictionary;
+}
+
+template <class T>
+constexpr CommonData::Kind CommonData::KindOf() {
+    if constexpr (std::same_as<T, int> || saved::Enum<T>) {
+        return Kind::Int;
+    } else if constexpr (std::same_as<T, bool>) {
+        return Kind::Bool;
+    } else if constexpr (std::same_as<T, float>) {
+        return Kind::Float;
+    } else if constexpr (std::same_as<T, std::string>) {
+        return Kind::String;
+    } else if constexpr (std::same_as<T, std::int64_t>) {
+        return Kind::Long;
+    } else if constexpr (std::same_as<T, ByteArray>) {
+        return Kind::Bytes;
+    } else {
+        return Kind::Object;
+    }
+}
+
+template <class T>
+void CommonData::RequireKind(std::string_view key, std::string_view item) const {
+    if (HoldsOtherThan(item, KindOf<T>())) {
+        FailKind(key, item);
+    }
 }
 
 }  // namespace game

@@ -31,6 +31,10 @@ public:
     CommonDataPtr OnSaveData() final;
     void CreateData() final;
 
+    /// Throws a `ReadFailure` if what has just been loaded is damaged in a way that loading alone
+    /// does not tell. A save file is checked so before its data is taken.
+    virtual void CheckLoaded() const {}
+
 protected:
     explicit GameDataBase(GameDataType type) : _className(NameOf(type)) {}
     ~GameDataBase() = default;

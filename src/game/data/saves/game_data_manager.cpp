@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/log.h"
 #include "game/data/records/common_data.h"
+#include "game/data/records/read_warnings.h"
 #include "game/data/saves/profile_data.h"
 #include "game/data/saves/setting_data.h"
 #include "game/data/saves/zip_helper.h"
@@ -88,8 +89,11 @@ template <class T>
 void GameDataManager::Register() {
     Log::Info(fmt::format("[初始化数据 {0}] 数据类型:{0}", NameOf(T::kDataType)));
     const auto tryOut = [](const CommonDataPtr& record) {
+        // What the load itself will log, it logs once.
+        const ReadWarnings::Silence silence;
         T scratch;
         CommonData::Load(record, scratch);
+        scratch.CheckLoaded();
     };
     _dataInstances.push_back({T::kDataType, &T::Instance(), tryOut});
 }
@@ -198,9 +202,27 @@ void GameDataManager::LoadFileToCache() {
     DeleteOldLog("Player-prev.log");
     for (const Registration& data : _dataInstances) {
         const fs::path file = GetDataPath(data.Name());
+        RemoveDrafts(file);
+        RemoveDrafts(BackupOf(file));
         if (!LoadFile(data, file)) {
             LoadFile(data, BackupOf(file));
         }
+    }
+}
+
+bool GameDataManager::HasMetDamage() const {
+    return _hasMetDamage || ReadWarnings::Count() > 0;
+}
+
+void GameDataManager::MeetDamage(std::string_view what) {
+    Log::Info(fmt::format("本次运行遇到损坏的存档:{}", what));
+    _hasMetDamage = true;
+}
+
+// A save that was killed leaves its draft, which nothing else would ever remove.
+void GameDataManager::RemoveDrafts(const fs::path& file) const {
+    for (const fs::path& draft : engine::RemoveDrafts(file)) {
+        Log::Info("删除中断的存档草稿:" + draft.string());
     }
 }
 
@@ -215,7 +237,7 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
         return false;
     }
     const bool loaded = Attempt(file.string(), [&] {
-        const std::string bytes = ZipHelper::Decompress(ReadBytes(file));
+        const std::string bytes = ZipHelper::Decompress(ReadBytes(file), file.string());
         const CommonDataPtr record = ParseRecord(bytes);
         data.tryOut(record);
         Log::Info(fmt::format("加载数据文件到缓存:{} Size:{}", data.Name(), bytes.size()));
@@ -223,25 +245,35 @@ bool GameDataManager::LoadFile(const Registration& data, const fs::path& file) {
     });
     if (!loaded) {
         Log::Waring(fmt::format("加载存储数据失败:{}", data.Name()));
+        _hasMetDamage = true;
     }
     return loaded;
 }
 
 bool GameDataManager::WriteToFile(std::optional<GameDataType> type) {
-    bool wroteAll = true;
+    _writeFailures.clear();
     for (const CachedData& data : _dataCache) {
         if (type && data.name != NameOf(*type)) {
             continue;
         }
-        if (!Attempt(data.name, [&] { WriteFile(data, !type); })) {
+        std::error_code error;
+        const bool written = Attempt(data.name, [&] {
+            try {
+                WriteFile(data, !type);
+            } catch (const std::system_error& failure) {
+                error = failure.code();
+                throw;
+            }
+        });
+        if (!written) {
             Log::Error("存档写入错误!");
-            wroteAll = false;
+            _writeFailures.push_back({data.name, error});
         }
     }
-    if (wroteAll) {
+    if (_writeFailures.empty()) {
         Log::Info("写入数据目录完毕:" + DataPath().string());
     }
-    return wroteAll;
+    return _writeFailures.empty();
 }
 
 void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) const {
@@ -252,7 +284,9 @@ void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) cons
     Log::Info(fmt::format("数据压缩率:{}", 1.0f - ratio));
 
     const fs::path file = GetDataPath(data.name);
-    if (refreshBackup) {
+    if (refreshBackup && HasMetDamage()) {
+        Log::Info(fmt::format("存档曾有损坏,本次运行保留备份:{}", data.name));
+    } else if (refreshBackup) {
         // A damaged file must never replace the backup, which may be the last good copy.
         const std::optional<std::string> previous =
             IsTooLongForASave(file) ? std::nullopt : engine::ReadWholeFile(file);
@@ -265,6 +299,7 @@ void GameDataManager::WriteFile(const CachedData& data, bool refreshBackup) cons
 }
 
 bool GameDataManager::IsReadable(std::string_view name, std::string_view fileBytes) const {
+    const ReadWarnings::Silence silence;
     return Attempt(name, [&] {
         const CommonDataPtr record = ParseRecord(ZipHelper::Decompress(fileBytes));
         if (const Registration* data = FindRegistration(name)) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/data/saves/game_data.h"
@@ -17,6 +18,12 @@ namespace game {
 /// Whatever returns a bool has logged its failure. Tell the player of success only on true.
 class GameDataManager final : public SingleScript<GameDataManager> {
 public:
+    /// A file that a write left as it was.
+    struct WriteFailure {
+        std::string name;
+        std::error_code error;  ///< None for a failure that is not the disk's.
+    };
+
     /// Gives each player of the PC store a save folder of their own. The entry object of that
     /// build calls it before the manager is first used.
     static void UsePlayerFolders(std::function<std::uint64_t()> playerId);
@@ -34,9 +41,18 @@ public:
 
     /// Only the write of all data refreshes the backups.
     bool WriteToFile(std::optional<GameDataType> type = {});
+    /// Those of the last write.
+    const std::vector<WriteFailure>& WriteFailures() const { return _writeFailures; }
 
     /// The backups stay.
     bool DeleteDataFile();
+
+    /// Whether this run has met a save file that could not be loaded, or data that had to be
+    /// repaired. Such a run writes no backups: they keep the last copies that were whole.
+    bool HasMetDamage() const;
+    /// For damage that the game meets in a record after loading it, such as a save that cannot be
+    /// taken up: the backups may hold its last whole copy.
+    void MeetDamage(std::string_view what);
 
     bool ExistData(std::string_view name) const { return FindData(name) != nullptr; }
     bool ExistData(GameDataType type) const { return ExistData(NameOf(type)); }
@@ -56,7 +72,7 @@ private:
 
         GameDataType type;
         IGameData* instance;
-        /// Throws if the class cannot load that record.
+        /// Throws if the class cannot load that record, or judges what it loads damaged.
         void (*tryOut)(const CommonDataPtr&);
     };
     struct CachedData {
@@ -71,6 +87,7 @@ private:
     const Registration* FindRegistration(std::string_view name) const;
 
     void LoadFileToCache();
+    void RemoveDrafts(const std::filesystem::path& file) const;
     void DeleteOldLog(std::string_view name) const;
     bool LoadFile(const Registration& data, const std::filesystem::path& file);
     void WriteFile(const CachedData& data, bool refreshBackup) const;
@@ -78,6 +95,8 @@ private:
 
     std::vector<Registration> _dataInstances;
     std::vector<CachedData> _dataCache;
+    std::vector<WriteFailure> _writeFailures;
+    bool _hasMetDamage = false;
 };
 
 }  // namespace game

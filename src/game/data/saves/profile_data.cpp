@@ -1,5 +1,6 @@
 #include "game/data/saves/profile_data.h"
 
+#include "engine/object/application.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/log.h"
 #include "game/data/records/common_data.h"
@@ -8,6 +9,10 @@ namespace game {
 namespace {
 
 constexpr int kNoId = -1;
+
+struct ProfileChecks {
+    std::vector<ProfileData::ProfileCheck> checks;
+};
 
 auto HasId(int id) {
     return [id](const CommonDataPtr& slot) { return slot && slot->GetInt(ProfileData::ID) == id; };
@@ -94,6 +99,35 @@ void ProfileData::DeleteProfileByIndex(int index) {
 void ProfileData::Rebuild() {
     _profiles.clear();
     SelectFirst();
+}
+
+void ProfileData::CheckProfilesWith(ProfileCheck check) {
+    std::vector<ProfileCheck>& checks = engine::Service<ProfileChecks>().checks;
+    if (std::ranges::find(checks, check) == checks.end()) {
+        checks.push_back(check);
+    }
+}
+
+void ProfileData::CheckLoaded() const {
+    for (int slot = 0; slot < std::ssize(_profiles); ++slot) {
+        const CommonDataPtr& profile = _profiles[slot];
+        if (!profile) {
+            continue;
+        }
+        if (profile->GetInt(ID) == kNoId) {
+            throw ReadFailure(fmt::format("the profile in slot {} has the id {}", slot, kNoId));
+        }
+        for (const ProfileCheck check : engine::Service<ProfileChecks>().checks) {
+            try {
+                check(*profile);
+            } catch (const ReadFailure& failure) {
+                throw ReadFailure(fmt::format("the profile in slot {}: {}", slot, failure.what()));
+            }
+        }
+    }
+    if (IsEmpty(_selectId)) {
+        throw ReadFailure(fmt::format("no profile has the selected id {}", _selectId));
+    }
 }
 
 void ProfileData::Save(CommonData& data) {

@@ -16,6 +16,12 @@ public:
     static constexpr std::string_view ID = "_id";
     static constexpr int kFirstEmptySlot = -1;
 
+    /// Loads what it needs of a profile's record, and throws a `ReadFailure` where it cannot.
+    using ProfileCheck = void (*)(const CommonData& profile);
+    /// Whoever keeps part of its state in the profiles says so before the save files are read, so
+    /// that a file whose profiles cannot be taken up is refused like a file that cannot be read.
+    static void CheckProfilesWith(ProfileCheck check);
+
     int SelectId() const { return _selectId; }
 
     CommonDataPtr FindProfile(int id) const;
@@ -41,6 +47,9 @@ public:
     void DeleteProfileByIndex(int index);
     /// Leaves one new profile, selected.
     void Rebuild();
+
+    /// No profile is selected, a profile has the id that means none, or one of the checks fails.
+    void CheckLoaded() const override;
 
     void Save(CommonData& data) override;
     void Load(const CommonData& data) override;

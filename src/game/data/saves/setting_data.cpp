@@ -1,9 +1,11 @@
 #include "game/data/saves/setting_data.h"
 
 #include "engine/host/display.h"
+#include "engine/host/platform.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/data/records/common_data.h"
+#include "game/data/records/read_warnings.h"
 
 namespace game {
 namespace {
@@ -13,6 +15,22 @@ void Change(T& setting, T value, EventList announcement) {
     if (std::exchange(setting, value) != value) {
         EventMgr::Send(announcement);
     }
+}
+
+void WarnOfSetting(std::string_view key, const auto& value, const auto& kept) {
+    ReadWarnings::Log(fmt::format("设置超出范围:{} = {},改为 {}", key, value, kept));
+}
+
+void KeepVolumeInRange(std::string_view key, float& volume) {
+    if (!(volume >= 0.0f && volume <= 1.0f)) {
+        const float kept = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+        WarnOfSetting(key, volume, kept);
+        volume = kept;
+    }
+}
+
+std::string TextOf(engine::Vec2i size) {
+    return fmt::format("{} x {}", size.x, size.y);
 }
 
 bool IsSixteenByNine(engine::Vec2i size) {
@@ -57,6 +75,14 @@ engine::Vec2i SettingData::DefaultResources() {
     });
 }
 
+int SettingData::SystemLanguageId() {
+    using engine::SystemLanguage;
+    const SystemLanguage language = engine::Service<engine::Platform>().Language();
+    const bool readsChinese = language == SystemLanguage::ChineseSimplified ||
+                              language == SystemLanguage::ChineseTraditional;
+    return readsChinese ? kChineseId : kEnglishId;
+}
+
 void SettingData::Save(CommonData& data) {
     data.SetValue("_backgroundVolume", _backgroundVolume);
     data.SetValue("_effectVolume", _effectVolume);
@@ -90,7 +116,34 @@ void SettingData::OnCreateData() {
 }
 
 void SettingData::OnDataLoadFinish() {
+    KeepInRange();
     LangMgr::ChangeLanguage(_languageId);
+}
+
+void SettingData::KeepInRange() {
+    KeepVolumeInRange("_backgroundVolume", _backgroundVolume);
+    KeepVolumeInRange("_effectVolume", _effectVolume);
+
+    // Until the languages are known, no id is out of their range.
+    const auto& languages = LangMgr::AllLanguageConfig();
+    if (!languages.empty() && !LangMgr::FindConfig(_languageId)) {
+        const int kept =
+            LangMgr::FindConfig(SystemLanguageId()) ? SystemLanguageId() : languages.front()->id;
+        WarnOfSetting("_languageId", _languageId, kept);
+        _languageId = kept;
+    }
+
+    // (0, 0) is none chosen yet. A size larger than this screen may be one that another screen
+    // offered, and is shown at the screen's size.
+    constexpr int kLargestSide = 16384;  ///< Of a picture that graphics hardware can draw.
+    const engine::Vec2i smallest = engine::Display::kSmallestWindow;
+    const bool isShowable = glm::all(glm::greaterThanEqual(_resolution, smallest)) &&
+                            glm::all(glm::lessThanEqual(_resolution, engine::Vec2i(kLargestSide)));
+    if (_resolution != engine::Vec2i() && !isShowable) {
+        const engine::Vec2i kept = DefaultResources();
+        WarnOfSetting("_resolution", TextOf(_resolution), TextOf(kept));
+        _resolution = kept;
+    }
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     static std::vector<engine::Vec2i> ResolutionArray();
     /// The one of those that is nearest to the desktop's.
     static engine::Vec2i DefaultResources();
+    /// The language of the system, if the game has it, and otherwise English.
+    static int SystemLanguageId();
 
     void Save(CommonData& data) override;
     void Load(const CommonData& data) override;
@@ -58,6 +60,8 @@ public:
 private:
     void OnCreateData() override;
     void OnDataLoadFinish() override;
+    /// Brings what a damaged or foreign file may hold into the range of each setting.
+    void KeepInRange();
 
     float _backgroundVolume = 1.0f;
     float _effectVolume = 1.0f;

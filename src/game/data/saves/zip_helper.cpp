@@ -7,6 +7,7 @@
 
 #include "engine/object/scope_exit.h"
 #include "game/data/records/byte_reader.h"
+#include "game/data/records/read_warnings.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,13 @@ void SetOutput(z_stream& zip, std::span<char> output) {
 /// A gzip stream may be several in a row.
 bool IsAnotherMemberNext(const z_stream& zip) {
     return zip.avail_in >= 2 && zip.next_in[0] == 0x1F && zip.next_in[1] == 0x8B;
+}
+
+/// Left by a writer that was not ours, or by damage. What comes before them is whole.
+void WarnOfTrailingBytes(const z_stream& zip, std::string_view source) {
+    if (zip.avail_in > 0) {
+        ReadWarnings::Log(fmt::format("存档文件末尾多出 {} 字节,已忽略:{}", zip.avail_in, source));
+    }
 }
 
 /// What the stream's last word says that it holds, as far as that is possible at all.
@@ -61,7 +69,7 @@ std::string ZipHelper::Compress(std::string_view bytes) {
     return stream;
 }
 
-std::string ZipHelper::Decompress(std::string_view stream) {
+std::string ZipHelper::Decompress(std::string_view stream, std::string_view source) {
     z_stream zip = StreamOver(stream);
     if (inflateInit2(&zip, kGzipWindowBits) != Z_OK) {
         throw std::bad_alloc();
@@ -86,6 +94,7 @@ std::string ZipHelper::Decompress(std::string_view stream) {
 
         if (status == Z_STREAM_END) {
             if (!IsAnotherMemberNext(zip)) {
+                WarnOfTrailingBytes(zip, source);
                 return bytes;
             }
             inflateReset(&zip);

@@ -18,8 +18,9 @@ public:
     /// Throws for more than `kMaxSize`, which could not be read back.
     static std::string Compress(std::string_view bytes);
 
-    /// A damaged, incomplete or oversized stream is a `ReadFailure`.
-    static std::string Decompress(std::string_view stream);
+    /// A damaged, incomplete or oversized stream is a `ReadFailure`. Bytes after its end are
+    /// logged as those of `source`, and skipped.
+    static std::string Decompress(std::string_view stream, std::string_view source = "gzip");
 };
 
 }  // namespace game

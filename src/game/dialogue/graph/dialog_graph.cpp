@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "engine/object/log.h"
+#include "game/data/configs/config_links.h"
 
 namespace game {
+
+static_assert(links::kDialogue.extension == DialogGraph::kExtension,
+              "the tables check dialogues where the game looks for them");
 
 std::shared_ptr<StartNode> DialogGraph::FirstStartNode() const {
     for (const auto& node : _nodes) {

@@ -12,6 +12,8 @@
 
 #include "engine/object/application.h"
 #include "game/core/log.h"
+#include "game/dialogue/lua/pattern_matcher.h"
+#include "game/dialogue/lua/string_patterns.h"
 
 namespace game {
 namespace {
@@ -190,12 +192,14 @@ struct LuaEnv::State {
         lua_getglobal(lua, LUA_STRLIBNAME);
         lua_pushnil(lua);
         lua_setfield(lua, -2, "dump");
+        BoundPatternFunctions(lua, patterns);
         lua_pop(lua, 1);
     }
 
     /// Runs what is on top of the stack and leaves `results` values.
     bool Call(int results, std::string_view where) {
         instructions = 0;
+        patterns.Reset(kPatternStepLimit);
         if (lua_pcall(lua, 0, results, 0) == LUA_OK) {
             return true;
         }
@@ -233,6 +237,7 @@ struct LuaEnv::State {
 
     std::size_t used = 0;
     int instructions = 0;
+    PatternBudget patterns;
     std::deque<Function> functions;  ///< Lua holds their addresses.
     lua_State* lua = nullptr;
 };

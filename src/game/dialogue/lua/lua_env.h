@@ -20,14 +20,16 @@ std::string LuaText(const LuaValue& value);
 
 /// The interpreter of dialogue conditions and scripts. It has Lua's base, string, table and math
 /// libraries and nothing else: no files, processes, modules or binary chunks. Each run has a bound
-/// on its instructions and the state one on its memory, so that a broken or endless script costs
-/// a line in the log and nothing more.
+/// on its instructions and on the work of its string patterns, and the state one on its memory,
+/// so that a broken or endless script costs a line in the log and nothing more.
 class LuaEnv {
 public:
     using Function = std::function<LuaValue(std::span<const LuaValue>)>;
 
     /// Instructions that one run may take. Far more than any condition or script needs.
     static constexpr int kInstructionLimit = 2'000'000;
+    /// Steps that the patterns of one run may take (`PatternBudget`): some tens of milliseconds.
+    static constexpr int kPatternStepLimit = 10'000'000;
     static constexpr std::size_t kMemoryLimit = 32 << 20;
 
     LuaEnv();

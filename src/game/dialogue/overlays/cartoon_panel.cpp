@@ -26,6 +26,7 @@ void CartoonPanel::Describe(engine::Type<CartoonPanel>& type) {
         .Field("_animators", &CartoonPanel::_animators)
         .Field("_closeBtn", &CartoonPanel::_closeBtn)
         .Field("_startBtn", &CartoonPanel::_startBtn)
+        .Field("_backBtn", &CartoonPanel::_backBtn)
         .Field("_startAni", &CartoonPanel::_startAni)
         .Field("_delay", &CartoonPanel::_delay)
         .Method("ShowEnd", &CartoonPanel::ShowEnd);
@@ -37,6 +38,7 @@ CartoonPanel::CartoonPanel() {
 
 void CartoonPanel::ShowEnd() {
     _state = Step::Finished;
+    SetShown(_backBtn, false);
     SetShown(_closeBtn, true);
 }
 
@@ -57,16 +59,16 @@ engine::Routine CartoonPanel::Play() {
 void CartoonPanel::OnCreate() {
     AdditiveUI::OnCreate();
     SetShown(_startBtn, false);
+    SetShown(_backBtn, false);
     SetShown(_closeBtn, false);
     StartRoutine(ShowTitle());
     if (_startBtn) {
         _startBtn->OnClickEvt.Connect(*this, [this] { StartRoutine(Begin()); });
     }
-    if (_closeBtn) {
-        _closeBtn->OnClickEvt.Connect(*this, [this] {
-            SetShown(_closeBtn, false);
-            Close(true);
-        });
+    for (const auto& button : {_closeBtn, _backBtn}) {
+        if (button) {
+            button->OnClickEvt.Connect(*this, [this] { CloseCard(); });
+        }
     }
 }
 
@@ -91,6 +93,8 @@ engine::Routine CartoonPanel::ShowTitle() {
     _startAni->Play("up");
     co_await engine::WaitSeconds(1.0f);
     SetShown(_startBtn, true);
+    SetShown(_backBtn, true);
+    _canClose = true;
 }
 
 engine::Routine CartoonPanel::Begin() {
@@ -108,9 +112,24 @@ engine::Routine CartoonPanel::Begin() {
 }
 
 void CartoonPanel::OnKey(const KeyEventData& key) {
-    if (_state == Step::Reading && key.IsDown(KeyType::AnyKey)) {
+    if (_isClosing) {
+        return;
+    }
+    // On the press, before the any-key of the same press turns a page.
+    if (_canClose && key.IsDown(KeyType::CloseExitMenu)) {
+        CloseCard();
+    } else if (_state == Step::Reading && key.IsDown(KeyType::AnyKey)) {
         StartRoutine(Play());
     }
+}
+
+void CartoonPanel::CloseCard() {
+    if (std::exchange(_isClosing, true)) {
+        return;
+    }
+    SetShown(_closeBtn, false);
+    SetShown(_backBtn, false);
+    Close(true);
 }
 
 }  // namespace game

@@ -40,6 +40,9 @@ public:
 
     SubtitlePanel() { AnimateWithStates(); }
 
+    /// While it holds the keys.
+    bool BlocksBelow() const override { return _holdsUiMode; }
+
     /// Types text `langId` over about `time` seconds (10 unless above 0), and calls `callback`
     /// once the player has closed it.
     void Initialize(int langId, float time, std::function<void()> callback);

@@ -34,6 +34,9 @@ public:
     /// The answer as shown, for the log and for tests.
     std::string GetText() const;
     bool IsGray() const { return _isGray; }
+    /// It shows why it cannot be chosen, and choosing it only says no.
+    bool IsLocked() const { return _isLocked; }
+    void SetLocked(bool locked) { _isLocked = locked; }
 
 private:
     void Awake() override;
@@ -51,6 +54,7 @@ private:
     Action _onSelect;
     std::string _playAnimation;
     bool _isGray = false;
+    bool _isLocked = false;
 };
 
 }  // namespace game

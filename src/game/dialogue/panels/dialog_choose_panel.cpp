@@ -1,5 +1,7 @@
 #include "game/dialogue/panels/dialog_choose_panel.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/assets/template.h"
@@ -43,6 +45,7 @@ engine::Ref<ChooseButton> DialogChoosePanel::AddButton(const std::string& text, 
     if (!button) {
         return nullptr;
     }
+    button->SetLocked(isLock);
     if (isLock) {
         button->SetText(lockStr);
         button->SetGray(true);
@@ -76,6 +79,19 @@ engine::Routine DialogChoosePanel::LockFeedback(engine::Ref<ChooseButton> button
     const auto hold = GameState::HoldInput(*this);
     button->PlayAnimation("on_lock");
     co_await engine::WaitSeconds(kRefusal);
+}
+
+void DialogChoosePanel::FocusFirstOpen() {
+    if (!_uinav) {
+        return;
+    }
+    const auto shown = std::span(_buttons).first(static_cast<std::size_t>(_index));
+    const auto open = std::ranges::find_if(shown, [](const engine::Ref<ChooseButton>& button) {
+        return button && !button->IsLocked() && button->CanSelect();
+    });
+    if (open != shown.end()) {
+        _uinav->FocusItem(*open);
+    }
 }
 
 void DialogChoosePanel::Clear() {

@@ -31,6 +31,9 @@ public:
                                         bool isGray, bool isLock, const std::string& lockStr);
     void Clear();
     engine::Ref<ChooseButton> GetButton();
+    /// Focuses the first answer that is not locked, for a player on the keys or a pad, so that the
+    /// confirm key picks it at once. Call it once the list is shown.
+    void FocusFirstOpen();
 
     engine::Ref<UINavigation> Navigation() const { return _uinav; }
     const std::vector<engine::Ref<ChooseButton>>& Buttons() const { return _buttons; }

@@ -33,6 +33,13 @@ ModelComponent& ModelComponent::Of(EntityComponent& entity) {
     return model;
 }
 
+int ModelComponent::SortingOrder() const {
+    if (_puppet) {
+        return _puppet->SortingOrder();
+    }
+    return _view ? _view->SortingOrder() : 0;
+}
+
 void ModelComponent::SetSortingOrder(int order) {
     if (_puppet) {
         _puppet->SetSortingOrder(order);

@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::SpriteRenderer> View() const { return _view; }
 
     /// Of the puppet as a whole, or else of the view.
+    int SortingOrder() const;
     void SetSortingOrder(int order);
 
     /// Gives a copy to the body's own sprite, and to the limbs of a puppet that have no material.

@@ -35,6 +35,7 @@ void RoleLayer::SetDisableFlag(bool flag) {
 void RoleLayer::OnInitializeEvent() {
     _controller = EntityCom().GetComponentFast<RoleController>();
     if (_controller) {
+        _ownOrder = _controller->ModelCom->SortingOrder();
         OverlapBetween(EntityEventList::StartLadder, EntityEventList::EndLadder);
         OverlapBetween(EntityEventList::StairsStart, EntityEventList::StairsEnd);
         OverlapBetween(EntityEventList::StartJump, EntityEventList::EndJump);
@@ -42,10 +43,23 @@ void RoleLayer::OnInitializeEvent() {
 }
 
 void RoleLayer::Update() {
-    if (_controller && _probe.Update(*_controller->PhysicCom->Collider())) {
+    if (!_controller) {
+        return;
+    }
+    if (_probe.Update(*_controller->PhysicCom->Collider())) {
         const auto ground = _probe.Ground();
         SetGroundLayer(ground ? ground->GetComponent<RoleLayerMaterial>() : nullptr);
     }
+    if (const bool atWork = IsAtWork(); atWork != _atWork) {
+        _atWork = atWork;
+        Apply();
+    }
+}
+
+bool RoleLayer::IsAtWork() const {
+    using Type = RoleController::ActionType;
+    const Type action = _controller->CurActionType();
+    return action == Type::SceneQTE || action == Type::SceneHandle || action == Type::PushBox;
 }
 
 void RoleLayer::OverlapBetween(EntityEventList start, EntityEventList end) {
@@ -61,11 +75,17 @@ void RoleLayer::OverlapBetween(EntityEventList start, EntityEventList end) {
     AddEvent(end, [this] { SetOverlapLayer(nullptr); });
 }
 
-void RoleLayer::Apply() const {
+void RoleLayer::Apply() {
+    // Enough to pass the other role's offset.
+    constexpr int kAtWorkRaise = 2;
     const Marker marker = _overlapLayer ? _overlapLayer : _groundLayer;
-    if (marker && _controller) {
-        _controller->ModelCom->SetSortingOrder(_offset + marker->RoleLayer());
+    // Where no marker says, the order is another's to set, unless work has raised it.
+    if (!_controller || (!marker && !_atWork && !_raised)) {
+        return;
     }
+    const int order = marker ? _offset + marker->RoleLayer() : _ownOrder;
+    _raised = _atWork;
+    _controller->ModelCom->SetSortingOrder(order + (_atWork ? kAtWorkRaise : 0));
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ class RoleController;
 class RoleLayerMaterial;
 
 /// Keeps a role in front of the scenery or behind it, as the marker says that is on the ladder,
-/// stairs or jump spot that it uses, or else on its ground.
+/// stairs or jump spot that it uses, or else on its ground. A role that works a device is drawn in
+/// front of the other, who may stand close by to watch.
 class RoleLayer final : public BaseComponent {
 public:
     using Marker = engine::Ref<RoleLayerMaterial>;
@@ -29,9 +30,13 @@ private:
     void Update() override;
 
     void OverlapBetween(EntityEventList start, EntityEventList end);
-    void Apply() const;
+    bool IsAtWork() const;
+    void Apply();
 
-    int _offset = 0;  ///< Added to the marker's order.
+    int _offset = 0;    ///< Added to the marker's order.
+    int _ownOrder = 0;  ///< The template's, for where no marker says.
+    bool _atWork = false;
+    bool _raised = false;  ///< The order shown is raised for work.
     bool _disableUpdateFlag = false;
     GroundProbe _probe{GroundProbe::Reach::Underfoot};
     Marker _groundLayer;

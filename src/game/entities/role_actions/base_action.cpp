@@ -23,6 +23,9 @@ using RunMode = GameState::RunModeEnum;
 constexpr engine::Vec2 kLeft{-1.0f, 0.0f};
 constexpr engine::Vec2 kRight{1.0f, 0.0f};
 
+/// Within this a follower stands still; it walks up to it, and makes room out to it.
+constexpr float kStopWithin = 0.4f;
+
 struct Speeds {
     float In(RunMode mode) const {
         switch (mode) {
@@ -122,9 +125,13 @@ void BaseAction::OnFixedUpdate() {
 }
 
 bool BaseAction::IsWallAhead() const {
+    return IsWallToward(Role->MoveDirection);
+}
+
+bool BaseAction::IsWallToward(engine::Vec2 direction) const {
     constexpr float kReach = 0.15f;
     const auto hit = engine::Physics::Raycast(Role->PhysicCom->Collider()->Bounds().Center(),
-                                              Role->MoveDirection, kReach, physics::kWallMask);
+                                              direction, kReach, physics::kWallMask);
     if (!hit) {
         return false;
     }
@@ -189,12 +196,16 @@ engine::Ref<RoleController> BaseAction::FollowRole() const {
 void BaseAction::OnFollow() {
     constexpr float kRunBeyond = 0.6f;
     constexpr float kWalkBeyond = 0.45f;
-    constexpr float kStopWithin = 0.4f;
     if (!IsFollow()) {
+        _roomSide = 0.0f;
         return;
     }
     const float offset = Role->FollowEntity()->GetTransform().Position().x - X();
     const float distance = std::abs(offset);
+    if (const engine::Ref<RoleController> leader = FollowRole();
+        leader && MakeRoom(*leader, offset)) {
+        return;
+    }
     if (distance > kRunBeyond) {
         Role->SetRunMode(GameState::Flags().RunMode);
     }
@@ -207,6 +218,58 @@ void BaseAction::OnFollow() {
     if (distance < kStopWithin) {
         Role->SetMove(false);
     }
+}
+
+bool BaseAction::MakeRoom(const RoleController& leader, float offset) {
+    // Closer than this the two read as one figure with two heads.
+    constexpr float kTooClose = 0.25f;
+    const float distance = std::abs(offset);
+    if (leader.IsMove()) {
+        _roomSide = 0.0f;  // One walking through the other is only passing.
+        return false;
+    }
+    if (_roomSide == 0.0f) {
+        if (distance >= kTooClose) {
+            return false;
+        }
+        _roomSide = SideForRoom(leader, offset);
+        if (_roomSide == 0.0f) {
+            return false;
+        }
+    }
+    const engine::Vec2 away{_roomSide, 0.0f};
+    if (distance >= kStopWithin || !CanStepToward(_roomSide)) {
+        _roomSide = 0.0f;
+        Role->SetMove(false);
+        Role->SetOperationDirection(offset < 0.0f ? kLeft : kRight);
+        return true;
+    }
+    Role->SetRunMode(RunMode::None);
+    Role->SetOperationDirection(away);
+    Role->SetMove(true);
+    return true;
+}
+
+float BaseAction::SideForRoom(const RoleController& leader, float offset) const {
+    constexpr float kSameSpot = 0.02f;
+    float side = std::abs(offset) > kSameSpot ? (offset > 0.0f ? -1.0f : 1.0f)
+                                              : static_cast<float>(-leader.Face());
+    for (int tries = 0; tries < 2; ++tries, side = -side) {
+        if (CanStepToward(side)) {
+            return side;
+        }
+    }
+    return 0.0f;
+}
+
+bool BaseAction::CanStepToward(float side) const {
+    constexpr float kStep = 0.15f;
+    constexpr float kBelowFeet = 0.15f;
+    const engine::Rect body = Role->PhysicCom->Collider()->Bounds();
+    const engine::Vec2 ahead{body.Center().x + side * (body.Width() / 2.0f + kStep),
+                             body.min.y + 0.05f};
+    return !IsWallToward({side, 0.0f}) &&
+           engine::Physics::Raycast(ahead, {0.0f, -1.0f}, kBelowFeet, physics::kGroundMask);
 }
 
 // Navigation

@@ -123,12 +123,21 @@ private:
     bool IsSteered() const;
     bool IsHeldStill() const;
     bool IsWallAhead() const;
+    bool IsWallToward(engine::Vec2 direction) const;
+    /// Whether a step to that side is free of walls and still on the ground.
+    bool CanStepToward(float side) const;
+    /// Steps a follower back from a leader who has come to stand on its spot; false while there
+    /// is no need, and the follow goes on as ever.
+    bool MakeRoom(const RoleController& leader, float offset);
+    /// Behind the leader, or else away from a wall; 0 with walls on both sides.
+    float SideForRoom(const RoleController& leader, float offset) const;
     bool IsSpeedForced() const;
     void Push();
     void Rest();
 
     std::shared_ptr<Navigation> _navigationData;
     engine::Ref<SlopesCheck> _slopesCheck;
+    float _roomSide = 0.0f;  ///< Where a follower steps to make room, while it does.
 };
 
 /// Moves only by navigation and by following.

@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/log.h"
 #include "engine/object/scene.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
@@ -92,6 +93,7 @@ void PlayCGAction::CreateScene(std::string path, int id) {
     }
     scene->Initialize([self = Self(), scene] { self->OnSceneEnded(scene); });
     SoundMgr::Instance().SetState(SoundMgr::StateEnum::CG);
+    CursorManager::Instance().RestUntilMouseMoves();
     if (const auto role = RoleController::Instance()) {
         role->UnSelectTrigger();
     }

@@ -1,6 +1,5 @@
 #include "game/platform/notices/notice_panels.h"
 
-#include "engine/host/platform.h"
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
 #include "game/core/boot/main_game.h"
@@ -8,6 +7,8 @@
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"
 #include "game/platform/tap_tap_control.h"
+#include "game/ui/localized/lang_views.h"
+#include "game/ui/menus/web_page.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -47,15 +48,15 @@ void FCMPanelControl_YS::Describe(engine::Type<FCMPanelControl_YS>& type) {
         .Field("_button", &FCMPanelControl_YS::_button)
         .Field("_button2", &FCMPanelControl_YS::_button2)
         .Field("_button3", &FCMPanelControl_YS::_button3)
-        .Field("_policyAddress", &FCMPanelControl_YS::_policyAddress);
+        .Field("_policyAddress", &FCMPanelControl_YS::_policyAddress)
+        .Field("_noBrowser", &FCMPanelControl_YS::_noBrowser);
 }
 
 void FCMPanelControl_YS::OnCreate() {
     NoticePanel::OnCreate();
     _button->OnClickEvt.Connect(*this, [this] { Agree(); });
     _button2->OnClickEvt.Connect(*this, Quit);
-    _button3->OnClickEvt.Connect(
-        *this, [this] { engine::Service<engine::Platform>().OpenUrl(_policyAddress); });
+    _button3->OnClickEvt.Connect(*this, [this] { OpenWebPage(_policyAddress, _noBrowser); });
 }
 
 void FCMPanelControl_YS::Agree() {

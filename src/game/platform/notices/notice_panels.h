@@ -11,6 +11,7 @@ class Text;
 
 namespace game {
 
+class LangTextMesh;
 class NavigationButton;
 
 /// Takes the focus and holds the UI key mode while it is up, so that keys and pads can answer it.
@@ -39,6 +40,7 @@ private:
     engine::Ref<NavigationButton> _button2;  ///< Refuses, and so quits.
     engine::Ref<NavigationButton> _button3;  ///< Opens the privacy policy.
     std::string _policyAddress;
+    engine::Ref<LangTextMesh> _noBrowser;  ///< Says where the page is, when it cannot be shown.
 };
 
 /// A mobile store has stopped the play: quit, or switch to another account.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/object/component.h"
 
 namespace engine {
@@ -9,8 +11,8 @@ struct Rect;
 
 namespace game {
 
-/// Fades what it sits on, the quest list, while a prompt of the level stands over it, so that
-/// the prompt can be read; it comes back once the prompt has moved away or gone.
+/// Fades what it sits on, a part of the quest list, while the focused role, a prompt of the level
+/// or one of its doors is beneath it, so that none is hidden; it comes back once they are clear.
 class ClearOfPrompts final : public engine::Component {
 public:
     static void Describe(engine::Type<ClearOfPrompts>& type);
@@ -19,7 +21,13 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    bool IsUnderAPrompt() const;
+    /// Whether something that the player must see is beneath it.
+    bool IsCovering() const;
+    bool IsOverAPrompt(const engine::Rect& area) const;
+    bool IsOverTheRole(const engine::Rect& area) const;
+    bool IsOverADoor(const engine::Rect& area) const;
+    /// Where a rectangle of the level appears on the UI's canvas; empty without a camera.
+    static std::optional<engine::Rect> OnCanvas(const engine::Rect& world);
 
     engine::Ref<engine::CanvasGroup> _group;
     float _fadedAlpha = 0.2f;

@@ -15,13 +15,16 @@
 #include "game/core/input/key_event_data.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
+#include "game/core/role_ids.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
+#include "game/dialogue/actors/dialog_actor_config.h"
 #include "game/entities/components/inventory_component.h"
 #include "game/entities/role_controller.h"
 #include "game/puzzles/plant/game_bag_panel.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
+#include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -35,6 +38,13 @@ namespace {
 constexpr std::string_view kTabPanel = "TabPanel";
 constexpr int kAskSaveExitText = 1010121;
 constexpr int kAskExitText = 1010118;
+
+/// As the dialogues name that role.
+std::string RoleName(int entityId) {
+    const engine::Ref<DialogActorConfig> actors = DialogActorConfig::Instance();
+    const DialogActorConfig::ActorData* actor = actors ? actors->FindHeadData(entityId) : nullptr;
+    return actor ? LangMgr::GetValue(actor->HeadName()) : std::string();
+}
 
 }  // namespace
 
@@ -52,7 +62,8 @@ void ItemTabPanel::Describe(engine::Type<ItemTabPanel>& type) {
         .Field("_recordBtn", &ItemTabPanel::_recordBtn)
         .Field("_loadBtn", &ItemTabPanel::_loadBtn)
         .Field("_saveExitBtn", &ItemTabPanel::_saveExitBtn)
-        .Field("_sceneName", &ItemTabPanel::_sceneName);
+        .Field("_sceneName", &ItemTabPanel::_sceneName)
+        .Field("_owner", &ItemTabPanel::_owner);
 }
 
 void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool consume) {
@@ -126,6 +137,8 @@ void ItemTabPanel::OnEnable() {
             Hide();
         }
     });
+    // After the texts' own refresh, which knows nothing of the names in them.
+    AddGlobalEvent(EventList::OnLanguageChanged, [this] { ShowWhose(); });
 }
 
 void ItemTabPanel::OnShow() {
@@ -150,7 +163,16 @@ void ItemTabPanel::RefreshItemTab() {
     if (_items.front()->ItemId() != 0) {
         Owner().GetComponent<UINavigation>()->FocusItem(_items.front());
     }
+    ShowWhose();
     ShowSceneName();
+}
+
+void ItemTabPanel::ShowWhose() {
+    if (_owner) {
+        // Without a leader (a scene game's own figure leads), it is the apprentice's bag.
+        const engine::Ref<RoleController> leader = RoleController::Instance();
+        _owner->SetArgs({RoleName(leader ? leader->EntityId() : kVelmorId)});
+    }
 }
 
 void ItemTabPanel::ShowSceneName() {

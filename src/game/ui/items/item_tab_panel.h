@@ -14,6 +14,7 @@ class UiImage;
 namespace game {
 
 class ItemTabPanelIconItem;
+class LangView;
 class NavigationButton;
 
 /// The carried items. As "TabPanel" it is the menu of normal play, with its buttons to the other
@@ -48,6 +49,8 @@ private:
     void ConnectButtons();
     void MakeSlots();
     void RefreshItemTab();
+    /// Names the leader, whose things these are: each role carries its own.
+    void ShowWhose();
     void ShowSceneName();
     void UpdateItemState(int itemId);
     void DoItemAction(int itemId, engine::Ref<ItemTabPanelIconItem> slot);
@@ -68,6 +71,7 @@ private:
     engine::Ref<NavigationButton> _loadBtn;
     engine::Ref<NavigationButton> _saveExitBtn;
     engine::Ref<engine::UiImage> _sceneName;
+    engine::Ref<LangView> _owner;  ///< Optional: its "{0}" is the leader's name.
 
     std::vector<engine::Ref<ItemTabPanelIconItem>> _items;
     std::vector<int> _needItemId;

@@ -7,6 +7,7 @@
 #include "game/core/game_util.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/ui/panels/focus_ui.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 
@@ -72,12 +73,14 @@ void KeyButton::OnPointerExit(engine::UiPointerEvent& /*event*/) {
 }
 
 void KeyButton::OnPointerDown(engine::UiPointerEvent& /*event*/) {
-    SetDown(true);
+    if (!IsCovered()) {
+        SetDown(true);
+    }
 }
 
 void KeyButton::OnPointerUp(engine::UiPointerEvent& event) {
     SetDown(false);
-    if (!_isGray && !event.cancelled) {
+    if (!_isGray && !event.cancelled && !IsCovered()) {
         OnClickEvt.Emit();
     }
 }
@@ -96,7 +99,12 @@ void KeyButton::OnKey(const KeyEventData& key) {
 
 bool KeyButton::TakesKeys() const {
     return (!_baseUI || _baseUI->Focus()) && (BanInput || GameState::IsEnabledInput()) &&
-           !(_panel && _panel->IsPlayingAnimation()) && !DialogueManager::Instance().HasDialog();
+           !(_panel && _panel->IsPlayingAnimation()) && !IsCovered() &&
+           !DialogueManager::Instance().HasDialog();
+}
+
+bool KeyButton::IsCovered() const {
+    return _panel && GameUI::IsCovered(*_panel);
 }
 
 bool KeyButton::GoesItsWay(const KeyEventData& key) const {

@@ -47,6 +47,8 @@ private:
 
     void OnKey(const KeyEventData& key);
     bool TakesKeys() const;
+    /// A panel that blocks those below lies over its own.
+    bool IsCovered() const;
     bool GoesItsWay(const KeyEventData& key) const;
     void SetDown(bool down);
 

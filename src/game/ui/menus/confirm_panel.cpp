@@ -18,11 +18,29 @@ void ConfirmPanel::Describe(engine::Type<ConfirmPanel>& type) {
 }
 
 void ConfirmPanel::ShowConfirm(int langId, Action onConfirm, Action onCancel) {
-    const engine::Ref<ConfirmPanel> box = GameUI::Show<ConfirmPanel>();
-    box->OnCancelAct = std::move(onCancel);
-    box->OnConfirmAct = std::move(onConfirm);
-    box->_info->SetLangId(langId);
-    box->Owner().GetComponent<engine::Animator>()->SetUnscaledTime(true);
+    ShowConfirm(langId, {}, std::move(onConfirm), std::move(onCancel));
+}
+
+void ConfirmPanel::ShowConfirm(int langId, std::vector<std::string> args, Action onConfirm,
+                               Action onCancel) {
+    GameUI::Show<ConfirmPanel>()->Ask(langId, std::move(args), std::move(onConfirm),
+                                      std::move(onCancel));
+}
+
+void ConfirmPanel::ShowNotice(int langId, std::vector<std::string> args, Action onClose) {
+    constexpr std::string_view kNoticePanel = "NoticePanel";
+    if (const auto box = GameUI::Show(kNoticePanel).As<ConfirmPanel>()) {
+        box->Ask(langId, std::move(args), onClose, onClose);
+    }
+}
+
+void ConfirmPanel::Ask(int langId, std::vector<std::string> args, Action onConfirm,
+                       Action onCancel) {
+    OnCancelAct = std::move(onCancel);
+    OnConfirmAct = std::move(onConfirm);
+    _info->SetLangId(langId);
+    _info->SetArgs(std::move(args));
+    Owner().GetComponent<engine::Animator>()->SetUnscaledTime(true);
 }
 
 void ConfirmPanel::OnCreate() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/ui/panels/pop_ui.h"
 
@@ -18,6 +20,11 @@ public:
 
     /// Asks that row of the language table, and returns at once. Either action may be empty.
     static void ShowConfirm(int langId, Action onConfirm, Action onCancel = {});
+    /// The same with the row's "{0}", "{1}" and so on filled in.
+    static void ShowConfirm(int langId, std::vector<std::string> args, Action onConfirm,
+                            Action onCancel = {});
+    /// Says it in the box that has only one answer, "NoticePanel", which calls `onClose`.
+    static void ShowNotice(int langId, std::vector<std::string> args, Action onClose = {});
 
     ConfirmPanel() { AnimateWithStates(); }
 
@@ -32,6 +39,7 @@ private:
     void OnEnable() override;
     void OnShow() override;
 
+    void Ask(int langId, std::vector<std::string> args, Action onConfirm, Action onCancel);
     /// By value, since the action may replace itself.
     void Answer(Action action);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
@@ -56,6 +57,7 @@ void ProductionStaffPanel::OnEnable() {
     AddGlobalEvent(EventList::UIKeyEvent,
                    EventCallback::Of<KeyEventData>([this](const auto& key) { OnKey(key); }));
     StartRoutine(StartAtTop());
+    CursorManager::Instance().RestUntilMouseMoves();
     // The options' hints would show through its veil among its own.
     if (!std::exchange(_coversHints, true)) {
         GameUI::CoverHints(true);

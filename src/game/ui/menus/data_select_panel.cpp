@@ -36,15 +36,6 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     }
 }
 
-std::string TitleOf(int savePoint) {
-    const auto config = ConfigMgr::Instance().GetConfig<SavePointConfig>(savePoint);
-    if (!config) {
-        return fmt::format("{}", savePoint);
-    }
-    const std::string title = LangMgr::GetValue(config->title);
-    return title == fmt::format("Error:{}", config->title) ? std::string() : title;
-}
-
 }  // namespace
 
 void DataSelectPanelItem::Describe(engine::Type<DataSelectPanelItem>& type) {
@@ -52,6 +43,15 @@ void DataSelectPanelItem::Describe(engine::Type<DataSelectPanelItem>& type) {
         .Field("_name", &DataSelectPanelItem::_name)
         .Field("_time", &DataSelectPanelItem::_time)
         .Field("_photo", &DataSelectPanelItem::_photo);
+}
+
+std::string DataSelectPanelItem::TitleOf(int savePoint) {
+    const auto config = ConfigMgr::Instance().GetConfig<SavePointConfig>(savePoint);
+    if (!config) {
+        return fmt::format("{}", savePoint);
+    }
+    const std::string title = LangMgr::GetValue(config->title);
+    return title == fmt::format("Error:{}", config->title) ? std::string() : title;
 }
 
 void DataSelectPanelItem::SetWorld(CommonDataPtr world) {

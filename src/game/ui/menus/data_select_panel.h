@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/base_mono.h"
@@ -22,6 +23,9 @@ class NavigationButton;
 class DataSelectPanelItem final : public BaseMono {
 public:
     static void Describe(engine::Type<DataSelectPanelItem>& type);
+
+    /// What a slot calls a save made there.
+    static std::string TitleOf(int savePoint);
 
     /// Shows that automatic save. The record stays shared with the game's list.
     void SetWorld(CommonDataPtr world);

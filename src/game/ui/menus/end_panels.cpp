@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/graphic.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/panels/game_ui.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void StaffPanel::OnShow() {
     AdditiveUI::OnShow();
+    CursorManager::Instance().RestUntilMouseMoves();
     if (!std::exchange(_coversHints, true)) {
         GameUI::CoverHints(true);
     }

@@ -104,6 +104,7 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
         .Field("_gameModeViewClose", &SettingPanel::_gameModeViewClose)
         .Field("_makeRolePanel", &SettingPanel::_makeRolePanel)
         .Field("_policyAddress", &SettingPanel::_policyAddress)
+        .Field("_noBrowser", &SettingPanel::_noBrowser)
         .Method("CloseMakeRole", &SettingPanel::CloseMakeRole)
         .Method("SwitchWindow", &SettingPanel::SwitchWindow)
         .Method("SwitchMission", &SettingPanel::SwitchMission)

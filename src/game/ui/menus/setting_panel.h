@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "game/core/game_util.h"
@@ -76,11 +78,15 @@ private:
     void FillGameModeList();
     void ConnectOpeners();
 
+    /// `inUse` says whether the entry stands for the value that is in use now.
     engine::Ref<NavigationButton> AddEntry(const engine::Ref<engine::SceneObject>& item,
                                            const engine::Ref<engine::SceneObject>& parent,
                                            std::function<void(engine::SceneObject&)> label,
-                                           std::function<void()> onSelect);
+                                           std::function<void()> onSelect,
+                                           std::function<bool()> inUse);
+    /// Opens on the entry of the value in use, or else on the first.
     void OpenList(const List& list);
+    void FocusInUse(const List& list);
     void HideList(const List& list);
     /// The first open list in the order resolution, language, frame, mission, game mode.
     std::optional<std::pair<List, Tab>> OpenedList() const;
@@ -164,10 +170,12 @@ private:
     engine::Ref<engine::Button> _missionViewClose;
     engine::Ref<engine::Button> _gameModeViewClose;
 
-    GameUtil::Prefab _makeRolePanel;  ///< The credits.
-    std::string _policyAddress;       ///< The privacy policy's page.
+    GameUtil::Prefab _makeRolePanel;       ///< The credits.
+    std::string _policyAddress;            ///< The privacy policy's page.
+    engine::Ref<LangTextMesh> _noBrowser;  ///< Says where the page is, when it cannot be shown.
 
     std::map<engine::InstanceId, engine::Ref<UINavigation>> _navigations;
+    std::vector<std::pair<engine::Ref<NavigationButton>, std::function<bool()>>> _entries;
     engine::Vec2i _currentResolution;
     engine::Ref<engine::SceneObject> makeRoleObject;
 };

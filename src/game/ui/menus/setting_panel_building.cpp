@@ -1,6 +1,5 @@
 #include "engine/assets/template.h"
 #include "engine/host/display.h"
-#include "engine/host/platform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/canvas.h"
@@ -20,6 +19,7 @@
 #include "game/ui/menus/setting_panel.h"
 #include "game/ui/menus/setting_values.h"
 #include "game/ui/menus/start_panel.h"
+#include "game/ui/menus/web_page.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -206,7 +206,8 @@ void SettingPanel::RefreshSettingValue() {
 
 engine::Ref<NavigationButton> SettingPanel::AddEntry(
     const engine::Ref<engine::SceneObject>& item, const engine::Ref<engine::SceneObject>& parent,
-    std::function<void(engine::SceneObject&)> label, std::function<void()> onSelect) {
+    std::function<void(engine::SceneObject&)> label, std::function<void()> onSelect,
+    std::function<bool()> inUse) {
     engine::SceneObject& entry = engine::Instantiate(*item, parent);
     // Numbered from 1 in their order, so that each can be named.
     entry.SetName(fmt::format("{}{}", item->Name(), parent->Children().size() - 1));
@@ -214,6 +215,7 @@ engine::Ref<NavigationButton> SettingPanel::AddEntry(
     entry.SetActive(true);
     const engine::Ref<NavigationButton> button = entry.GetComponent<NavigationButton>();
     ConnectSelected(*button, *this, std::move(onSelect));
+    _entries.emplace_back(button, std::move(inUse));
     return button;
 }
 
@@ -228,19 +230,22 @@ void SettingPanel::FillResolutionList() {
         const auto label = [text = ResolutionText(size)](engine::SceneObject& entry) {
             LabelWithText(entry, text);
         };
-        AddEntry(_resolutionItem, _resolutionParent, label, [this, size] {
-            SettingData& settings = Settings();
-            if (!settings.IsWindow()) {
-                return;
-            }
-            _currentResolution = size;
-            HideList(_resolutionRatioView);
-            UpdateCurrentResolution();
-            if (settings.Resolution() != size) {
-                settings.SetResolution(size);
-                TheDisplay().SetResolution(size, settings.CurrentFullSceneMode());
-            }
-        });
+        AddEntry(
+            _resolutionItem, _resolutionParent, label,
+            [this, size] {
+                SettingData& settings = Settings();
+                if (!settings.IsWindow()) {
+                    return;
+                }
+                _currentResolution = size;
+                HideList(_resolutionRatioView);
+                UpdateCurrentResolution();
+                if (settings.Resolution() != size) {
+                    settings.SetResolution(size);
+                    TheDisplay().SetResolution(size, settings.CurrentFullSceneMode());
+                }
+            },
+            [this, size] { return _currentResolution == size; });
     }
 }
 
@@ -249,57 +254,69 @@ void SettingPanel::FillLanguageList() {
         const auto label = [text = language->view_name](engine::SceneObject& entry) {
             LabelWithText(entry, text);
         };
-        AddEntry(_languageItem, _languageViewParent, label, [this, id = language->id] {
-            LangMgr::ChangeLanguage(id);
-            HideList(_languageView);
-            if (const auto group = GroupOf(_languageTab)) {
-                group->UnselectItem();
-            }
-            UpdateLanguageTitle();
-            Settings().SetLanguageId(id);
-        });
+        AddEntry(
+            _languageItem, _languageViewParent, label,
+            [this, id = language->id] {
+                LangMgr::ChangeLanguage(id);
+                HideList(_languageView);
+                if (const auto group = GroupOf(_languageTab)) {
+                    group->UnselectItem();
+                }
+                UpdateLanguageTitle();
+                Settings().SetLanguageId(id);
+            },
+            [id = language->id] { return LangMgr::CurConfig() && LangMgr::CurConfig()->id == id; });
     }
 }
 
 void SettingPanel::FillFrameList() {
     for (const auto [textId, high] : {std::pair(kSixtyFrames, true), {kThirtyFrames, false}}) {
         const auto label = [textId](engine::SceneObject& entry) { LabelWithLangId(entry, textId); };
-        AddEntry(_frameItem, _FrameViewParent, label, [this, high] {
-            Settings().SetHighFrameMode(high);
-            TheDisplay().SetFrameCap(high ? kHighFrameRate : kOrdinaryFrameRate);
-            UpdateFrameTitle();
-            HideList(_frameView);
-            if (const auto group = GroupOf(_FrameResTab)) {
-                group->UnselectItem();
-            }
-        });
+        AddEntry(
+            _frameItem, _FrameViewParent, label,
+            [this, high] {
+                Settings().SetHighFrameMode(high);
+                TheDisplay().SetFrameCap(high ? kHighFrameRate : kOrdinaryFrameRate);
+                UpdateFrameTitle();
+                HideList(_frameView);
+                if (const auto group = GroupOf(_FrameResTab)) {
+                    group->UnselectItem();
+                }
+            },
+            [high] { return Settings().HighFrameMode() == high; });
     }
 }
 
 void SettingPanel::FillMissionList() {
     for (const auto [textId, shown] : {std::pair(kQuestsShown, true), {kQuestsHidden, false}}) {
         const auto label = [textId](engine::SceneObject& entry) { LabelWithLangId(entry, textId); };
-        AddEntry(_missionItem, _missionViewParent, label, [this, shown] {
-            Settings().SetShowMission(shown);
-            HideList(_missionView);
-            if (const auto group = GroupOf(_missionTab)) {
-                group->UnselectItem();
-            }
-            UpdateMissionText();
-        });
+        AddEntry(
+            _missionItem, _missionViewParent, label,
+            [this, shown] {
+                Settings().SetShowMission(shown);
+                HideList(_missionView);
+                if (const auto group = GroupOf(_missionTab)) {
+                    group->UnselectItem();
+                }
+                UpdateMissionText();
+            },
+            [shown] { return Settings().ShowMission() == shown; });
     }
 }
 
 void SettingPanel::FillGameModeList() {
     for (const auto [textId, high] : {std::pair(kHighGameMode, true), {kLowGameMode, false}}) {
         const auto label = [textId](engine::SceneObject& entry) { LabelWithLangId(entry, textId); };
-        AddEntry(_gameModeItem, _gameModeViewParent, label, [this, high] {
-            HideList(_gameModeView);
-            if (const auto group = GroupOf(_gameModeTab)) {
-                group->UnselectItem();
-            }
-            ApplyGameMode(high);
-        });
+        AddEntry(
+            _gameModeItem, _gameModeViewParent, label,
+            [this, high] {
+                HideList(_gameModeView);
+                if (const auto group = GroupOf(_gameModeTab)) {
+                    group->UnselectItem();
+                }
+                ApplyGameMode(high);
+            },
+            [high] { return Settings().HighGameMode() == high; });
     }
 }
 
@@ -311,8 +328,7 @@ void SettingPanel::ConnectOpeners() {
         ConnectSelected(*_DeleteSDKBtn, *this, [this] { LogOutOfStore(); });
     }
     if (_YSBtn) {
-        ConnectSelected(*_YSBtn, *this,
-                        [this] { engine::Service<engine::Platform>().OpenUrl(_policyAddress); });
+        ConnectSelected(*_YSBtn, *this, [this] { OpenWebPage(_policyAddress, _noBrowser); });
     }
     if (FPSControlBtn) {
         ConnectSelected(*FPSControlBtn, *this, [] {

@@ -21,7 +21,19 @@ void SettingPanel::OpenList(const List& list) {
     }
     _root->UnFocusItem();
     list->Owner().SetActive(true);
-    list->FocusFirst();
+    FocusInUse(list);
+}
+
+void SettingPanel::FocusInUse(const List& list) {
+    const auto inUse = std::ranges::find_if(_entries, [&](const auto& entry) {
+        const auto& [button, isInUse] = entry;
+        return button && button->Navigation() == list && button->CanSelect() && isInUse();
+    });
+    if (inUse != _entries.end()) {
+        list->FocusItem(inUse->first);
+    } else {
+        list->FocusFirst();
+    }
 }
 
 void SettingPanel::HideList(const List& list) {
@@ -96,14 +108,14 @@ void SettingPanel::OnHorizontalMove(float direction) {
     } else if (focused == _missionTab) {
         StartRoutine(PlayFocusAnimation(right ? _missionRightFocus : _missionLeftFocus));
         _missionView->Owner().SetActive(true);
-        _missionView->FocusFirst();
+        FocusInUse(_missionView);
     } else if (focused == _fullScreenTab) {
         StartRoutine(PlayFocusAnimation(right ? _fullScreenRightFocus : _fullScreenLeftFocus));
         SwitchWindow();
     } else if (focused == _gameModeTab) {
         StartRoutine(PlayFocusAnimation(right ? _gameModeTabRightFocus : _gameModeTabLeftFocus));
         _gameModeView->Owner().SetActive(true);
-        _gameModeView->FocusFirst();
+        FocusInUse(_gameModeView);
     } else if (focused && !_navigations.contains(focused->GetInstanceId())) {
         // The buttons below the rows stand side by side.
         _root->UseDirectionFocus({direction, 0.0f});

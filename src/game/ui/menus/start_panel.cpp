@@ -19,6 +19,7 @@
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/navigation/ui_navigation_item.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/ui/small_panels/novice_guide.h"
 #include "game/world/game_manager.h"
@@ -99,6 +100,12 @@ void StartPanel::ReStart() {
     FocusLoginButton();
 }
 
+void StartPanel::OpenMenu() {
+    if (LoginType() == Store::None) {
+        ToStart();
+    }
+}
+
 void StartPanel::RefreshBtn() {
     for (const auto& button : {_archivesBtn, _chapterSelectionBtn, _coroutineBtn, _loadBtn}) {
         SetShown(button, HasProgress());
@@ -150,6 +157,26 @@ void StartPanel::Update() {
     if (const std::optional<engine::Vec2> point = PointerOnScreen()) {
         _followCursor->GetTransform().SetPosition(
             MainContext::Instance().GameCamera()->ScreenToWorld(*point));
+    }
+}
+
+void StartPanel::OnFocusChanged() {
+    PopUI::OnFocusChanged();
+    const auto navigation = Owner().GetComponent<UINavigation>();
+    if (!navigation) {
+        return;
+    }
+    if (!Focus()) {
+        _focusedBefore = navigation->CurrentFocusItem();
+        return;
+    }
+    if (!_isShowBtnGroup || navigation->CurrentFocusItem()) {
+        return;
+    }
+    if (_focusedBefore && _focusedBefore->CanSelect()) {
+        navigation->FocusItem(_focusedBefore);
+    } else {
+        navigation->FocusFirst();
     }
 }
 

@@ -11,6 +11,7 @@ namespace game {
 
 class NavigationButton;
 class Parallax;
+class UINavigationItem;
 
 /// The title screen. Its buttons come after a store's login or, without a store, after any key.
 class StartPanel final : public PopUI {
@@ -25,6 +26,8 @@ public:
     /// Opens the menu, and goes back to the login.
     void ToStart();
     void ReStart();
+    /// Opens the menu as a key would, unless a store's login comes first.
+    void OpenMenu();
 
     /// Shows what needs progress exactly when the archives hold an item.
     void RefreshBtn();
@@ -40,6 +43,9 @@ private:
     void OnShow() override;
     void Update() override;
     void OnDisable() override;
+    /// A panel opened over the menu may leave it with no button lit, the pointer having left
+    /// them: it gets back the one that it had, so that the keys go on from there.
+    void OnFocusChanged() override;
 
     static Store LoginType();
     engine::Routine Prepare();
@@ -65,6 +71,7 @@ private:
     engine::Ref<NavigationButton> _haoyouBtn;
 
     bool _isShowBtnGroup = false;
+    engine::Ref<UINavigationItem> _focusedBefore;    ///< When a panel last came over the menu.
     engine::Ref<engine::SceneObject> _followCursor;  ///< What the background follows.
     engine::Vec2 _screenPos;                         ///< Of a pad's pointer.
     engine::Vec2 _screenDir;

@@ -8,6 +8,7 @@
 #include "game/ui/navigation/navigation_links.h"
 #include "game/ui/navigation/ui_navigation_item.h"
 #include "game/ui/panels/focus_ui.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -277,7 +278,8 @@ void UINavigation::Update() {
 }
 
 void UINavigation::OnKey(const KeyEventData& key) {
-    if (!GameState::IsEnabledInput() || (_uiTarget && !_uiTarget->Focus())) {
+    if (!GameState::IsEnabledInput() || (_uiTarget && !_uiTarget->Focus()) ||
+        GameUI::IsCovered(Owner())) {
         return;
     }
     if (key.KeyId == KeyType::Move || (key.KeyId == KeyType::RightDir && UseRight)) {

@@ -5,6 +5,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 
@@ -74,14 +75,15 @@ void UINavigationItem::OnPointerExit(engine::UiPointerEvent& /*event*/) {
 }
 
 void UINavigationItem::OnPointerDown(engine::UiPointerEvent& event) {
-    if (_navigation && GameUtil::IsMobile()) {
+    if (_navigation && GameUtil::IsMobile() && !GameUI::IsCovered(Owner())) {
         event.used = true;
         StartRoutine(FocusThenSelect());
     }
 }
 
 void UINavigationItem::OnPointerClick(engine::UiPointerEvent& event) {
-    if (_navigation && event.IsLeft() && CursorManager::Instance().IsActiveCursor()) {
+    if (_navigation && event.IsLeft() && CursorManager::Instance().IsActiveCursor() &&
+        !GameUI::IsCovered(Owner())) {
         _navigation->SelectItem(*this);
         event.used = true;
     }
@@ -92,7 +94,7 @@ void UINavigationItem::FollowHover() {
         return;
     }
     if (_isEnter && !_isFocused && CanFocus()) {
-        if (!GameInputManager::Instance().UseKeyBoard) {
+        if (!GameInputManager::Instance().UseKeyBoard && !GameUI::IsCovered(Owner())) {
             _navigation->FocusItem(*this);
         }
     } else if (!_isEnter && _isFocused && CanUnFocus()) {

@@ -68,7 +68,7 @@ void BaseUI::AnimateWithStates(std::string show, std::string hide) {
 }
 
 bool BaseUI::TakesKeys() const {
-    return GameState::IsEnabledInput() && !_isPlayingAnimation;
+    return GameState::IsEnabledInput() && !_isPlayingAnimation && !GameUI::IsCovered(*this);
 }
 
 void BaseUI::OnCreate() {

@@ -31,6 +31,9 @@ public:
     /// From 0 to 99; a higher layer is in front.
     virtual int Layer() const { return 4; }
     virtual bool ShowOrHideDisableInput() const { return true; }
+    /// Whether, while it is shown, no key, focus or click reaches the panels below it. Pop-ups
+    /// do, and so does an overlay that holds the keys for itself, such as a comic.
+    virtual bool BlocksBelow() const { return false; }
 
     void Show();
     void Hide();
@@ -38,7 +41,8 @@ public:
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
     /// Kills the animation that is playing.
     void Kill();
-    /// Whether the UI keys reach it now.
+    /// Whether the UI keys reach it now: not while it animates, nor while a panel lies over it
+    /// that blocks those below.
     virtual bool TakesKeys() const;
 
     /// Waits while it animates, and then `addTime` seconds of scaled time.

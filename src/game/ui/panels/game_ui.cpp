@@ -9,11 +9,17 @@
 #include "game/core/game_util.h"
 #include "game/core/log.h"
 #include "game/core/main_context.h"
+#include "game/data/configs/config_links.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/pop_ui.h"
 
 namespace game {
+
+static_assert(links::kPanel.folder.starts_with(GameUI::DefaultPath) &&
+                  links::kPanel.folder.substr(GameUI::DefaultPath.size()) == "/",
+              "the tables check panels where the game looks for them");
+
 namespace {
 
 using Panel = GameUI::Panel;
@@ -62,6 +68,14 @@ Panel TopmostMasked() {
     return TopmostShown([](const BaseUI& panel) { return panel.UseMask(); });
 }
 
+/// The topmost panel that can take the focus, unless one that blocks those below lies over it.
+engine::Ref<IUIFocus> TopmostFocusable() {
+    const Panel found = TopmostShown([](const BaseUI& panel) {
+        return dynamic_cast<const IUIFocus*>(&panel) || panel.BlocksBelow();
+    });
+    return found.As<IUIFocus>();
+}
+
 std::string NameOfPrefab(const engine::Template& prefab) {
     return std::to_string(prefab.Root().GetInstanceId());
 }
@@ -101,9 +115,10 @@ void Unregister(Panel panel) {
     std::erase_if(state._dontDestroyUI, isGone);
 }
 
-/// The key hints of every panel below the topmost that dims, takes the keys or covers them go; the
-/// others show. Calls `visit` with each shown panel, topmost first, and whether its hints go, until
-/// it returns true. An overlay that covers the hints covers those of every panel.
+/// The key hints of every panel below the topmost that dims, takes the keys, blocks those below or
+/// covers them go; the others show. Calls `visit` with each shown panel, topmost first, and whether
+/// its hints go, until it returns true. An overlay that covers the hints covers those of every
+/// panel.
 template <class Visit>
 void VisitCovering(Visit visit) {
     bool covered = TheState()._hintCovers > 0;
@@ -114,7 +129,8 @@ void VisitCovering(Visit visit) {
         if (visit(*panel, covered)) {
             return;
         }
-        covered = covered || panel->UseMask() || dynamic_cast<const IUIFocus*>(panel.Get()) ||
+        covered = covered || panel->UseMask() || panel->BlocksBelow() ||
+                  dynamic_cast<const IUIFocus*>(panel.Get()) ||
                   Contains(TheState()._hintCoverers, panel);
     }
 }
@@ -252,6 +268,22 @@ Panel GameUI::GetUI(int key) {
 
 bool GameUI::HasPopUI() {
     return bool(TopmostShown<PopUI>());
+}
+
+bool GameUI::IsCovered(const BaseUI& panel) {
+    bool blocked = false;
+    for (const Panel& shown : TheState()._showUIList) {
+        if (shown.Get() == &panel) {
+            return blocked;
+        }
+        blocked = blocked || (shown && shown->BlocksBelow());
+    }
+    return false;
+}
+
+bool GameUI::IsCovered(const engine::SceneObject& object) {
+    const engine::Ref<BaseUI> panel = object.GetComponentInParent<BaseUI>();
+    return panel && IsCovered(*panel);
 }
 
 bool GameUI::HasLittleGame() {
@@ -413,7 +445,7 @@ void GameUI::UpdateMaskAndFocus() {
     }
     mask->SetActive(bool(masked));
     CoverHintsBelow();
-    MoveFocus(TopmostShown<IUIFocus>());
+    MoveFocus(TopmostFocusable());
 }
 
 void GameUI::OnMaskClick() {

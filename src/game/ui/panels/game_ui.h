@@ -11,13 +11,15 @@
 
 namespace engine {
 class Canvas;
+class SceneObject;
 class Template;
 }  // namespace engine
 
 namespace game {
 
 /// The panel manager. It makes panels from "UI/<name>", stacks them in layers, keeps one dim mask
-/// under the topmost that wants it, and gives the focus to the topmost that can take it.
+/// under the topmost that wants it, and gives the focus to the topmost that can take it, unless a
+/// panel that blocks those below lies over that one.
 ///
 /// The forms that take a class use its name, and give null for a panel of another class.
 class GameUI {
@@ -60,6 +62,11 @@ public:
     static Panel GetUI(int key);
 
     static bool HasPopUI();
+    /// Whether a shown panel that blocks those below it lies over this one. A panel that is not
+    /// shown is not covered.
+    static bool IsCovered(const BaseUI& panel);
+    /// Of the panel that the object belongs to, if any.
+    static bool IsCovered(const engine::SceneObject& object);
     static bool HasLittleGame();
     /// Closes the topmost pop-up, if that allows it.
     static void AutoClosePopUI(bool useAnimation);

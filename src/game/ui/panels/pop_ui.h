@@ -24,6 +24,7 @@ public:
     PopUI();
 
     int Layer() const override { return 10; }
+    bool BlocksBelow() const override { return true; }
     virtual MaskClickOperationType MaskClickOperation() const {
         return MaskClickOperationType::None;
     }

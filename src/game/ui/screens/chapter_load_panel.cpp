@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "game/core/cursor/cursor_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
@@ -55,6 +56,7 @@ void ChapterLoadPanel::OnShow() {
     if (!std::exchange(_holdsUiMode, true)) {
         GameInputManager::Instance().SetUIMode();
     }
+    CursorManager::Instance().RestUntilMouseMoves();
     SoundMgr::Instance().ClearBackground(kMusicFadeSeconds);
 }
 

@@ -21,6 +21,8 @@ public:
     ChapterLoadPanel() { AnimateWithStates(); }
 
     int Layer() const override { return 30; }
+    /// While it holds the keys.
+    bool BlocksBelow() const override { return _holdsUiMode; }
 
     /// Runs the shown card for about `time` seconds, and then calls `callback`.
     void Initialize(float time, std::function<void()> callback);

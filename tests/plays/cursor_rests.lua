@@ -1,0 +1,66 @@
+-- The cursor is the mouse's. A key sends it away and the mouse brings it back, and a click made
+-- while it is away counts at once; it stays away over the chapter's card until the mouse moves,
+-- and while the keys walk the role.
+local menus = require("lib.menus")
+local story = require("lib.story")
+
+local CURSOR = "Arrow(Clone)"
+
+system_language("English")
+story.start_menu()
+mouse_move(1500, 900)
+frames(2)
+assert(active(CURSOR), "the mouse brings the cursor")
+key("Down")
+frames(2)
+assert(not active(CURSOR), "the keys send the cursor away")
+screenshot("menu_keys")
+
+-- A press of the mouse where it stands, without a move, shows it and clicks.
+local x, y = screen_position("StartPanel/Options")
+mouse_move(x, y)
+key("Up")
+frames(2)
+assert(not active(CURSOR))
+mouse_down()
+frames(1)
+assert(active(CURSOR), "a press of the mouse brings the cursor")
+mouse_up()
+menus.wait_shown("SettingPanel")
+key("Escape")
+menus.wait_gone("SettingPanel")
+
+-- The guide and the chapter's card: the mouse was the last to move, but the card hides it.
+menus.start_button("NewGame")
+key("Return")
+menus.wait_shown("NoviceGuide")
+mouse_move(1200, 700)
+frames(2)
+assert(active(CURSOR))
+key("Right")
+seconds(0.5)
+mouse_move(1210, 700)
+frames(2)
+click("NoviceGuide/Play")
+wait_for(function() return shown("ChapterLoading/ChapterLoad_101") end)
+seconds(1)
+assert(not active(CURSOR), "the cursor sits over the chapter's card")
+screenshot("card")
+mouse_move(1300, 600)
+frames(2)
+assert(active(CURSOR), "the mouse brings the cursor back over the card")
+key("Space")
+frames(2)
+story.settle()
+
+-- In the level: walking by the keys sends it away, and the mouse brings it back.
+assert(not active(CURSOR))
+mouse_move(900, 500)
+frames(2)
+assert(active(CURSOR))
+story.hold("D", 0.4)
+assert(not active(CURSOR), "the cursor stays over the level while the keys walk")
+screenshot("walking")
+mouse_move(950, 520)
+frames(2)
+assert(active(CURSOR))

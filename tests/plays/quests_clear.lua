@@ -1,0 +1,58 @@
+-- The quest list never hides the role that the player leads, nor a door: with the side quest
+-- making it long, it stays faded over Velmor standing still at the west ends of the quay and the
+-- inn, after a pick-up and its caption and after the menu, and comes back once she is clear of it.
+local story = require("lib.story")
+
+local LIST = "GamePanel/Quests/Board/Sheet/List"
+
+local function faded() return alpha(LIST) < 0.5 end
+local function clear() return alpha(LIST) == 1 end
+
+--- Picks up the thing that lies off the path, and waits until its caption and card have gone.
+local function pick_up(thing)
+    story.operate(thing)
+    story.caption(thing)
+    story.settle()
+    seconds(1)
+end
+
+--- Walks to a place beneath the list, and opens and closes the menu there: input shuts and comes
+--- back, as it does round a pick-up and its caption.
+local function stand_beneath(x)
+    story.walk_to(x)
+    seconds(1)
+    key("Tab")
+    wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+    key("Escape")
+    wait_for(function() return not shown("TabPanel") and input_enabled() end, 5)
+    story.settle()
+    seconds(1)
+end
+
+system_language("English")
+story.new_game()
+story.take_matches()
+story.operate("NoticeBoard")
+story.caption("Notice")
+story.settle()
+
+-- On the open quay nothing is beneath the list.
+story.walk_to(-2.6)
+seconds(1)
+assert(clear(), "the list shows over the open street")
+
+pick_up("Bottle")
+stand_beneath(story.x("WestEnd") + 0.3)
+assert(faded(), "Velmor stands beneath the list after the bottle's caption and the menu")
+screenshot("bottle")
+story.walk_to(-2.6)
+wait_for(clear, 2)
+
+story.go_through("InnDoor", story.INN)
+pick_up("Hook")
+stand_beneath(0.3)
+assert(faded(), "Velmor stands beneath the list after the hook's caption and the menu")
+screenshot("hook")
+story.walk_to(story.x(story.BRASK) - 0.4)
+wait_for(clear, 2)
+screenshot("clear")
