@@ -12,16 +12,48 @@ screenshot("card")
 wait_for(function() return level() == story.QUAY end)
 assert(story.caption("Dark"):match("lighthouse"))
 assert(not player_enabled() and near(story.hold("D", 0.5), 0))
+-- The key hints at the foot of the screen give way to the caption that lies over them.
+assert(alpha("GamePanel/Tips") == 0, "the key hints show under the caption")
 screenshot("opening")
 story.settle()
 assert(playing("event:/BGM/Harbour") and playing("event:/SFX/Waves"))
+
+-- An entry has come into the archives: as she sets out, their key is taught, over the key hints.
+local ARCHIVES_KEY, MENU_KEYS = "Lines/ArchivesKey/Card", "Lines/MenuKeys/Card"
+assert(active(ARCHIVES_KEY) and sprite(ARCHIVES_KEY .. "/Body/Keys/First") == "B")
+assert(alpha("GamePanel/Tips") == 0, "the key hints show under the key's tip")
+screenshot("archives_key")
+wait_for(function() return not active(ARCHIVES_KEY) end, 10)
+assert(alpha("GamePanel/Tips") == 1, "the key hints come back after the tips")
+
+-- She is met from the first: her entry shows her portrait, not the stand-in of one not yet met.
+key("B")
+wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
+seconds(0.5)
+assert(text("ArchivesPanel/Frame/Details/Role/Text/Window/Lines/Title"):match("^Velmor"))
+assert(active("ArchivesPanel/Frame/Details/Role/Portrait") and
+       not active("ArchivesPanel/Frame/Details/Role/Locked"), "her portrait is locked")
+screenshot("archives_velmor")
+key("Escape")
+wait_for(function() return not exists("ArchivesPanel") and input_enabled() end, 5)
+story.settle()
 
 local save = saves()[1]
 assert(#saves() == 1 and save.save_point == 1011 and save.chapter == 101)
 assert(save.width == 340 and save.height == 191)
 
+-- The hints say how she goes, and what the run key would change it to.
+local TIPS = "GamePanel/Tips/Tips0/"
+local function goes(walking)
+    return active(TIPS .. "Move/Label") == walking and active(TIPS .. "Move/Running") ~= walking and
+           active(TIPS .. "Run/Label") == walking and active(TIPS .. "Run/Walking") ~= walking
+end
+assert(goes(true) and text(TIPS .. "Move") == "Walk" and text(TIPS .. "Run") == "Run")
 assert(near(story.hold("D", 2), 1.5, 0.08) and facing(VELMOR) == 1)
 key("LeftShift")
+frames(2)
+assert(goes(false), "the hints show that she runs")
+screenshot("running")
 assert(near(story.hold("A", 2), -2.5, 0.12) and facing(VELMOR) == -1)
 
 -- Where both are in reach the matches come before the board, though the board was reached first.
@@ -31,6 +63,10 @@ seconds(1)
 screenshot("two_prompts")
 story.take_matches()
 assert(items(story.MATCHES) == 1 and not active("Matches"))
+-- The first thing in the bag brings the menu's keys, while she walks on.
+assert(active(MENU_KEYS) and sprite(MENU_KEYS .. "/Body/Keys/First") == "Tab" and
+       sprite(MENU_KEYS .. "/Body/Keys/Second") == "Escape" and player_enabled())
+screenshot("menu_keys")
 story.operate(-3.7)
 assert(story.caption("Notice"):match("Seven boats"))
 story.settle()

@@ -61,7 +61,7 @@ key("E")
 wait_for(function() return shown("DialogueUnlockPanel") end, 5)
 seconds(0.4)
 screenshot("unlock_toast")
-assert(text("DialogueUnlockPanel/Plate/Content"):match("Where the keeper went"))
+assert(text("DialogueUnlockPanel/Plate/Content"):match("^New topic: Where the Keeper Went"), text("DialogueUnlockPanel/Plate/Content"))
 closed("SketchTitle")
 story.settle()
 

@@ -23,7 +23,7 @@ seconds(0.6)
 assert(exists("BegativePanel/Strip/Window/Negatives/Empty"), "a photo not held keeps its slot")
 assert(active("BegativePanel/Strip/Window/Negatives/Negative(Clone)/Task"), "a quest wants it")
 assert(active("BegativePanel/Strip/Window/Negatives/Negative(Clone)/New"))
-assert(text("BegativePanel/Strip/Info") == "Negative: the quay at dusk")
+assert(text("BegativePanel/Strip/Info") == "Negative: The Quay at Dusk")
 screenshot("strip")
 -- The photo puzzle beneath it holds the keys; here the pointer picks.
 click("BegativePanel/Strip/Window/Negatives/Negative(Clone)")

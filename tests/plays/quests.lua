@@ -39,7 +39,7 @@ closed("DialogueRecordPanel")
 -- The notice board gives a side quest, once.
 story.take_matches()
 story.use("NoticeBoard")
-toast(ACCEPT, "Read the harbourmaster's notice on the breakwater")
+toast(ACCEPT, "Read the harbourmaster’s notice on the breakwater")
 screenshot("side_quest")
 story.settle()
 story.use("NoticeBoard")
@@ -60,14 +60,14 @@ story.walk_to(2)
 story.go_through("Door", story.QUAY)
 story.go_through("ToBreakwater", story.BREAKWATER)
 
--- The breakwater has a search with a bar; the harbourmaster's notice ends the side quest.
+-- The breakwater has a search with a bar; the harbourmaster’s notice ends the side quest.
 toast(ACCEPT, "Search the breakwater for signs of the keeper")
 screenshot("search")
 story.operate("HarbourNotice")
 wait_for(function() return shown("CheckPanel") and input_enabled() end)
 key("Escape")
 closed("CheckPanel")
-toast(FINISH, "Read the harbourmaster's notice on the breakwater")
+toast(FINISH, "Read the harbourmaster’s notice on the breakwater")
 screenshot("side_done")
 story.settle()
 

@@ -1,6 +1,6 @@
 -- The quest list never hides the role that the player leads, nor a door: with the side quest
--- making it long, it stays faded over Velmor standing still after a pick-up and its caption,
--- and over the inn's door, and comes back once they are clear of it.
+-- making it long, it stays faded over Velmor standing still at the west ends of the quay and the
+-- inn, after a pick-up and its caption and after the menu, and comes back once she is clear of it.
 local story = require("lib.story")
 
 local LIST = "GamePanel/Quests/Board/Sheet/List"
@@ -12,6 +12,19 @@ local function clear() return alpha(LIST) == 1 end
 local function pick_up(thing)
     story.operate(thing)
     story.caption(thing)
+    story.settle()
+    seconds(1)
+end
+
+--- Walks to a place beneath the list, and opens and closes the menu there: input shuts and comes
+--- back, as it does round a pick-up and its caption.
+local function stand_beneath(x)
+    story.walk_to(x)
+    seconds(1)
+    key("Tab")
+    wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+    key("Escape")
+    wait_for(function() return not shown("TabPanel") and input_enabled() end, 5)
     story.settle()
     seconds(1)
 end
@@ -29,14 +42,16 @@ seconds(1)
 assert(clear(), "the list shows over the open street")
 
 pick_up("Bottle")
-assert(faded(), "Velmor stands beneath the list after the bottle's caption")
+stand_beneath(story.x("WestEnd") + 0.3)
+assert(faded(), "Velmor stands beneath the list after the bottle's caption and the menu")
 screenshot("bottle")
 story.walk_to(-2.6)
 wait_for(clear, 2)
 
 story.go_through("InnDoor", story.INN)
 pick_up("Hook")
-assert(faded(), "Velmor and the door stand beneath the list after the hook's caption")
+stand_beneath(0.3)
+assert(faded(), "Velmor stands beneath the list after the hook's caption and the menu")
 screenshot("hook")
 story.walk_to(story.x(story.BRASK) - 0.4)
 wait_for(clear, 2)

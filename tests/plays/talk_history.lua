@@ -19,7 +19,7 @@ screenshot("hud")
 
 -- Oll's talk: the quests fade out while it is shown, and the role switch waits for the player.
 talk.speak_to(talk.OLL_X)
-talk.read("lamplighter's girl")
+talk.read("lamplighter’s girl")
 assert(alpha(QUESTS) == 0 and not active(ROLES), "the HUD is away in a talk")
 screenshot("hud_in_talk")
 key("E")
@@ -40,7 +40,7 @@ key("E")
 talk.read("gone dark")
 key("H")
 talk.history_open()
-assert(talk.history_first() == "Old Oll :  Hm? ...Oh, it's the lamplighter's girl. Sit down, sit down.",
+assert(talk.history_first() == "Old Oll :  Hm? …Oh, it’s the lamplighter’s girl. Sit down, sit down.",
        talk.history_first())
 assert(alpha(MODES .. "/Auto") == 0 and alpha(MODES .. "/Log") == 0, "the talk's keys go under it")
 screenshot("history_in_talk")

@@ -8,17 +8,17 @@ story.settle()
 
 -- Held at the edge of the screen, toward the notice board beyond it: the view follows the walk,
 -- and the walk goes on past the point that the button was first pressed over.
-local _, height = screen_size()
-mouse_move(10, height * 0.45)
+local width, height = screen_size()
+mouse_move(width - 10, height * 0.45)
 mouse_down()
-wait_for(function() return story.x() < story.x("NoticeBoard") end, 10)
+wait_for(function() return story.x() > story.x("NoticeBoard") end, 10)
 screenshot("held")
 mouse_up()
 story.settle()
 local from = story.x()
 
-click(200, 400)
-wait_for(function() return story.x() < from - 2 end)
+click(width - 200, 400)
+wait_for(function() return story.x() > from + 2 end)
 
 story.walk_to("NoticeBoard")
 story.walk_to(story.x() - 0.2)

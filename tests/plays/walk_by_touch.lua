@@ -18,15 +18,15 @@ local function push_stick(dx, duration)
     return story.x() - from
 end
 
-local walked = push_stick(-80, 1)
-assert(walked < -0.3, walked)
+local walked = push_stick(80, 1)
+assert(walked > 0.3, walked)
 screenshot("walking")
 
 touch("GamePanel/Touch/Walk")
 frames(3)
 assert(active("GamePanel/Touch/Run") and not active("GamePanel/Touch/Walk"))
-local ran = push_stick(-80, 1)
-assert(ran < walked * 1.3, ran .. " against " .. walked)
+local ran = push_stick(80, 1)
+assert(ran > walked * 1.3, ran .. " against " .. walked)
 touch("GamePanel/Touch/Run")
 frames(3)
 assert(active("GamePanel/Touch/Walk"))

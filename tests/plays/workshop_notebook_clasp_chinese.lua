@@ -24,7 +24,7 @@ begin(1030)
 story.settle()
 story.operate("Notebook")
 wait_for(function() return shown(BOOK) end, 10)
-talk.read("守灯人")
+talk.read("守塔人")
 key("Return")
 ready()
 

@@ -10,6 +10,7 @@
 #include "game/ui/hud/quest_component.h"
 #include "game/ui/hud/quest_push_panel.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/hud/run_state_hint.h"
 #include "game/ui/hud/select_watch_button.h"
 #include "game/ui/hud/tem_quest_percentage.h"
 #include "game/ui/items/item_tab_panel.h"
@@ -61,8 +62,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
-    types.Add<ClearOfPrompts, CoveredHints, PhonePlacement>();
-    types.Add<GamePanel, MoveLayer, QuestView>();
+    types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement>();
+    types.Add<GamePanel, MoveLayer, QuestView, RunStateHint>();
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
     types.Add<ConfirmPanel, StartPanel>();

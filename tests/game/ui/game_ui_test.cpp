@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
+#include "game/ui/keys/covered_hints.h"
 #include "game/ui/panels/additive_ui.h"
 #include "game/ui/panels/pop_ui.h"
 #include "game/ui/panels/sub_view_ui.h"
@@ -61,6 +62,11 @@ protected:
         WriteResource("UI/Second.yaml", "components: [Box]");
         WriteResource("UI/Hinted.yaml",
                       "components: [Box]\nchildren: [{name: Hints, components: [CoveredHints]}]");
+        WriteResource("UI/Footed.yaml", R"(
+components: [Box]
+children:
+  - {name: Foot, components: [CoveredHints: {_atFoot: true}]}
+  - {name: Top, components: [CoveredHints]})");
         WriteResource("UI/High.yaml", "components: [Box: {layer: 150}]");
         WriteResource("UI/Veil.yaml", R"(
 components: [Toast, Animator: {controller: Fade, unscaledTime: true}]
@@ -148,6 +154,31 @@ TEST_F(Panels, KeyHintsGoUnderAPanelThatTakesTheKeysAndUnderAnOverlayAndComeBack
     GameUI::CoverHints(false, *veil);
     EXPECT_EQ(hints(), 1.0f);
     EXPECT_TRUE(hinted);
+}
+
+TEST_F(Panels, HintsAtTheFootGoUnderCardsAcrossItAndComeBackWhenTheLastGoes) {
+    Open("Footed");
+    const auto alpha = [](std::string_view path) {
+        return engine::FindObject(path)->GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    const auto shown = [&] { return std::pair(alpha("Footed/Foot"), alpha("Footed/Top")); };
+    engine::SceneObject& first = engine::CreateObject("Caption");
+    engine::SceneObject& second = engine::CreateObject("Caption");
+    first.AddComponent<CoversFootHints>();
+    second.AddComponent<CoversFootHints>();
+    EXPECT_EQ(shown(), std::pair(0.0f, 1.0f)) << "only the hints at the foot give way";
+    first.SetActive(false);
+    EXPECT_EQ(shown(), std::pair(0.0f, 1.0f)) << "one card still lies there";
+
+    // A panel that takes the keys and the card cover the hints each on its own.
+    const auto upper = Open("Second");
+    second.SetActive(false);
+    EXPECT_EQ(shown(), std::pair(0.0f, 0.0f));
+    upper->Hide();
+    RunSeconds(0.25f);
+    EXPECT_EQ(shown(), std::pair(1.0f, 1.0f));
+    first.SetActive(true);
+    EXPECT_EQ(alpha("Footed/Foot"), 0.0f) << "a card shown again covers them again";
 }
 
 TEST_F(Panels, APanelThatBlocksThoseBelowTakesTheirFocusKeysAndHintsAndGivesThemBack) {

@@ -13,9 +13,9 @@ local chapter = {
     SAFE = "LighthouseSafe",
     -- The things off the path, one in each room, by the names of their entries in the archives.
     FOUND = {
-        Bottle = {"A bottle from the sea", "漂流瓶"}, Hook = {"Oll's lucky hook", "奥尔的鱼钩"},
-        Feather = {"A gull's feather", "海鸥的羽毛"}, Spyglass = {"The old spyglass", "旧望远镜"},
-        Log = {"The lamp-room log", "灯室的日志"},
+        Bottle = {"A Bottle from the Sea", "漂流瓶"}, Hook = {"Oll’s Lucky Hook", "奥尔的鱼钩"},
+        Feather = {"A Gull’s Feather", "海鸥的羽毛"}, Spyglass = {"The Old Spyglass", "旧望远镜"},
+        Log = {"The Lamp-Room Log", "灯室的日志"},
     },
 }
 
@@ -197,7 +197,7 @@ function chapter.choose_item(way, title, picture)
     if way == TOUCH then
         -- The slots stand in a row of five about the row's middle; a tap uses the one tapped.
         -- The matches come first, then the spare key.
-        local place = title == chapter.says("Spare key", "备用钥匙") and 2 or 1
+        local place = title == chapter.says("Spare Key", "备用钥匙") and 2 or 1
         local first_x, first_y = screen_position("ItemTabPanel/Slot(Clone)")
         local middle_x = screen_position("ItemTabPanel/Frame/Slots")
         screenshot(picture)
@@ -325,7 +325,7 @@ end
 function chapter.unlock(way)
     chapter.find(way, "Feather")
     chapter.operate(way, "LighthouseDoor")
-    chapter.choose_item(way, chapter.says("Spare key", "备用钥匙"), "use_key")
+    chapter.choose_item(way, chapter.says("Spare Key", "备用钥匙"), "use_key")
     story.caption("Unlocked")
     wait_for(function() return level() == chapter.LIGHTHOUSE end, 20)
     assert(items(chapter.SPARE_KEY) == 0 and state(chapter.DOOR_UNLOCKED) == 1)
@@ -353,6 +353,10 @@ function chapter.crank(way)
     wait_for(function() return shown("QTEPanel") end, 10)
     seconds(0.5)
     screenshot("crank")
+    if active("GamePanel/Quests/Buttons/Archives") then
+        local bar, buttons = screen_rect("QTEPanel/Plate", true), screen_rect("GamePanel/Quests/Buttons")
+        assert(bar.top <= buttons.bottom, "the crank's bar lies under the HUD's buttons")
+    end
     for _ = 1, 60 do
         if not shown("QTEPanel") then
             break
@@ -404,7 +408,7 @@ end
 
 --- The keeper's talk, which begins as Velmor comes up.
 function chapter.keeper(way)
-    talk.read(chapter.says("Who's there", "谁？"))
+    talk.read(chapter.says("Who’s there", "谁？"))
     screenshot("keeper")
     next_line(way, chapter.says("out since dusk", "黄昏起"))
     next_line(way, chapter.says("rotten step", "烂台阶"))

@@ -227,6 +227,13 @@ local function archives()
     menus.wait_shown("ArchivesPanel")
     seconds(0.3)
     shot("book_role")
+    -- The sparks that a focused tab shows keep to its points, clear of its word.
+    for _, tab in ipairs({"People", "Pictures", "Notes", "Puzzles", "Treasures"}) do
+        local path = "ArchivesPanel/Frame/Tabs/" .. tab
+        local label = screen_rect(path .. "/Label", true)
+        assert(screen_rect(path .. "/Face/LeftSpark").right <= label.left and
+               screen_rect(path .. "/Face/RightSpark").left >= label.right, tab)
+    end
     for _, tab in ipairs({"image", "note", "puzzle", "treasure"}) do
         key("X")
         seconds(0.6)

@@ -32,7 +32,13 @@ return function()
     key("E")
     gone("NoviceGuide")
 
+    -- From the options, the guide has a page more: the keys that the way teaches as they come.
     show("NoviceGuideSetting")
+    key("Right")
+    key("Right")
+    seconds(0.3)
+    assert(active("NoviceGuideSetting/Along") and not active("NoviceGuideSetting/Next"))
+    screenshot("NoviceGuideSetting_3")
     key("Escape")
     gone("NoviceGuideSetting")
 

@@ -8,9 +8,12 @@
 #include "engine/ui/controls/widget.h"
 #include "engine/ui/events/pointer.h"
 #include "engine/ui/events/pointer_router.h"
+#include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "playtest/locate.h"
 #include "playtest/verbs/verbs.h"
 
@@ -60,6 +63,46 @@ std::vector<std::string> PressableWidgets() {
     return paths;
 }
 
+/// The screen's rectangle, in pixels from the bottom left, that the graphics drawn at or below an
+/// object on a canvas cover, fully transparent ones and those under a hidden group included; or,
+/// `alone`, the object's own rectangle.
+Record ScreenRectOf(const SceneObject& object, bool alone) {
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!canvas) {
+        throw std::runtime_error(fmt::format("'{}' is on no canvas", object.Path()));
+    }
+    std::optional<Rect> covered;
+    const auto cover = [&](const SceneObject& part) {
+        const Ref<RectTransform> rect = part.GetComponent<RectTransform>();
+        if (!rect) {
+            return;
+        }
+        const Rect local = rect->LocalRect();
+        for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y),
+                                   Vec2(local.max.x, local.min.y)}) {
+            const Vec2 point = canvas->WorldToScreen(part.GetTransform().TransformPoint(corner));
+            covered = covered ? covered->Union({point, point}) : Rect{point, point};
+        }
+    };
+    if (alone) {
+        cover(object);
+    } else {
+        for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsActiveAndEnabled()) {
+                cover(graphic->Owner());
+            }
+        }
+    }
+    if (!covered) {
+        throw std::runtime_error(fmt::format("'{}' draws nothing", object.Path()));
+    }
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {{"left", round(covered->min.x)},
+            {"bottom", round(covered->min.y)},
+            {"right", round(covered->max.x)},
+            {"top", round(covered->max.y)}};
+}
+
 }  // namespace
 
 void DefineSceneVerbs(Script& script, Play& play) {
@@ -75,6 +118,10 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("screen_position", [&](const std::string& path) {
         play.Start();
         return ScreenPointOf(RequireObject(path));
+    });
+    script.Define("screen_rect", [&](const std::string& path, std::optional<bool> alone) {
+        play.Start();
+        return ScreenRectOf(RequireObject(path), alone.value_or(false));
     });
     script.Define("buttons", [&] {
         play.Start();

@@ -1,5 +1,7 @@
 #include "game/ui/keys/covered_hints.h"
 
+#include <utility>
+
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -8,7 +10,7 @@
 namespace game {
 
 void CoveredHints::Describe(engine::Type<CoveredHints>& type) {
-    type.Field("_group", &CoveredHints::_group);
+    type.Field("_group", &CoveredHints::_group).Field("_atFoot", &CoveredHints::_atFoot);
 }
 
 void CoveredHints::Awake() {
@@ -22,9 +24,29 @@ void CoveredHints::Awake() {
 
 void CoveredHints::SetCovered(bool covered) {
     _covered = covered;
+    _footCovered = GameUI::AreFootHintsCovered();
+    Apply();
+}
+
+void CoveredHints::Apply() {
+    const bool covered = IsCovered();
     if (_group) {
         _group->SetAlpha(covered ? 0.0f : 1.0f);
         _group->SetTakesPointer(!covered);
+    }
+}
+
+void CoversFootHints::Describe(engine::Type<CoversFootHints>& /*type*/) {}
+
+void CoversFootHints::OnEnable() {
+    if (!std::exchange(_covering, true)) {
+        GameUI::CoverFootHints(true);
+    }
+}
+
+void CoversFootHints::OnDisable() {
+    if (std::exchange(_covering, false)) {
+        GameUI::CoverFootHints(false);
     }
 }
 

@@ -39,6 +39,7 @@ struct State {
     engine::Ref<IUIFocus> _curFocusUI;
     std::vector<Panel> _dontDestroyUI;
     int _hintCovers = 0;               ///< Overlays that lie over every panel.
+    int _footCovers = 0;               ///< Cards that lie across the foot of the screen.
     std::vector<Panel> _hintCoverers;  ///< Panels that lie over those below them.
 };
 
@@ -323,6 +324,19 @@ void GameUI::CoverHints(bool covering, BaseUI& by) {
     // One that went without a word, such as a panel destroyed with its level.
     std::erase_if(coverers, [](const Panel& panel) { return !panel; });
     CoverHintsBelow();
+}
+
+void GameUI::CoverFootHints(bool covering) {
+    if (engine::Application::Current().IsShuttingDown()) {
+        return;
+    }
+    int& covers = TheState()._footCovers;
+    covers = std::max(0, covers + (covering ? 1 : -1));
+    CoverHintsBelow();
+}
+
+bool GameUI::AreFootHintsCovered() {
+    return TheState()._footCovers > 0;
 }
 
 bool GameUI::AreHintsCovered(const BaseUI& panel) {

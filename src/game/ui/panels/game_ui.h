@@ -86,6 +86,10 @@ public:
     static void CoverHints(bool covering, BaseUI& by);
     /// Whether the panel is shown with its key hints gone, under an overlay or an upper panel.
     static bool AreHintsCovered(const BaseUI& panel);
+    /// For a card across the foot of the screen, such as a caption: while one or more lie there,
+    /// the hints that keep to the foot (`CoveredHints` with `_atFoot`) go.
+    static void CoverFootHints(bool covering);
+    static bool AreFootHintsCovered();
 
     /// Both clamp the layer. `CreateLayer` gives the canvas that is there already, if any.
     static engine::Ref<engine::Canvas> FindLayer(int layer);
