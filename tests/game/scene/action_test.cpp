@@ -123,6 +123,16 @@ TEST_F(ActionTest, AnActionWhoseObjectIsGoneIsRefused) {
     EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("动作存在错误:")));
 }
 
+// A caption's list that hides its card goes on after the player has left the level.
+TEST_F(ActionTest, HidingWhatHasGoneWithItsLevelIsDoneQuietly) {
+    List("SetGameObjectAction: {_target: ., _isHide: true}, Note: {text: x}").DoAction();
+    engine::Destroy(_script->Owner());
+    engine::Service<engine::Scene>().Settle();
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "x(true)");
+    EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
+}
+
 TEST_F(ActionTest, MisconfiguredActionsAreMistakesInTheContent) {
     const std::pair<const char*, const char*> cases[] = {
         {"list: [ClimeWallAction]", "过时动作"},

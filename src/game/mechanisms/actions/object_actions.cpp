@@ -22,7 +22,20 @@ std::string SetGameObjectAction::WaringInfo() const {
     return _target && !_target->GetComponent<SaveObject>() ? "目标对象未添加保存组件" : "";
 }
 
+// A list may outlive its level; what it was to hide has gone with the level, which is hidden
+// enough. A target never set, or one to show that is gone, is still a fault of the list.
+bool SetGameObjectAction::IsHidingWhatHasEnded() const {
+    return _isHide && !_target && _target.Id() != engine::InstanceId{};
+}
+
+std::string SetGameObjectAction::ErrorInfo() const {
+    return _target || IsHidingWhatHasEnded() ? "" : "未设置目标对象";
+}
+
 BaseAction::State SetGameObjectAction::DoAction() {
+    if (IsHidingWhatHasEnded()) {
+        return State::Success;
+    }
     if (!_target) {
         return State::Fail;
     }

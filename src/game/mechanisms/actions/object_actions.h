@@ -21,11 +21,13 @@ public:
 
     std::string_view ActionName() const override { return "设置游戏物体显示/隐藏"; }
     std::string ToString() const override;
-    std::string ErrorInfo() const override { return _target ? "" : "未设置目标对象"; }
+    std::string ErrorInfo() const override;
     std::string WaringInfo() const override;
     State DoAction() override;
 
 private:
+    bool IsHidingWhatHasEnded() const;
+
     engine::Ref<engine::SceneObject> _target;
     bool _isHide = false;
 };
