@@ -187,4 +187,19 @@ function story.fetch_brask()
     story.use(story.x(story.BRASK) - 0.4)
 end
 
+--- On the breakwater: opens the keeper's sketches, leafs through them by keyboard and closes them.
+function story.leaf_through_sketches()
+    story.operate("Sketchbook")
+    wait_for(function() return active("SketchTitle/Card/Start") and input_enabled() end)
+    key("E")
+    wait_for(function() return not active("SketchTitle/Card/Start") and input_enabled() end, 5)
+    key("Space")
+    seconds(1)
+    wait_for(input_enabled)
+    key("Space")
+    wait_for(function() return active("SketchClose") and input_enabled() end, 5)
+    seconds(0.5)
+    key("E")
+end
+
 return story
