@@ -67,6 +67,13 @@ assert(items(story.MATCHES) == 1 and not active("Matches"))
 assert(active(MENU_KEYS) and sprite(MENU_KEYS .. "/Body/Keys/First") == "Tab" and
        sprite(MENU_KEYS .. "/Body/Keys/Second") == "Escape" and player_enabled())
 screenshot("menu_keys")
+-- The menu that it teaches opens over it: it gives way, not to cover the menu's own key hints.
+key("Tab")
+wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+assert(active(MENU_KEYS) and alpha(MENU_KEYS) == 0, "the key's tip lies over the menu")
+key("Escape")
+wait_for(function() return not shown("TabPanel") and input_enabled() end, 5)
+assert(not active(MENU_KEYS) or alpha(MENU_KEYS) == 1, "the key's tip stays hidden")
 story.operate(-3.7)
 assert(story.caption("Notice"):match("Seven boats"))
 story.settle()

@@ -134,11 +134,16 @@ void DefineSceneVerbs(Script& script, Play& play) {
     script.Define("alpha", [&](const std::string& path) {
         play.Start();
         const SceneObject& object = RequireObject(path);
-        const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-        if (!group) {
+        // An object may fade through more than one group of its own; they multiply.
+        const std::vector<Ref<CanvasGroup>> groups = object.GetComponents<CanvasGroup>();
+        if (groups.empty()) {
             throw std::runtime_error(fmt::format("'{}' has no canvas group", object.Path()));
         }
-        return group->Alpha();
+        float alpha = 1.0f;
+        for (const Ref<CanvasGroup>& group : groups) {
+            alpha *= group->Alpha();
+        }
+        return alpha;
     });
     script.Define("sprite", [&](const std::string& path) {
         play.Start();

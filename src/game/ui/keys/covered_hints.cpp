@@ -38,15 +38,35 @@ void CoveredHints::Apply() {
 
 void CoversFootHints::Describe(engine::Type<CoversFootHints>& /*type*/) {}
 
+void CoversFootHints::Awake() {
+    _group = Owner().AddComponent<engine::CanvasGroup>();
+}
+
 void CoversFootHints::OnEnable() {
-    if (!std::exchange(_covering, true)) {
-        GameUI::CoverFootHints(true);
-    }
+    Follow(GameUI::HasPopUI());
 }
 
 void CoversFootHints::OnDisable() {
-    if (std::exchange(_covering, false)) {
-        GameUI::CoverFootHints(false);
+    Cover(false);
+}
+
+void CoversFootHints::Update() {
+    if (const bool under = GameUI::HasPopUI(); under != _underPopUp) {
+        Follow(under);
+    }
+}
+
+void CoversFootHints::Follow(bool underPopUp) {
+    _underPopUp = underPopUp;
+    if (_group) {
+        _group->SetAlpha(underPopUp ? 0.0f : 1.0f);
+    }
+    Cover(!underPopUp);
+}
+
+void CoversFootHints::Cover(bool covering) {
+    if (std::exchange(_covering, covering) != covering) {
+        GameUI::CoverFootHints(covering);
     }
 }
 

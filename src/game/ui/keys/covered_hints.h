@@ -36,16 +36,25 @@ private:
 };
 
 /// A card that lies across the foot of the screen while it is enabled, where the HUD's key hints
-/// go; they give way to it.
+/// go; they give way to it. It gives way in turn to a pop-up (a talk, a menu, a card), whose own
+/// foot it would cover: it stays hidden while one is shown, and its time runs on meanwhile.
 class CoversFootHints final : public engine::Component {
 public:
     static void Describe(engine::Type<CoversFootHints>& type);
 
+    bool IsUnderPopUp() const { return _underPopUp; }
+
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+    void Follow(bool underPopUp);
+    void Cover(bool covering);
 
+    engine::Ref<engine::CanvasGroup> _group;  ///< Its own, apart from the one its animation keys.
     bool _covering = false;
+    bool _underPopUp = false;
 };
 
 }  // namespace game
