@@ -1,4 +1,5 @@
 #include "engine/object/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -153,6 +154,39 @@ TEST_F(LevelTalk, ChatterLastsBySizeAndHushesWhileAPanelHushesTheLevel) {
     bubble->CloseDia();
     RunSeconds(10.0f);
     EXPECT_FALSE(bubble->IsShowing()) << "a bubble that was told what to say no longer chatters";
+}
+
+TEST_F(LevelTalk, ABubbleSlidesIntoViewAlongItsTailAndHidesWithASpeakerOutOfSight) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    const engine::Rect view = camera->VisibleBounds();
+    const auto bubble = Spawn(
+                            "{template: Props/Bubble, components: [DiaScene: {_startWaitRange: "
+                            "[0, 0], _dialogs: [{DialogId: 1031015}]}]}")
+                            .GetComponent<DiaScene>();
+    engine::SceneObject& body = *bubble->Owner().Find("Face/Body");
+    const engine::RectTransform& card = engine::RectTransform::Of(*body.Find("Card"));
+    const struct {
+        float x;
+        bool seen;
+    } speakers[] = {{view.max.x - 0.25f, true},
+                    {view.min.x + 0.25f, true},
+                    {view.Center().x, true},
+                    {view.max.x - 0.02f, false},
+                    {view.min.x + 0.02f, false}};
+    for (const auto& [x, seen] : speakers) {
+        bubble->Owner().GetTransform().SetPosition({x, view.Center().y, 0.0f});
+        RunFrames(3);
+        ASSERT_TRUE(bubble->IsShowing());
+        const float alpha = body.GetComponent<engine::CanvasGroup>()->Alpha();
+        EXPECT_EQ(alpha > 0.0f, seen) << x;
+        if (seen) {
+            const engine::Rect bounds = card.WorldBounds();
+            EXPECT_GE(bounds.min.x, view.min.x) << x;
+            EXPECT_LE(bounds.max.x, view.max.x) << x;
+            EXPECT_TRUE(bounds.min.x < x && x < bounds.max.x) << "the tail leaves the card " << x;
+        }
+    }
 }
 
 TEST_F(LevelTalk, ABubbleHeldBackByATalkWaitsAPauseAfterIt) {

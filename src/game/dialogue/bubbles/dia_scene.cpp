@@ -1,9 +1,14 @@
 #include "game/dialogue/bubbles/dia_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/object/describe.h"
 #include "engine/object/random.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/auto_layout.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -105,6 +110,9 @@ void DiaScene::CloseDia() {
 }
 
 void DiaScene::Awake() {
+    if (_target) {
+        _group = _target->AddComponent<engine::CanvasGroup>();
+    }
     if (!_SceneNPC) {
         _SceneNPC = Owner().GetComponentInParent<SceneNPC>();
     }
@@ -153,6 +161,49 @@ void DiaScene::Update() {
         _curDuration -= MainGame::DeltaTime();
     } else {
         CloseDia();
+    }
+}
+
+void DiaScene::LateUpdate() {
+    if (_cur) {
+        KeepInView();
+    }
+}
+
+void DiaScene::KeepInView() {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const engine::Ref<engine::SceneObject> card = _text ? _text->Owner().Parent() : nullptr;
+    if (!camera || !card) {
+        return;
+    }
+    engine::RectTransform& rect = engine::RectTransform::Of(*card);
+    engine::Vec2 position = rect.AnchoredPosition();
+    position.x -= _slide;
+    rect.SetAnchoredPosition(position);
+    _slide = 0.0f;
+
+    const engine::Rect bounds = rect.WorldBounds();
+    if (rect.Width() <= 0.0f || bounds.Width() <= 0.0f) {
+        return;
+    }
+    const engine::Rect view = camera->VisibleBounds();
+    const float margin = view.Height() * 0.02f;
+    float slide = 0.0f;
+    if (bounds.min.x < view.min.x + margin) {
+        slide = view.min.x + margin - bounds.min.x;
+    } else if (bounds.max.x > view.max.x - margin) {
+        slide = view.max.x - margin - bounds.max.x;
+    }
+    // The tail stays under the card: it may slide until the tail reaches the card's corner. A
+    // speaker too far out for that is out of sight, and so is the bubble until it comes back.
+    constexpr float kCorner = 34.0f;
+    const float reach = std::max(0.0f, rect.Width() * 0.5f - kCorner);
+    const float wanted = slide * rect.Width() / bounds.Width();
+    _slide = std::clamp(wanted, -reach, reach);
+    position.x += _slide;
+    rect.SetAnchoredPosition(position);
+    if (_group) {
+        _group->SetAlpha(std::abs(wanted) > reach ? 0.0f : 1.0f);
     }
 }
 

@@ -9,8 +9,9 @@
 #include "game/core/base_mono.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -57,9 +58,12 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     void ShowLine(const Dialog& line);
     void FitText();
+    /// Slides the card along its tail, so that a speaker near the edge of the view is not cut off.
+    void KeepInView();
 
     engine::Ref<SceneNPC> _SceneNPC;  ///< The character; by default the one this bubble is on.
     bool _useManual = false;
@@ -73,6 +77,8 @@ private:
     float _wait = 0.0f;
     float _curDuration = 0.0f;
     std::optional<Dialog> _cur;
+    engine::Ref<engine::CanvasGroup> _group;  ///< On the target, to hide a speaker out of sight.
+    float _slide = 0.0f;                      ///< How far the card has been slid, in its own units.
 };
 
 /// Whether a conversation in the main dialogue panel is running, which bubbles keep quiet for.
