@@ -86,9 +86,9 @@ void SettingPanel::OnKey(const KeyEventData& key) {
 void SettingPanel::LinkButtonRows() {
     std::vector<std::vector<ManualNavigation::Item>> rows{{_soundEffectTab}};
     std::vector<engine::Ref<engine::SceneObject>> rowsSeen;
-    for (const engine::Ref<NavigationButton>& button : {_operationTipsBtn, _makeRoleButton, _YSBtn,
-                                                        FPSControlBtn, _deleteArchiveBtn,
-                                                        _DeleteSDKBtn}) {
+    for (const engine::Ref<NavigationButton>& button :
+         {_operationTipsBtn, _makeRoleButton, _YSBtn, FPSControlBtn, _deleteArchiveBtn,
+          _DeleteSDKBtn}) {
         const engine::Ref<engine::SceneObject> row = button ? button->Owner().Parent() : nullptr;
         if (!row || std::ranges::find(rowsSeen, row) != rowsSeen.end()) {
             continue;

@@ -41,9 +41,8 @@ float Across(const Item& item) {
 }
 
 Item NearestAcross(const Row& row, const Item& from) {
-    return std::ranges::min(row, {}, [&](const Item& item) {
-        return std::abs(Across(item) - Across(from));
-    });
+    return std::ranges::min(
+        row, {}, [&](const Item& item) { return std::abs(Across(item) - Across(from)); });
 }
 
 void LinkAcross(const Row& row, const Row& toward, DirectionEnum direction) {
