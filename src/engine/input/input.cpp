@@ -180,17 +180,21 @@ void Input::Apply(const PadPlugged& event) {
     // It does not take the place of a pad that the player is using.
     const auto place = _scheme == Scheme::Pc ? _pads.end() : _pads.begin();
     _pads.insert(place, Pad{.id = event.pad, .scheme = event.scheme});
+    padPlugged.Emit(event.pad);
 }
 
 void Input::Apply(const PadUnplugged& event) {
     const bool wasCurrent = CurrentPad() && CurrentPad()->id == event.pad;
-    std::erase_if(_pads, [&](const Pad& pad) { return pad.id == event.pad; });
+    if (std::erase_if(_pads, [&](const Pad& pad) { return pad.id == event.pad; }) == 0) {
+        return;
+    }
     if (wasCurrent) {
         _rumble = {};
         // Its actions end while the scheme is still the one that they started in.
         changed.Emit();
         UseScheme(Scheme::Pc);
     }
+    padUnplugged.Emit(event.pad);
 }
 
 void Input::Apply(const PadButtonChanged& event) {

@@ -136,6 +136,9 @@ public:
 
     /// Comes before the actions of the event that caused it.
     Signal<Scheme> schemeChanged;
+    /// A pad came or went. A pad that goes has ended its actions, and the scheme has followed.
+    Signal<PadId> padPlugged;
+    Signal<PadId> padUnplugged;
 
     /// Comes at the start of each frame and after each event. Actions read their controls on it.
     Signal<> changed;

@@ -53,6 +53,7 @@
 #include "game/ui/small_panels/small_panels.h"
 #include "game/ui/toasts/archives_tips.h"
 #include "game/ui/toasts/dialogue_unlock_panel.h"
+#include "game/ui/toasts/pad_tips.h"
 #include "game/ui/toasts/save_failed_tips.h"
 
 namespace game {
@@ -71,7 +72,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
               ProfileDataSelectPanel, SelectDataItem, SettingPanel>();
     types.Add<HideEng, NameAnimPlay, ProductionStaffFontControl, ProductionStaffPanel,
               ShadowMaskMatOp, StaffPanel, ThanksPanel>();
-    types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel, SaveFailedTips>();
+    types.Add<ArchivesTips, DialogueUnlockPanel, ItemTipsPanel, PadTips, SaveFailedTips>();
     types.Add<ChapterLoadPanel, FilmMaskPanel, LoadingTips, SceneName, TransitionPanel>();
     types.Add<FPSPanel, GameOverPanel, LoadingPanel, NoviceGuide, SavePanel, SelectRolePanel,
               SoundPanel>();

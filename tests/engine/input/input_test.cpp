@@ -99,6 +99,17 @@ TEST_F(InputTest, TheSchemeFollowsDeliberateUseOnly) {
     }
 }
 
+TEST_F(InputTest, APadThatComesOrGoesIsToldOnceAfterTheSchemeHasFollowed) {
+    std::vector<std::string> told;
+    input.padPlugged.Connect([&](PadId pad) { told.push_back(fmt::format("+{}", pad)); });
+    input.padUnplugged.Connect([&](PadId pad) {
+        told.push_back(fmt::format("-{} {}", pad, EnumName(input.CurrentScheme())));
+    });
+    Frame({PadPlugged{1, Scheme::PS}, PadPlugged{1, Scheme::PS}, PadUnplugged{2}});
+    Frame({PadButtonChanged{1, PadButton::South, true}, PadUnplugged{1}, PadUnplugged{1}});
+    EXPECT_THAT(told, ElementsAre("+1", "-1 Pc"));
+}
+
 TEST_F(InputTest, OnlyTheCurrentPadRumbles) {
     constexpr Rumble kStill, kStrong{1.0f, 0.5f};
     Frame({PadPlugged{1}, PadButtonChanged{1, PadButton::South, true}, PadPlugged{2}});

@@ -28,6 +28,7 @@
 #include "game/scene/events/scene_event_define_component.h"
 #include "game/ui/panels/base_ui.h"
 #include "game/ui/panels/game_ui.h"
+#include "game/ui/toasts/pad_tips.h"
 #include "game/world/game_manager.h"
 
 namespace game {
@@ -44,7 +45,7 @@ constexpr std::string_view kConsolePanel = "ConsolePanel";
 constexpr std::string_view kFpsPanel = "FPSPanel";
 constexpr std::string_view kLastingPanels[] = {
     kConsolePanel,    "TransitionPanel", "TransitionPanel_CG",  "SavePanel",
-    "SaveFailedTips", "ArchivesTips",    "DialogueUnlockPanel",
+    "SaveFailedTips", "ArchivesTips",    "DialogueUnlockPanel", "PadTips",
 };
 
 /// Keeps the frame's length, which the engine does not tell inside a fixed step.
@@ -145,6 +146,7 @@ void MainGame::OnAwake() {
     GameUtil::UnloadCurrentScene();
     ClearUiRoot();
     LangMgr::Initialize();
+    TellOfPads();
     StartRoutine(Initialize());
 
     if (_enableSteam) {
@@ -154,6 +156,20 @@ void MainGame::OnAwake() {
         engine::Service<engine::Logger>().SetEnabled(false);
     }
     StartRoutine(KeepReportingAchievements());
+}
+
+void MainGame::TellOfPads() {
+    engine::Input& devices = engine::Devices();
+    devices.padUnplugged.Connect(*this, [this](engine::PadId) {
+        _padLost = true;
+        PadTips::Tell(false);
+    });
+    // The pads that are there at the start, or come before any has gone, need no word.
+    devices.padPlugged.Connect(*this, [this](engine::PadId) {
+        if (std::exchange(_padLost, false)) {
+            PadTips::Tell(true);
+        }
+    });
 }
 
 void MainGame::ApplyLogSwitches() const {

@@ -71,10 +71,13 @@ private:
     void MakeFirstSettings() const;
     engine::Routine ShowFirstPanels();
 
+    /// A toast says when a pad goes, and when one comes back after that.
+    void TellOfPads();
     void WatchUnlockKey();
     void RunDebugKeys();
     bool CheckAchievements() const;
 
+    bool _padLost = false;
     bool _enableLog = true;
     bool _enableEngineLog = true;
     bool _enableLogInfo = true;

@@ -5,6 +5,7 @@
 #include "engine/object/log.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/language/lang_mgr.h"
@@ -14,6 +15,7 @@
 #include "game/dialogue/panels/choose_button.h"
 #include "game/dialogue/panels/dialog_choose_panel.h"
 #include "game/dialogue/text/text_animation.h"
+#include "game/ui/items/item_tab_panel.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -22,6 +24,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kRecordPanel = "DialogueRecordPanel";
+constexpr std::string_view kTabMenu = "TabPanel";
 constexpr float kFastDivisor = 3.0f;
 
 float LanguageInterval() {
@@ -93,7 +96,19 @@ void DialoguePanel::OnEnable() {
 
 void DialoguePanel::OnDisable() {
     RemoveGlobalEvent();
+    _behindMenu = false;
     PopUI::OnDisable();
+}
+
+void DialoguePanel::Update() {
+    if (!_behindMenu) {
+        return;
+    }
+    // Once the menu has gone, and not while it fades out in front.
+    const GameUI::Panel menu = GameUI::FindUI(kTabMenu);
+    if (!menu || !menu->Owner().IsActiveInHierarchy()) {
+        StepBehindMenu(false);
+    }
 }
 
 void DialoguePanel::Close(bool useAnimation) {
@@ -194,6 +209,30 @@ void DialoguePanel::ShowRecord() {
     GameUI::Show(kRecordPanel);
 }
 
+bool DialoguePanel::BackKeyHasWork() const {
+    return IsEscapeLine() || HasBackAnswer() || CurAutoMode != 0;
+}
+
+void DialoguePanel::OpenMenu() {
+    StopAuto();
+    StepBehindMenu(true);
+    ItemTabPanel::ShowTab();
+    if (!GameUI::IsShown(kTabMenu)) {
+        StepBehindMenu(false);
+    }
+}
+
+void DialoguePanel::StepBehindMenu(bool behind) {
+    if (std::exchange(_behindMenu, behind) == behind) {
+        return;
+    }
+    GameUI::RefreshLayer(*this);
+    // Out of sight, so that its line and its hints do not show through the menu's.
+    if (const auto group = Owner().GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(behind ? 0.0f : 1.0f);
+    }
+}
+
 void DialoguePanel::ToggleAuto(int code) {
     if (Closing) {
         return;
@@ -205,13 +244,14 @@ void DialoguePanel::ToggleAuto(int code) {
     }
 }
 
+bool DialoguePanel::HasBackAnswer() const {
+    const engine::Ref<ChooseButton> last = _buttons.empty() ? nullptr : _buttons.back();
+    const engine::Ref<engine::UiImage> icon = last ? last->GetIcon() : nullptr;
+    return icon && icon->GetSprite() == engine::Resources().Load<engine::Sprite>(kBackIcon);
+}
+
 void DialoguePanel::PickBackAnswer() {
     const engine::Ref<ChooseButton> last = _buttons.back();
-    const engine::Ref<engine::UiImage> icon = last ? last->GetIcon() : nullptr;
-    const auto back = engine::Resources().Load<engine::Sprite>(kBackIcon);
-    if (!icon || !back || icon->GetSprite() != back) {
-        return;
-    }
     engine::LogInfo("准备选择");
     const engine::Ref<UINavigation> navigation = last->Navigation();
     if (!navigation) {
@@ -234,13 +274,20 @@ void DialoguePanel::OnKey(const KeyEventData& key) {
             return ContinueUnlessWaitingForEscape();
         case KeyType::CloseExitMenu:
             ContinueIfEscapeLine();
-            if (!_buttons.empty() && _buttons.back() && _buttons.back()->GetIcon() &&
-                _buttons.back()->GetIcon()->GetSprite() ==
-                    engine::Resources().Load<engine::Sprite>(kBackIcon)) {
+            if (HasBackAnswer()) {
                 return PickBackAnswer();
             }
             if (CurAutoMode != 0) {
                 StopAuto();
+            }
+            return;
+        // The keys that open the menu elsewhere open it here too, for a pause in the talk. The
+        // menu key is the back key as well: that comes first where it has work.
+        case KeyType::ShowQuest:
+            return OpenMenu();
+        case KeyType::ShowExitMenu:
+            if (!BackKeyHasWork()) {
+                OpenMenu();
             }
             return;
         case KeyType::RecordDialog:

@@ -35,7 +35,8 @@ public:
     DialoguePanel() { AnimateWithStates(); }
 
     bool UseMask() const override { return false; }
-    int Layer() const override { return 15; }
+    /// Behind the menus while the player has opened them from the talk.
+    int Layer() const override { return _behindMenu ? kBehindMenuLayer : 15; }
     MaskClickOperationType MaskClickOperation() const override {
         return MaskClickOperationType::None;
     }
@@ -70,17 +71,29 @@ public:
     bool Closing = false;
 
 private:
+    /// Under the tab menu and all that opens from it.
+    static constexpr int kBehindMenuLayer = 5;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void OnKey(const KeyEventData& key);
+    /// Whether the back key has something to do in the talk: end an escape line, pick the answer
+    /// that goes back, or stop reading by itself.
+    bool BackKeyHasWork() const;
+    /// The tab menu, over the talk, which waits for the player to come back.
+    void OpenMenu();
+    void StepBehindMenu(bool behind);
     /// Whether the line is in escape mode and fully typed: only the escape control ends it then.
     bool WaitsForEscape() const;
     static bool IsEscapeLine();
     void DoContinue();
     void ContinueUnlessWaitingForEscape();
     void ContinueIfEscapeLine();
+    /// Whether the last answer is the one that goes back, which the back key picks.
+    bool HasBackAnswer() const;
     void PickBackAnswer();
     void StopAuto();
     void ShowRecord();
@@ -104,6 +117,7 @@ private:
     engine::Ref<NavigationButton> _autoButton;
     engine::Ref<NavigationButton> _fastAutoButton;
     engine::Ref<NavigationButton> _openRecodeButton;
+    bool _behindMenu = false;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/confirm_panel.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/navigation_links.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
@@ -63,7 +64,8 @@ void ItemTabPanel::Describe(engine::Type<ItemTabPanel>& type) {
         .Field("_loadBtn", &ItemTabPanel::_loadBtn)
         .Field("_saveExitBtn", &ItemTabPanel::_saveExitBtn)
         .Field("_sceneName", &ItemTabPanel::_sceneName)
-        .Field("_owner", &ItemTabPanel::_owner);
+        .Field("_owner", &ItemTabPanel::_owner)
+        .Field("_useHint", &ItemTabPanel::_useHint);
 }
 
 void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool consume) {
@@ -160,11 +162,56 @@ void ItemTabPanel::RefreshItemTab() {
             _items[i]->SetItem(carried[i].Id);
         }
     }
+    const engine::Ref<UINavigation> navigation = Owner().GetComponent<UINavigation>();
     if (_items.front()->ItemId() != 0) {
-        Owner().GetComponent<UINavigation>()->FocusItem(_items.front());
+        navigation->FocusItem(_items.front());
+    } else if (const auto buttons = Buttons(); !buttons.empty()) {
+        // With nothing to read about, the menu's first button, so that a pad has somewhere to be.
+        navigation->FocusItem(buttons.front());
     }
     ShowWhose();
     ShowSceneName();
+}
+
+std::vector<engine::Ref<NavigationButton>> ItemTabPanel::Buttons() const {
+    std::vector<engine::Ref<NavigationButton>> buttons;
+    for (const auto& button : {_settingBtn, _archivesBtn, _recordBtn, _loadBtn, _saveExitBtn}) {
+        if (button && button->CanSelect()) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+void ItemTabPanel::OnShown() {
+    PopUI::OnShown();
+    // Now that the rows have their places.
+    LinkRows();
+}
+
+void ItemTabPanel::LinkRows() {
+    const std::vector<engine::Ref<NavigationButton>> buttons = Buttons();
+    if (buttons.empty()) {
+        return;
+    }
+    ManualNavigation::LinkRows({{_items.begin(), _items.end()}, {buttons.begin(), buttons.end()}});
+}
+
+bool ItemTabPanel::PressDoes() const {
+    const engine::Ref<UINavigationItem> focused =
+        Owner().GetComponent<UINavigation>()->CurrentFocusItem();
+    if (!focused) {
+        return false;
+    }
+    const bool isSlot = std::ranges::any_of(
+        _items, [&](const engine::Ref<ItemTabPanelIconItem>& slot) { return slot == focused; });
+    return !isSlot || bool(_callback);
+}
+
+void ItemTabPanel::Update() {
+    if (_useHint) {
+        _useHint->SetActive(PressDoes());
+    }
 }
 
 void ItemTabPanel::ShowWhose() {

@@ -43,12 +43,22 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnShow() override;
+    void OnShown() override;
     void OnHidden() override;
+    void Update() override;
     void OnHideOrDestroy() override;
 
     void ConnectButtons();
     void MakeSlots();
     void RefreshItemTab();
+    /// The menu's buttons, in their row, those that the template has.
+    std::vector<engine::Ref<NavigationButton>> Buttons() const;
+    /// The carried things in one row and the buttons in the next, so that a move along a row
+    /// stays in it and a move across goes to the nearest below or above.
+    void LinkRows();
+    /// Whether the confirm key does something to what has the focus: an item uses it only for a
+    /// requester, a button opens what it names.
+    bool PressDoes() const;
     /// Names the leader, whose things these are: each role carries its own.
     void ShowWhose();
     void ShowSceneName();
@@ -72,6 +82,8 @@ private:
     engine::Ref<NavigationButton> _saveExitBtn;
     engine::Ref<engine::UiImage> _sceneName;
     engine::Ref<LangView> _owner;  ///< Optional: its "{0}" is the leader's name.
+    /// Optional: the confirm key's hint, shown only while the key does something.
+    engine::Ref<engine::SceneObject> _useHint;
 
     std::vector<engine::Ref<ItemTabPanelIconItem>> _items;
     std::vector<int> _needItemId;

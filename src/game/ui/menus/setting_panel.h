@@ -95,6 +95,9 @@ private:
     void LogOutOfStore();
 
     void OnKey(const KeyEventData& key);
+    /// Below the last row, the buttons stand in rows of their own: a move goes along a row or
+    /// between rows, never from the end of one row to the far end of the next.
+    void LinkButtonRows();
     void OnVerticalMove(float direction);
     void OnHorizontalMove(float direction);
     void OnTrigger();

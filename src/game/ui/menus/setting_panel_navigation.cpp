@@ -1,7 +1,9 @@
+#include "engine/object/scene_object.h"
 #include "engine/ui/controls/slider.h"
 #include "game/core/input/key_event_data.h"
 #include "game/ui/menus/setting_panel.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/navigation_links.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 
@@ -81,11 +83,33 @@ void SettingPanel::OnKey(const KeyEventData& key) {
     }
 }
 
+void SettingPanel::LinkButtonRows() {
+    std::vector<std::vector<ManualNavigation::Item>> rows{{_soundEffectTab}};
+    std::vector<engine::Ref<engine::SceneObject>> rowsSeen;
+    for (const engine::Ref<NavigationButton>& button :
+         {_operationTipsBtn, _makeRoleButton, _YSBtn, FPSControlBtn, _deleteArchiveBtn,
+          _DeleteSDKBtn}) {
+        const engine::Ref<engine::SceneObject> row = button ? button->Owner().Parent() : nullptr;
+        if (!row || std::ranges::find(rowsSeen, row) != rowsSeen.end()) {
+            continue;
+        }
+        rowsSeen.push_back(row);
+        auto& items = rows.emplace_back();
+        for (const auto& child : row->Children()) {
+            if (const auto item = child->GetComponent<UINavigationItem>()) {
+                items.push_back(item);
+            }
+        }
+    }
+    ManualNavigation::LinkRows(rows);
+}
+
 void SettingPanel::OnVerticalMove(float direction) {
     if (const auto opened = OpenedList()) {
         opened->first->UseDirectionFocus({0.0f, direction});
         return;
     }
+    LinkButtonRows();
     _root->UseDirectionFocus({0.0f, direction});
     const auto focused = _root->CurrentFocusItem();
     for (const Tab& tab : {_missionTab, _fullScreenTab, _gameModeTab}) {
@@ -117,7 +141,7 @@ void SettingPanel::OnHorizontalMove(float direction) {
         _gameModeView->Owner().SetActive(true);
         FocusInUse(_gameModeView);
     } else if (focused && !_navigations.contains(focused->GetInstanceId())) {
-        // The buttons below the rows stand side by side.
+        LinkButtonRows();
         _root->UseDirectionFocus({direction, 0.0f});
     }
 }

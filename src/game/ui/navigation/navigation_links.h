@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/object/component.h"
 
 namespace game {
@@ -20,6 +22,14 @@ public:
     Item Left() const { return _left; }
     Item Right() const { return _right; }
     Item Toward(DirectionEnum direction) const;
+    void Link(DirectionEnum direction, Item item);
+
+    /// Links controls that stand in rows, the top row first and each row from left to right, the
+    /// way a player reads them: Left and Right go round the row, Up and Down go to the nearest
+    /// control across in the next row that has one. Controls that cannot be selected now are passed
+    /// over, and their own links cleared. Up from the top row and Down from the bottom one are left
+    /// to the search by position.
+    static void LinkRows(const std::vector<std::vector<Item>>& rows);
 
 private:
     Item _up;
