@@ -86,6 +86,7 @@ void SettingPanel::OnCreate() {
     PopUI::OnCreate();
     _root = Owner().GetComponent<UINavigation>();
     MapTabs();
+    LeaveOutDesktopRows();
     ConnectButtons();
     ConnectTabFocus();
     RefreshSettingValue();
@@ -97,6 +98,19 @@ void SettingPanel::MapTabs() {
         if (tab) {
             _navigations[tab->GetInstanceId()] =
                 tab->Owner().GetComponentInChildren<UINavigation>(engine::Inactive::Include);
+        }
+    }
+}
+
+// A phone shows the picture on its whole screen, in its own resolution: there is no window to
+// choose, nor a size or resolution for it.
+void SettingPanel::LeaveOutDesktopRows() {
+    if (!GameUtil::IsMobile()) {
+        return;
+    }
+    for (const Tab& tab : {_fullScreenTab, _gameModeTab, _screenResTab}) {
+        if (tab) {
+            tab->Owner().SetActive(false);
         }
     }
 }
@@ -240,7 +254,8 @@ void SettingPanel::FillResolutionList() {
                 _currentResolution = size;
                 HideList(_resolutionRatioView);
                 UpdateCurrentResolution();
-                if (settings.Resolution() != size) {
+                // The stored one may not be the one in use, which the start-up sets.
+                if (settings.Resolution() != size || TheDisplay().Resolution() != size) {
                     settings.SetResolution(size);
                     TheDisplay().SetResolution(size, settings.CurrentFullSceneMode());
                 }
