@@ -40,6 +40,7 @@ void DialoguePanel::Describe(engine::Type<DialoguePanel>& type) {
         .Field("_player", &DialoguePanel::_player)
         .Field("_npc", &DialoguePanel::_npc)
         .Field("_esc", &DialoguePanel::_esc)
+        .Field("_continueMark", &DialoguePanel::_continueMark)
         .Field("_inputSet", &DialoguePanel::_inputSet)
         .Field("_AutoUinav", &DialoguePanel::_AutoUinav)
         .Field("_autoButton", &DialoguePanel::_autoButton)
@@ -94,6 +95,12 @@ void DialoguePanel::OnEnable() {
 void DialoguePanel::OnDisable() {
     RemoveGlobalEvent();
     PopUI::OnDisable();
+}
+
+void DialoguePanel::LateUpdate() {
+    if (_continueMark) {
+        _continueMark->SetActive(!IsChoosePanel() && !WaitsForEscape());
+    }
 }
 
 void DialoguePanel::Close(bool useAnimation) {

@@ -73,6 +73,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void OnKey(const KeyEventData& key);
     /// Whether the line is in escape mode and fully typed: only the escape control ends it then.
@@ -96,6 +97,9 @@ private:
     engine::Ref<UIDialogActor> _player;
     engine::Ref<UIDialogActor> _npc;
     engine::Ref<engine::SceneObject> _esc;
+    /// Says how to go on. It shows only while that press goes on: not over answers, nor once a
+    /// line that waits for the escape control is out.
+    engine::Ref<engine::SceneObject> _continueMark;
     std::vector<engine::Ref<ChooseButton>> _buttons;
     Action _continueCallback;
     std::vector<InputModeCodeSet> _inputSet;
