@@ -45,6 +45,12 @@ local function options(words)
         assert(display().windowed == 1 and display().width < 1920)
     end
     click(ROWS .. "FrameRate/Controls/Open")
+    -- The list opens just below its row, whichever rows are left out above it.
+    frames(3)
+    local row = screen_rect(ROWS .. "FrameRate", true)
+    local plate = screen_rect("SettingPanel/FrameList/Plate", true)
+    local height = row.top - row.bottom
+    assert(plate.top < row.bottom and plate.top > row.bottom - 2 * height, "the list is off its row")
     pick("FrameList", "Item1")
     assert(display().frame_cap == 60)
     drag(ROWS .. "Music/Controls/Slider/Knob", ROWS .. "Music/Controls/Slider/Fill")
