@@ -31,6 +31,10 @@ local function open_tab()
     seconds(0.6)
 end
 
+local function meet(a, b)
+    return a.left < b.right and a.right > b.left and a.bottom < b.top and a.top > b.bottom
+end
+
 system_language("English")
 begin(CABINET)
 story.settle()
@@ -51,6 +55,18 @@ mouse_move(screen_position("TabPanel/Slot(Clone)"))
 frames(6)
 assert(text("TabPanel/Frame/About/Title") == "Brass Key")
 screenshot("hover")
+
+-- The sparks of a lit button keep clear of its label, which fits between them.
+for _, name in ipairs({"Options", "Archives", "History", "Load", "Leave"}) do
+    local button = "TabPanel/Frame/Buttons/" .. name
+    mouse_move(button)
+    seconds(0.4)
+    local label = screen_rect(button .. "/Label", true)
+    for _, spark in ipairs({"LeftSpark", "RightSpark"}) do
+        assert(not meet(screen_rect(button .. "/Face/" .. spark, true), label), name .. "'s " .. spark)
+    end
+end
+screenshot("leave_lit")
 click(80, 540)
 wait_for(function() return not shown("TabPanel") end, 5)
 story.settle()

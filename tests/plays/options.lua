@@ -91,6 +91,8 @@ key("Right")
 settle()
 assert(value("Display") == "Window" and display().windowed == 1)
 assert(alpha(ROW .. "Resolution/Controls") == 1)
+-- The window keeps the picture's resolution, and the row says so.
+assert(value("Resolution") == "1824x1026", value("Resolution"))
 
 go_to("Resolution")
 pick("ResolutionList", "1280x720")
@@ -126,10 +128,22 @@ assert(language() == 1 and display().frame_cap == 60, "the start-up applies what
 assert(math.abs(bus_volume("bus:/Master/Background") - 0.7) < 0.01)
 assert(math.abs(bus_volume("bus:/Master/AllEffect/Effect") - 0.6) < 0.01)
 open_options()
-assert(value("Quests") == "隐藏" and value("Display") == "窗口")
-assert(value("PictureSize") == "大（95%）" and value("Resolution") == "1280x720")
-assert(value("FrameRate") == "每秒 60 帧" and value("Language") == "简体中文")
+assert(value("Quests") == "隐藏" and value("FrameRate") == "每秒 60 帧")
+assert(value("Language") == "简体中文")
+-- The start-up shows 80 % of the desktop in full screen again, and the rows say what is shown.
+assert(display().windowed == 0 and display().width == 1536)
+assert(value("Display") == "全屏" and value("PictureSize") == "标准（80%）")
+assert(value("Resolution") == "1536x864", value("Resolution"))
 screenshot("after_restart")
+
+-- A resolution that is kept but not shown is applied when it is chosen again.
+go_to("Display")
+key("Left")
+settle()
+assert(value("Display") == "窗口" and display().windowed == 1 and value("Resolution") == "1536x864")
+go_to("Resolution")
+pick("ResolutionList", "1280x720")
+assert(display().width == 1280 and display().height == 720)
 
 -- Back to full screen takes the 16:9 resolution nearest the desktop's.
 go_to("Display")

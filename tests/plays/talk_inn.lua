@@ -5,6 +5,13 @@
 local story = require("lib.story")
 local talk = require("lib.talk")
 
+local MORE = talk.PANEL .. "/Stage/Box/More"
+
+--- The name of answer `i`'s icon: Icon_01 to say something, Icon_02 to leave, Icon_Lock when locked.
+local function icon(i)
+    return sprite(talk.answer(i) .. "/Face/Icon")
+end
+
 begin(story.INN)
 story.settle()
 
@@ -29,6 +36,7 @@ for _, slot in ipairs({"Player", "Npc"}) do
 end
 key("E")
 talk.read("Ask what you came to ask")
+assert(active(MORE), "a line says how to go on")
 key("E")
 wait_for(talk.choosing)
 seconds(0.4)
@@ -36,6 +44,11 @@ local answers = talk.answers()
 assert(#answers == 4, #answers)
 assert(answers[3]:match("Locked"), answers[3])
 assert(talk.focused_answer() == 1, focused())
+-- Over answers the line's "Continue" goes, as the key picks an answer.
+assert(not active(MORE), "Continue over answers")
+for i, name in ipairs({"Icon_01", "Icon_01", "Icon_Lock", "Icon_02"}) do
+    assert(icon(i) == name, i .. ": " .. icon(i))
+end
 screenshot("answers.png")
 
 -- The locked answer only shakes its head.
@@ -82,6 +95,7 @@ seconds(0.5)
 key("E")
 seconds(0.5)
 assert(shown(talk.PANEL), "a line in escape mode waits for the back key")
+assert(not active(MORE), "Continue where only the back key goes on")
 key("Escape")
 talk.over()
 
@@ -131,6 +145,8 @@ key("E")
 wait_for(talk.choosing)
 answers = talk.answers()
 assert(answers[2] == "Could you open the cellar door for me?", answers[2])
+-- Its button wore the padlock in an earlier talk; reused, it has none.
+assert(icon(2) == "Icon_01", "a stale icon: " .. icon(2))
 
 -- The cellar answer, the door open, and the way down that leads to the quay mid-talk.
 key("S") frames(2)

@@ -22,6 +22,7 @@ local screens = {
 local CABINET = 1029
 -- The doors by which the tour enters a room, where they are not named "Door".
 local ENTRANCES = {[1013] = "ToQuay", [1015] = "FromStairs"}
+local LAMP_ROOM = 1015
 local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.
 local ENTRIES = {11, 21, 22, 31, 41, 51}
@@ -87,7 +88,10 @@ local function options()
     menus.wait_shown("SettingPanel")
     shot("options")
     option_list("Quests", "QuestList", "Right")
-    option_list("PictureSize", "GameModeList", "Left")
+    -- A phone has no picture size to choose: its picture fills the screen.
+    if not is_phone() then
+        option_list("PictureSize", "GameModeList", "Left")
+    end
     option_list("Language", "LanguageList")
     option_list("FrameRate", "FrameList")
     for _ = 1, 12 do
@@ -317,6 +321,16 @@ local function console()
     frames(3)
 end
 
+--- Nothing pale lies behind the room's name beside its letters, where the scenery shows through:
+--- the lamp room's stars keep below it.
+local function name_clear()
+    local name = screen_rect("GamePanel/Quests/Board/Sheet/Title", true)
+    local rule = screen_rect("GamePanel/Quests/Board/Sheet/Rule", true)
+    local beside = name.left + (name.right - name.left) * 0.45
+    local whitest = whitest(beside, math.max(name.bottom, rule.top), name.right, name.top)
+    assert(whitest < 150, "a star behind the room's name: " .. whitest)
+end
+
 --- Every room, reached by the console's teleport.
 local function rooms()
     for _, room in ipairs(screens.ROOMS) do
@@ -331,6 +345,9 @@ local function rooms()
         end
         story.settle()
         shot("room_" .. room)
+        if room == LAMP_ROOM then
+            name_clear()
+        end
         -- A phone shows the narration as a desktop does.
         if room == story.BREAKWATER then
             subtitle()

@@ -33,11 +33,17 @@ return function()
     gone("NoviceGuide")
 
     -- From the options, the guide has a page more: the keys that the way teaches as they come.
+    -- Next keeps its place, so that clicks on one spot turn on and on, never back.
     show("NoviceGuideSetting")
-    key("Right")
-    key("Right")
-    seconds(0.3)
-    assert(active("NoviceGuideSetting/Along") and not active("NoviceGuideSetting/Next"))
+    local next_x, next_y = screen_position("NoviceGuideSetting/Next")
+    for _, page in ipairs({"Using", "Along"}) do
+        click(next_x, next_y)
+        seconds(0.3)
+        assert(active("NoviceGuideSetting/" .. page), page)
+    end
+    assert(not active("NoviceGuideSetting/Next"))
+    local previous = screen_rect("NoviceGuideSetting/Previous")
+    assert(previous.right < next_x, "Previous where Next was")
     screenshot("NoviceGuideSetting_3")
     key("Escape")
     gone("NoviceGuideSetting")

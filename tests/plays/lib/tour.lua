@@ -25,17 +25,32 @@ local function options(words)
     click(ROWS .. "Quests/Controls/Choice/Right")
     frames(2)
     assert(text(ROWS .. "Quests/Controls/Open/Label") == words.hidden)
-    click(ROWS .. "Display/Controls/Choice/Left")
-    frames(2)
-    assert(display().windowed == 1)
-    click(ROWS .. "PictureSize/Controls/Open")
-    pick("GameModeList", "Item1")
-    assert(text(ROWS .. "PictureSize/Controls/Open/Label") == words.large)
-    click(ROWS .. "Resolution/Controls/Open")
-    screenshot("resolution_list")
-    pick("ResolutionList", "Item1")
-    assert(display().windowed == 1 and display().width < 1920)
+    if is_phone() then
+        -- A phone's picture fills its screen: there is no window, size or resolution to choose.
+        for _, row in ipairs({"Display", "PictureSize", "Resolution"}) do
+            assert(not active(ROWS .. row), row .. " is for a desktop")
+        end
+    else
+        -- A picture size is a full screen's; a window then takes a resolution of its own.
+        click(ROWS .. "PictureSize/Controls/Open")
+        pick("GameModeList", "Item1")
+        assert(text(ROWS .. "PictureSize/Controls/Open/Label") == words.large)
+        assert(display().windowed == 0)
+        click(ROWS .. "Display/Controls/Choice/Left")
+        frames(2)
+        assert(display().windowed == 1)
+        click(ROWS .. "Resolution/Controls/Open")
+        screenshot("resolution_list")
+        pick("ResolutionList", "Item1")
+        assert(display().windowed == 1 and display().width < 1920)
+    end
     click(ROWS .. "FrameRate/Controls/Open")
+    -- The list opens just below its row, whichever rows are left out above it.
+    frames(3)
+    local row = screen_rect(ROWS .. "FrameRate", true)
+    local plate = screen_rect("SettingPanel/FrameList/Plate", true)
+    local height = row.top - row.bottom
+    assert(plate.top < row.bottom and plate.top > row.bottom - 2 * height, "the list is off its row")
     pick("FrameList", "Item1")
     assert(display().frame_cap == 60)
     drag(ROWS .. "Music/Controls/Slider/Knob", ROWS .. "Music/Controls/Slider/Fill")

@@ -37,6 +37,25 @@ Record PixelAt(Play& play, const Target& at) {
         {"r", int(rgba >> 24)}, {"g", int((rgba >> 16) & 0xFFu)}, {"b", int((rgba >> 8) & 0xFFu)}};
 }
 
+/// How near to white the screen comes in a rectangle given in pixels from the bottom left: the
+/// highest of its pixels' lowest channel, from 0 to 255. One picture, however large the rectangle.
+int WhitestIn(Play& play, float left, float bottom, float right, float top) {
+    play.Start();
+    const Image picture = Service<Graphics>().Capture();
+    const Vec2i last = picture.Size() - 1;
+    const Vec2i from = glm::clamp(Vec2i(glm::floor(Vec2(left, bottom))), Vec2i(0), last);
+    const Vec2i to = glm::clamp(Vec2i(glm::ceil(Vec2(right, top))), Vec2i(0), last);
+    std::uint32_t whitest = 0;
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+            const std::uint32_t rgba = picture.Pixel({x, y}).ToRgba();
+            whitest = std::max(whitest,
+                               std::min({rgba >> 24, (rgba >> 16) & 0xFFu, (rgba >> 8) & 0xFFu}));
+        }
+    }
+    return int(whitest);
+}
+
 }  // namespace
 
 void DefineMachineVerbs(Script& script, Play& play) {
@@ -82,6 +101,9 @@ void DefineMachineVerbs(Script& script, Play& play) {
     });
     script.Define("screenshot", [&](const std::string& name) { TakeScreenshot(play, name); });
     script.Define("pixel", [&](const Target& at) { return PixelAt(play, at); });
+    script.Define("whitest", [&](float left, float bottom, float right, float top) {
+        return WhitestIn(play, left, bottom, right, top);
+    });
 }
 
 }  // namespace playtest

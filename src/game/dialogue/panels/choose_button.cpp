@@ -50,6 +50,16 @@ void ChooseButton::SetIcon(int id) {
     }
 }
 
+void ChooseButton::ResetIcon() {
+    if (!_icon) {
+        return;
+    }
+    if (!_madeWithIcon) {
+        _madeWithIcon = _icon->GetSprite();
+    }
+    _icon->SetSprite(*_madeWithIcon);
+}
+
 void ChooseButton::OnSelectChanged(bool select) {
     UINavigationItem::OnSelectChanged(select);
     if (select && _onSelect) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/color.h"
@@ -8,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class Sprite;
 class Text;
 class UiImage;
 }  // namespace engine
@@ -25,6 +28,9 @@ public:
     void SetGray(bool gray);
     /// A `DialogueChooseIconConfig`; an unknown one leaves the icon as it is.
     void SetIcon(int id);
+    /// Gives back the icon that the button was made with. A pooled button is dressed from it, so
+    /// that no answer keeps the icon of one that it showed before.
+    void ResetIcon();
     void SetClickAction(Action action) { _onSelect = std::move(action); }
     /// Plays in the next update.
     void PlayAnimation(std::string state) { _playAnimation = std::move(state); }
@@ -51,6 +57,8 @@ private:
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::UiImage> _icon;
+    /// Taken before the first dressing, which may come before the button wakes.
+    std::optional<std::shared_ptr<const engine::Sprite>> _madeWithIcon;
     Action _onSelect;
     std::string _playAnimation;
     bool _isGray = false;

@@ -46,6 +46,7 @@ engine::Ref<ChooseButton> DialogChoosePanel::AddButton(const std::string& text, 
         return nullptr;
     }
     button->SetLocked(isLock);
+    button->ResetIcon();
     if (isLock) {
         button->SetText(lockStr);
         button->SetGray(true);

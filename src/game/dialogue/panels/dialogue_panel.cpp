@@ -43,6 +43,7 @@ void DialoguePanel::Describe(engine::Type<DialoguePanel>& type) {
         .Field("_player", &DialoguePanel::_player)
         .Field("_npc", &DialoguePanel::_npc)
         .Field("_esc", &DialoguePanel::_esc)
+        .Field("_continueMark", &DialoguePanel::_continueMark)
         .Field("_inputSet", &DialoguePanel::_inputSet)
         .Field("_AutoUinav", &DialoguePanel::_AutoUinav)
         .Field("_autoButton", &DialoguePanel::_autoButton)
@@ -108,6 +109,12 @@ void DialoguePanel::Update() {
     const GameUI::Panel menu = GameUI::FindUI(kTabMenu);
     if (!menu || !menu->Owner().IsActiveInHierarchy()) {
         StepBehindMenu(false);
+    }
+}
+
+void DialoguePanel::LateUpdate() {
+    if (_continueMark) {
+        _continueMark->SetActive(!IsChoosePanel() && !WaitsForEscape());
     }
 }
 

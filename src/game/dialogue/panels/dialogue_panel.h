@@ -78,6 +78,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnKey(const KeyEventData& key);
     /// Whether the back key has something to do in the talk: end an escape line, pick the answer
@@ -109,6 +110,9 @@ private:
     engine::Ref<UIDialogActor> _player;
     engine::Ref<UIDialogActor> _npc;
     engine::Ref<engine::SceneObject> _esc;
+    /// Says how to go on. It shows only while that press goes on: not over answers, nor once a
+    /// line that waits for the escape control is out.
+    engine::Ref<engine::SceneObject> _continueMark;
     std::vector<engine::Ref<ChooseButton>> _buttons;
     Action _continueCallback;
     std::vector<InputModeCodeSet> _inputSet;

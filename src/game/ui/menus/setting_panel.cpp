@@ -185,7 +185,10 @@ void SettingPanel::SwitchWindow() {
     SettingData& settings = Settings();
     settings.SetIsWindow(!settings.IsWindow());
     if (settings.IsWindow()) {
+        // The window keeps the picture's resolution, which is the one in use from now on.
         TheDisplay().SetMode(engine::WindowMode::Windowed);
+        _currentResolution = TheDisplay().Resolution();
+        UpdateCurrentResolution();
     } else {
         TheDisplay().SetMode(engine::WindowMode::FullScreen);
         const engine::Vec2i resolution = SettingData::DefaultResources();
@@ -221,21 +224,43 @@ void SettingPanel::SwitchFrame(int framesPerSecond) {
     UpdateFrameTitle();
 }
 
+engine::Vec2i SettingPanel::GameModeSize(bool high) {
+    const engine::Vec2 screen = MainGame::Instance().InitScreen;
+    return engine::Vec2i(screen * (high ? kHighScreenShare : kOrdinaryScreenShare));
+}
+
 void SettingPanel::ApplyGameMode(bool high) {
     Settings().SetHighGameMode(high);
-    const engine::Vec2 screen = MainGame::Instance().InitScreen;
-    const engine::Vec2 size = screen * (high ? kHighScreenShare : kOrdinaryScreenShare);
-    TheDisplay().SetResolution(engine::Vec2i(size), engine::WindowMode::FullScreen);
+    // A picture size is a full screen's, so a window gives way to it, and the rows say so.
+    TheDisplay().SetResolution(GameModeSize(high), engine::WindowMode::FullScreen);
+    TakeDisplayInUse();
+}
+
+void SettingPanel::TakeDisplayInUse() {
+    SettingData& settings = Settings();
+    const engine::Display& display = TheDisplay();
+    const bool isWindow = display.Mode() == engine::WindowMode::Windowed;
+    settings.SetIsWindow(isWindow);
+    const engine::Vec2i resolution = display.Resolution();
+    if (!isWindow && (resolution == GameModeSize(true)) != (resolution == GameModeSize(false))) {
+        settings.SetHighGameMode(resolution == GameModeSize(true));
+    }
+    if (resolution != engine::Vec2i()) {
+        _currentResolution = resolution;
+    }
+    UpdateCurrentResolution();
+    UpdateResState();
     UpdateGameModeText();
+    UpdateFullScreenText();
 }
 
 // Showing and going
 
+// The rows show the display as it is, which the start-up and the other menus may have changed
+// since the settings were kept.
 void SettingPanel::OnShow() {
     PopUI::OnShow();
-    const engine::Vec2i stored = Settings().Resolution();
-    _currentResolution = stored == engine::Vec2i() ? TheDisplay().Resolution() : stored;
-    UpdateCurrentResolution();
+    TakeDisplayInUse();
 }
 
 void SettingPanel::OnEnable() {

@@ -68,6 +68,7 @@ private:
     void OnDisable() override;
 
     void MapTabs();
+    void LeaveOutDesktopRows();
     void ConnectButtons();
     void ConnectTabFocus();
     void RefreshSettingValue();
@@ -91,7 +92,11 @@ private:
     /// The first open list in the order resolution, language, frame, mission, game mode.
     std::optional<std::pair<List, Tab>> OpenedList() const;
     engine::Ref<UINavigation> GroupOf(const Tab& tab) const;
+    /// The full screen's resolution in a game mode.
+    static engine::Vec2i GameModeSize(bool high);
     void ApplyGameMode(bool high);
+    /// Makes the display rows and the settings behind them say what the display shows now.
+    void TakeDisplayInUse();
     void LogOutOfStore();
 
     void OnKey(const KeyEventData& key);

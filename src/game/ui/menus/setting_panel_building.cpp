@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/auto_layout.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/language/lang_mgr.h"
@@ -86,6 +87,7 @@ void SettingPanel::OnCreate() {
     PopUI::OnCreate();
     _root = Owner().GetComponent<UINavigation>();
     MapTabs();
+    LeaveOutDesktopRows();
     ConnectButtons();
     ConnectTabFocus();
     RefreshSettingValue();
@@ -97,6 +99,38 @@ void SettingPanel::MapTabs() {
         if (tab) {
             _navigations[tab->GetInstanceId()] =
                 tab->Owner().GetComponentInChildren<UINavigation>(engine::Inactive::Include);
+        }
+    }
+}
+
+// A phone shows the picture on its whole screen, in its own resolution: there is no window to
+// choose, nor a size or a resolution for it. The frame closes up over those rows, and the lists of
+// the others, which lie beside their rows, move with them.
+void SettingPanel::LeaveOutDesktopRows() {
+    if (!GameUtil::IsMobile()) {
+        return;
+    }
+    const std::array<std::pair<List, Tab>, 3> listed{
+        {{_missionView, _missionTab}, {_languageView, _languageTab}, {_frameView, _FrameResTab}}};
+    const auto heights = [&] {
+        engine::LayOutNow(_missionTab->Owner());
+        std::vector<float> at;
+        for (const auto& [list, tab] : listed) {
+            at.push_back(tab ? tab->GetTransform().Position().y : 0.0f);
+        }
+        return at;
+    };
+    const std::vector<float> before = heights();
+    for (const Tab& tab : {_fullScreenTab, _gameModeTab, _screenResTab}) {
+        if (tab) {
+            tab->Owner().SetActive(false);
+        }
+    }
+    const std::vector<float> after = heights();
+    // A list's catch for the pointer reaches well beyond the screen, so it still covers it.
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (const List& list = listed[i].first) {
+            list->GetTransform().Translate({0.0f, after[i] - before[i]});
         }
     }
 }
@@ -240,7 +274,8 @@ void SettingPanel::FillResolutionList() {
                 _currentResolution = size;
                 HideList(_resolutionRatioView);
                 UpdateCurrentResolution();
-                if (settings.Resolution() != size) {
+                // The stored one may not be the one in use, which the start-up sets.
+                if (settings.Resolution() != size || TheDisplay().Resolution() != size) {
                     settings.SetResolution(size);
                     TheDisplay().SetResolution(size, settings.CurrentFullSceneMode());
                 }
