@@ -202,7 +202,7 @@ click("ArchivesPanel/Frame/Tabs/Puzzles")
 seconds(0.5)
 local function notebook_shown()
     return active("ArchivesPanel/Frame/Details/Game")
-        and text("ArchivesPanel/Frame/Details/Game/Text/Window/Lines/Title"):find("notebook", 1, true)
+        and text("ArchivesPanel/Frame/Details/Game/Text/Window/Lines/Title"):find("Notebook", 1, true)
 end
 for _ = 1, 4 do
     if notebook_shown() then break end

@@ -47,6 +47,11 @@ struct Card : AdditiveUI {
     int keys = 0;
 };
 
+/// The level's HUD, under every pop-up, with key hints at the foot.
+struct Hud : AdditiveUI {
+    int Layer() const override { return 5; }
+};
+
 struct Page : SubViewUI {
     void OnHideOrClose() override { ++leavings; }
     int leavings = 0;
@@ -57,13 +62,13 @@ protected:
     Panels() {
         UseShipped("Cursors");
         UseShipped("Art/Cursors");
-        Types().Add<Box, Toast, Card, Page>();
+        Types().Add<Box, Toast, Card, Hud, Page>();
         WriteResource("UI/Box.yaml", "components: [Box: {_allSubView: [.]}, Page]");
         WriteResource("UI/Second.yaml", "components: [Box]");
         WriteResource("UI/Hinted.yaml",
                       "components: [Box]\nchildren: [{name: Hints, components: [CoveredHints]}]");
         WriteResource("UI/Footed.yaml", R"(
-components: [Box]
+components: [Hud]
 children:
   - {name: Foot, components: [CoveredHints: {_atFoot: true}]}
   - {name: Top, components: [CoveredHints]})");
@@ -170,8 +175,17 @@ TEST_F(Panels, HintsAtTheFootGoUnderCardsAcrossItAndComeBackWhenTheLastGoes) {
     first.SetActive(false);
     EXPECT_EQ(shown(), std::pair(0.0f, 1.0f)) << "one card still lies there";
 
-    // A panel that takes the keys and the card cover the hints each on its own.
+    // A panel that takes the keys and the card cover the hints each on its own. The card gives
+    // way to the pop-up, whose own foot it would cover.
     const auto upper = Open("Second");
+    const auto cardAlpha = [&] {
+        float product = 1.0f;
+        for (const auto& group : second.GetComponents<engine::CanvasGroup>()) {
+            product *= group->Alpha();
+        }
+        return product;
+    };
+    EXPECT_EQ(cardAlpha(), 0.0f) << "the card lies over a pop-up";
     second.SetActive(false);
     EXPECT_EQ(shown(), std::pair(0.0f, 0.0f));
     upper->Hide();
