@@ -1,10 +1,11 @@
 -- The first chapter's quests as the keyboard meets them: each step ticked the moment it is done
--- (the footbridge's at the winch, the door's on coming up to it), the search taken on once however
--- often one comes back, and no quest left open when the credits roll, though the harbourmaster's
--- notice was never read and the search was left a quarter done.
+-- (the footbridge's at the winch, the door's on coming up to it, the safe's as it opens), the
+-- search taken on once however often one comes back, and no quest left open when the credits
+-- roll, though the harbourmaster's notice was never read and the search was left a quarter done.
 local chapter = require("lib.chapter")
 local story = require("lib.story")
 local KEYS = chapter.KEYS
+local x = story.x
 local LIGHT, SIDE, SEARCH, KEEPER, LAMP = 1041001, 1041010, 1041020, 1041030, 1041050
 
 --- The open quests of that id.
@@ -55,14 +56,25 @@ story.caption("Lifebelt")
 story.settle()
 assert(open(SEARCH)[1].percent == 25)
 
--- The last step is coming up to the door; trying it begins the search for the keeper.
-KEYS.walk_to("LighthouseDoor")
+-- The last step is coming up to the door, not a stride before: it ticks as the door offers itself
+-- to be tried. Trying it begins the search for the keeper.
+KEYS.walk_to(x("LighthouseDoor") - 1)
+while not active("Enter(Clone)/Body/Pop/Card") do
+    assert(#open(LIGHT) == 1, string.format("the door is reached at x = %.2f, before its prompt", x()))
+    assert(x() < x("LighthouseDoor"), "the door offers nothing")
+    KEYS.walk_to(x() + 0.05)
+    seconds(0.3)
+end
 soon(function() return #open(LIGHT) == 0 end, "the door is reached, which ends the first quest")
 screenshot("door_reached")
 chapter.door(KEYS)
 assert(#open(KEEPER) == 1)
 
-for _, step in ipairs({"safe", "unlock", "crank", "gap", "keeper"}) do
+-- The safe's step is ticked as it opens, while its key's card is still up.
+chapter.safe(KEYS, function()
+    assert(steps_done(KEEPER) == 1, "the safe is open but its step is not ticked")
+end)
+for _, step in ipairs({"unlock", "crank", "gap", "keeper"}) do
     chapter[step](KEYS)
 end
 assert(#open(KEEPER) == 0 and #open(LAMP) == 1)

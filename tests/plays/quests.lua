@@ -1,6 +1,7 @@
 -- A quest from its toast to its tick, by keyboard in English: the chapter's quest with its three
 -- steps, a side quest from the quay's notice board, and the search of the breakwater with its bar;
--- the HUD's history button by mouse.
+-- the HUD's history button by mouse. The harbourmaster's notice goes into the archives as it is
+-- read, not before.
 local story = require("lib.story")
 local BRASK = story.BRASK
 
@@ -16,12 +17,24 @@ local function closed(panel)
     wait_for(function() return not exists(panel) and input_enabled() end)
 end
 
+--- Whether the archives' toast names it.
+local NOTICE = "The Harbourmaster’s Notice"
+local function archived(name)
+    return shown("ArchivesTips") and text("ArchivesTips/Plate/Name") == name
+end
+
 system_language("English")
 begin(story.QUAY)
 
--- The chapter's quest comes with a toast, and stays in the list with its steps.
+-- The chapter's quest comes with a toast, and stays in the list with its steps. The opening brings
+-- Velmor into the archives, but not the harbourmaster's notice, which is yet to be read.
 toast(ACCEPT, "Bring back the light of the lighthouse")
 screenshot("accept")
+local opening = now()
+wait_for(function()
+    assert(not archived(NOTICE), "the notice is in the archives before it is read")
+    return now() - opening > 8
+end, 10)
 story.settle()
 assert(text("GamePanel/Quests/Board/Sheet/Title") == "Merrowick Quay")
 assert(text(MAIN .. "/Content") == "Bring back the light of the lighthouse")
@@ -65,6 +78,7 @@ toast(ACCEPT, "Search the breakwater for signs of the keeper")
 screenshot("search")
 story.operate("HarbourNotice")
 wait_for(function() return shown("CheckPanel") and input_enabled() end)
+wait_for(function() return archived(NOTICE) end, 5)
 key("Escape")
 closed("CheckPanel")
 toast(FINISH, "Read the harbourmaster’s notice on the breakwater")

@@ -1,9 +1,14 @@
 -- The quest list never hides the role that the player leads, nor a door: with the side quest
 -- making it long, it stays faded over Velmor standing still at the west ends of the quay and the
 -- inn, after a pick-up and its caption and after the menu, and comes back once she is clear of it.
+-- It fades only for what it hides: walking east from the breakwater's west end, where the signpost
+-- back to the quay slides out under the list, leaves it clear. The room's name above it shows on
+-- coming in, and fades after a while.
+local chapter = require("lib.chapter")
 local story = require("lib.story")
 
 local LIST = "GamePanel/Quests/Board/Sheet/List"
+local TITLE = "GamePanel/Quests/Board/Sheet/Title"
 
 local function faded() return alpha(LIST) < 0.5 end
 local function clear() return alpha(LIST) == 1 end
@@ -56,3 +61,35 @@ screenshot("hook")
 story.walk_to(story.x(story.BRASK) - 0.4)
 wait_for(clear, 2)
 screenshot("clear")
+
+-- The room's name is news for a while only.
+assert(alpha(TITLE) == 0, "the inn's name has faded")
+
+story.use(story.x(story.BRASK) - 0.4)
+chapter.lever(chapter.KEYS)
+story.go_through("Door", story.QUAY)
+chapter.lead(chapter.KEYS, story.VELMOR)
+story.go_through("ToBreakwater", story.BREAKWATER)
+assert(text(TITLE) == "The Breakwater" and alpha(TITLE) == 1, "the name shows on coming in")
+screenshot("breakwater_west_end")
+-- Walking east, the signpost slides out under the list: the list fades while the sign lies deep
+-- beneath it, and not while only a corner of the sign is there, nor once more than half of it has
+-- left the screen.
+local faded_over_the_sign = false
+local screenshotted = false
+for x = story.x() + 0.2, -0.6, 0.2 do
+    story.walk_to(x)
+    seconds(0.5)
+    local sign = screen_position("ToQuay/View")
+    if sign > 150 and sign < 300 then
+        faded_over_the_sign = faded_over_the_sign or faded()
+        if not screenshotted then
+            screenshot("signpost_under_the_list")
+            screenshotted = true
+        end
+    elseif sign < 0 then
+        assert(clear(), string.format("the list fades over a signpost gone from the screen (x = %.2f)", story.x()))
+    end
+end
+assert(faded_over_the_sign, "the list hides the signpost")
+wait_for(function() return alpha(TITLE) == 0 end, 8)

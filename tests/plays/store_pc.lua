@@ -8,17 +8,18 @@ story.start_menu()
 assert(logged("正常完成初始化"))
 assert(saved("4071/SettingData") and not saved("SettingData"), "the settings are not the player's")
 
--- The first notice of the harbour is one of the notes: the store hears of progress only.
+-- The opening brings the first entry into the archives: the store hears of progress only.
 story.choose_new_game()
 story.settle()
 wait_for(function() return achievement_progress("30001") == 0 end)
 assert(#achievements() == 0)
 assert(saved("4071/ProfileData"))
 
--- The five things found off the first chapter's path, as one who has walked it has them; then the
--- keeper's log on the cabinet's shelf completes the notes, and the store hears of it.
+-- The harbourmaster's notice and the five things found off the first chapter's path, as one who
+-- has walked it and read the notice has them; then the keeper's log on the cabinet's shelf
+-- completes the notes, and the store hears of it.
 start.unlock_console()
-for id = 61, 65 do
+for _, id in ipairs({1, 61, 62, 63, 64, 65}) do
     start.command("archives.unlock_item " .. id)
 end
 assert(#achievements() == 0)

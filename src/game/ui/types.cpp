@@ -10,6 +10,7 @@
 #include "game/ui/hud/quest_component.h"
 #include "game/ui/hud/quest_push_panel.h"
 #include "game/ui/hud/quest_view.h"
+#include "game/ui/hud/room_title.h"
 #include "game/ui/hud/run_state_hint.h"
 #include "game/ui/hud/select_watch_button.h"
 #include "game/ui/hud/tem_quest_percentage.h"
@@ -21,6 +22,7 @@
 #include "game/ui/keys/key_button.h"
 #include "game/ui/keys/key_sound.h"
 #include "game/ui/keys/mobile_key.h"
+#include "game/ui/keys/switch_role_hint.h"
 #include "game/ui/localized/lang_text_setting.h"
 #include "game/ui/localized/lang_views.h"
 #include "game/ui/menus/chapter_panel.h"
@@ -63,8 +65,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
-    types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement>();
-    types.Add<GamePanel, MoveLayer, QuestView, RunStateHint>();
+    types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement, SwitchRoleHint>();
+    types.Add<GamePanel, MoveLayer, QuestView, RoomTitle, RunStateHint>();
     types.Add<QuestComponent, QuestFinishControl, QuestPushPanel, TemQuestPercentage>();
     types.Add<SelectWatchButton, UIParticleEffect, UIParticleEffectController>();
     types.Add<ConfirmPanel, StartPanel>();

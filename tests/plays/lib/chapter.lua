@@ -297,8 +297,9 @@ function chapter.door(way)
     assert(state(story.DOOR_TRIED) == 1)
 end
 
---- The lion safe at the foot of the tower, which gives the spare key.
-function chapter.safe(way)
+--- The lion safe at the foot of the tower, which gives the spare key. `on_card`, if given, is
+--- called while the key's card is up.
+function chapter.safe(way, on_card)
     chapter.operate(way, "LionSafe")
     wait_for(function() return shown(chapter.SAFE) and input_enabled() end, 10)
     seconds(0.8)
@@ -316,6 +317,9 @@ function chapter.safe(way)
     wait_for(function() return shown("ItemTipsPanel") and input_enabled() end, 15)
     seconds(1)
     screenshot("spare_key")
+    if on_card then
+        on_card()
+    end
     way.close_card()
     story.settle()
     assert(state(chapter.SAFE_OPEN) == 1 and items(chapter.SPARE_KEY) == 1)
@@ -349,10 +353,24 @@ function chapter.crank(way)
     assert(state(chapter.GRATE_UP) == 0)
 
     chapter.switch_to(way, BRASK)
+    -- The switch's hint stays while Brask may switch back, and goes while he cranks, when he may
+    -- not: where its glyph was, the wall shows.
+    local glyph = "GamePanel/Tips/Tips1/Switch/Glyph"
+    local with_hint
+    if not is_phone() then
+        seconds(0.5)
+        with_hint = pixel(glyph)
+    end
     chapter.operate(way, x("Crank") - 0.2)
     wait_for(function() return shown("QTEPanel") end, 10)
     seconds(0.5)
     screenshot("crank")
+    if with_hint then
+        local now_seen = pixel(glyph)
+        local change = math.abs(now_seen.r - with_hint.r) + math.abs(now_seen.g - with_hint.g) +
+                       math.abs(now_seen.b - with_hint.b)
+        assert(change > 60, "the switch's hint shows while Brask cranks")
+    end
     if active("GamePanel/Quests/Buttons/Archives") then
         local bar, buttons = screen_rect("QTEPanel/Plate", true), screen_rect("GamePanel/Quests/Buttons")
         assert(bar.top <= buttons.bottom, "the crank's bar lies under the HUD's buttons")
@@ -437,14 +455,15 @@ end
 function chapter.lamp(way)
     chapter.find(way, "Log")
     if way == KEYS or way == MOUSE then
-        -- The book counts the notes found: the five off the path and the harbourmaster's notice.
+        -- The book counts the notes found: the five off the path. The harbourmaster's notice, not
+        -- read on this way, is not among them.
         key("B")
         wait_for(function() return shown("ArchivesPanel") and input_enabled() end, 5)
         seconds(0.6)
         click("ArchivesPanel/Frame/Tabs/Notes")
         seconds(0.6)
         screenshot("archives_notes")
-        assert(text("ArchivesPanel/Frame/Names/Count"):match("^6/"), text("ArchivesPanel/Frame/Names/Count"))
+        assert(text("ArchivesPanel/Frame/Names/Count"):match("^5/"), text("ArchivesPanel/Frame/Names/Count"))
         key("Escape")
         wait_for(function() return not exists("ArchivesPanel") end, 5)
         story.settle()

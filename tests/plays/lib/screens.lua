@@ -162,20 +162,19 @@ local function new_game()
 end
 
 --- The prompt of the bottle, near the west end of the quay, with the quest list beside it. The
---- English steps take two lines each and reach down to the prompt, so the list gives way to it;
---- the Chinese take one, and the list stays as it is.
+--- English steps take two lines each and reach down as far as the prompt, but it stands to the
+--- right of what the list draws, so the list stays as it is; in Chinese too.
+local LIST = "GamePanel/Quests/Board/Sheet/List"
 local function west_prompt()
     story.walk_to("Bottle")
     seconds(1)
-    if language() == 1 then
-        assert(alpha("GamePanel/Quests/Board/Sheet/List") == 1, "the list is clear of the prompt")
-    else
-        assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the list gives way to the prompt")
-    end
+    local list, prompt = screen_rect(LIST), screen_rect("PickUp(Clone)/Body/Pop/Card")
+    assert(prompt.left > list.right, "the prompt stands beside the list's rows")
+    assert(alpha(LIST) == 1, "the list fades for a prompt that it does not hide")
     shot("quay_west_prompt")
     story.walk_to("Matches")
     seconds(1)
-    assert(alpha("GamePanel/Quests/Board/Sheet/List") == 1, "the list comes back")
+    assert(alpha(LIST) == 1, "the list is clear by the matches")
 end
 
 --- The card of the matches, and the menu with them in the bag, and what it opens.

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/main_context.h"
 #include "game/entities/components/physic_component.h"
@@ -20,10 +21,16 @@
 namespace game {
 namespace {
 
-/// Of the rows below it; empty without any.
+/// Of what is drawn of the rows below it, their shades and texts, leaving out the room that their
+/// rectangles keep beside them; empty when nothing is drawn.
 std::optional<engine::Rect> BoundsBelow(const engine::SceneObject& object) {
     std::optional<engine::Rect> bounds;
-    for (const auto& rect : object.GetComponentsInChildren<engine::RectTransform>()) {
+    for (const auto& graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+        const engine::Ref<engine::RectTransform> rect =
+            graphic->Owner().GetComponent<engine::RectTransform>();
+        if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0.0f || !rect) {
+            continue;
+        }
         const engine::Rect part = rect->WorldBounds();
         if (!part.IsEmpty()) {
             bounds = bounds ? bounds->Union(part) : part;
@@ -102,6 +109,8 @@ bool ClearOfPrompts::IsOverTheRole(const engine::Rect& area) const {
 }
 
 bool ClearOfPrompts::IsOverADoor(const engine::Rect& area) const {
+    // One that shows the most of itself beside the list still reads.
+    constexpr float kHiddenShare = 0.5f;
     const engine::Ref<SceneInfo> level = GameManager::Instance().CurrentScene();
     if (!level) {
         return false;
@@ -112,8 +121,13 @@ bool ClearOfPrompts::IsOverADoor(const engine::Rect& area) const {
         }
         const auto drawn = DrawnBounds(door->Owner());
         const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
-        if (shown && shown->Overlaps(area)) {
-            return true;
+        if (shown && !shown->IsEmpty() && shown->Overlaps(area)) {
+            const engine::Rect covered = shown->Intersection(area);
+            const float share =
+                covered.Width() * covered.Height() / (shown->Width() * shown->Height());
+            if (share > kHiddenShare) {
+                return true;
+            }
         }
     }
     return false;

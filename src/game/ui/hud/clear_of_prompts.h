@@ -13,6 +13,8 @@ namespace game {
 
 /// Fades what it sits on, a part of the quest list, while the focused role, a prompt of the level
 /// or one of its doors is beneath it, so that none is hidden; it comes back once they are clear.
+/// Only what the list draws counts, and a door only once the greater part of it is covered: one
+/// that shows a corner under the list, as a signpost at the edge of the screen does, still reads.
 class ClearOfPrompts final : public engine::Component {
 public:
     static void Describe(engine::Type<ClearOfPrompts>& type);
