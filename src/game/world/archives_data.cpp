@@ -56,9 +56,7 @@ bool ArchivesData::UnlockItem(int id) {
         return false;
     }
     _isNewItem.Add(id);
-    if (const auto toast = GameUI::Show<ArchivesTips>()) {
-        toast->Initialize(id);
-    }
+    ArchivesTips::Announce([id](ArchivesTips& toast) { toast.Initialize(id); });
     CheckStaemArchives();
     return true;
 }

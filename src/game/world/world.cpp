@@ -53,18 +53,14 @@ void World::UnlockRoleHead(int headId) const {
     if (GameManager::Instance().GetArchivesData().IsUnlockHead(headId)) {
         return;
     }
-    if (const auto toast = GameUI::Show<ArchivesTips>()) {
-        toast->InitRoleHead(headId);
-    }
+    ArchivesTips::Announce([headId](ArchivesTips& toast) { toast.InitRoleHead(headId); });
 }
 
 void World::UnlockRoleBiography(int id) const {
     if (GameManager::Instance().GetArchivesData().IsUnlockBiography(id)) {
         return;
     }
-    if (const auto toast = GameUI::Show<ArchivesTips>()) {
-        toast->InitRoleBiography(id);
-    }
+    ArchivesTips::Announce([id](ArchivesTips& toast) { toast.InitRoleBiography(id); });
 }
 
 void World::RecordDialog(const std::string& key) {

@@ -1,8 +1,12 @@
 #include "game/ui/toasts/archives_tips.h"
 
+#include <utility>
+
 #include "engine/object/describe.h"
+#include "engine/object/routine.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "game/core/boot/main_game.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
 #include "game/data/configs/archive_configs.h"
@@ -14,8 +18,30 @@ namespace {
 
 constexpr int kNewEntryText = 1050011;
 constexpr int kRoleUpdatedText = 1050094;
+constexpr std::string_view kReader = "CheckPanel";
+
+void Present(const std::function<void(ArchivesTips&)>& fill) {
+    if (const auto toast = GameUI::Show<ArchivesTips>()) {
+        fill(*toast);
+    }
+}
+
+engine::Routine PresentAfterReader(std::function<void(ArchivesTips&)> fill) {
+    while (GameUI::IsShown(kReader)) {
+        co_await engine::NextFrame();
+    }
+    Present(fill);
+}
 
 }  // namespace
+
+void ArchivesTips::Announce(std::function<void(ArchivesTips&)> fill) {
+    if (const engine::Ref<MainGame> game = MainGame::Existing(); game && GameUI::IsShown(kReader)) {
+        game->StartRoutine(PresentAfterReader(std::move(fill)));
+    } else {
+        Present(fill);
+    }
+}
 
 void ArchivesTips::Describe(engine::Type<ArchivesTips>& type) {
     type.Base<AdditiveUI>()

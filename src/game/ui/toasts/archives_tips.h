@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/layout/anchors.h"
 #include "game/ui/panels/additive_ui.h"
 
@@ -14,6 +16,10 @@ namespace game {
 class ArchivesTips final : public AdditiveUI {
 public:
     static void Describe(engine::Type<ArchivesTips>& type);
+
+    /// Shows the toast and fills it; while a reader is open, once the reader has gone, since the
+    /// toast would lie over its corner while the player reads.
+    static void Announce(std::function<void(ArchivesTips&)> fill);
 
     ArchivesTips() { AnimateWithStates(); }
 
