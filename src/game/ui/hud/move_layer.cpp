@@ -1,15 +1,73 @@
 #include "game/ui/hud/move_layer.h"
 
-#include "engine/object/scene_object.h"
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/main_context.h"
 #include "game/entities/role_controller.h"
+#include "game/scene/props/scene_item.h"
+#include "game/scene/scene_info.h"
+#include "game/scene/triggers/player_scene_trigger.h"
+#include "game/world/game_manager.h"
 
 namespace game {
+namespace {
+
+using Thing = engine::Ref<IPlayerSceneTrigger>;
+
+Thing ThingOf(const engine::SceneObject& object) {
+    return object.Tag() == kTriggerTag && object.IsActiveInHierarchy()
+               ? object.GetComponent<IPlayerSceneTrigger>()
+               : nullptr;
+}
+
+/// Where a role stands to operate it: the middle of its area.
+float PlaceOf(const Thing& thing) {
+    const auto& object = thing.As<engine::Component>()->Owner();
+    const engine::Ref<engine::Collider> area = object.GetComponent<engine::Collider>();
+    return area && area->IsActiveAndEnabled() ? area->Bounds().Center().x
+                                              : object.GetTransform().Position().x;
+}
+
+/// What a click at that point of the level means: a thing whose picture or area lies under it,
+/// the nearest if there are several.
+Thing ThingAt(engine::Vec2 point) {
+    Thing found;
+    float nearest = std::numeric_limits<float>::max();
+    const auto consider = [&](const engine::SceneObject& object) {
+        if (const Thing thing = ThingOf(object)) {
+            if (const float distance = std::abs(PlaceOf(thing) - point.x); distance < nearest) {
+                found = thing;
+                nearest = distance;
+            }
+        }
+    };
+    for (const engine::Ref<engine::Collider>& area : engine::Physics::OverlapPoint(point)) {
+        if (area->IsTrigger()) {
+            consider(area->Owner());
+        }
+    }
+    if (const engine::Ref<SceneInfo> level = GameManager::Instance().CurrentScene()) {
+        for (const engine::Ref<SceneItem>& item :
+             level->Owner().GetComponentsInChildren<SceneItem>()) {
+            const engine::Ref<engine::SpriteRenderer> picture = item->MainRenderer();
+            if (picture && picture->IsActiveAndEnabled() && picture->Bounds().Contains(point)) {
+                consider(item->Owner());
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 void MoveLayer::Awake() {
     if (GameUtil::IsMobile()) {
@@ -34,14 +92,14 @@ void MoveLayer::FixedUpdate() {
     if (_startDoubleTime) {
         _doubleTime += MainGame::FixedDeltaTime();
     }
-    if (_isPressMouse) {
-        const engine::Vec2 pointer = GameInputManager::Instance().MousePosition();
-        role->StartNavigation({
-            .TargetPos = MainContext::Instance().GameCamera()->ScreenToWorld(pointer),
-            .UseRun = _isMouseDouble,
-            .MouseType = true,
-        });
+    if (!_isPressMouse) {
+        return;
     }
+    if (const engine::Vec2 pointer = GameInputManager::Instance().MousePosition();
+        pointer != _aimedFrom) {
+        Aim(pointer);
+    }
+    WalkToGoal();
 }
 
 void MoveLayer::OnPointerDown(engine::UiPointerEvent& /*event*/) {
@@ -53,12 +111,44 @@ void MoveLayer::OnPointerDown(engine::UiPointerEvent& /*event*/) {
     _startDoubleTime = false;
     _doubleTime = 0.0f;
     _isPressMouse = true;
+    // The walk begins with the press, so that a click shorter than a step still counts.
+    Aim(GameInputManager::Instance().MousePosition());
+    if (RoleController::Instance()) {
+        WalkToGoal();
+    }
 }
 
 void MoveLayer::Release() {
     _startDoubleTime = true;
     _isMouseDouble = false;
     _isPressMouse = false;
+}
+
+void MoveLayer::Aim(engine::Vec2 pointer) {
+    _aimedFrom = pointer;
+    _goal = MainContext::Instance().GameCamera()->ScreenToWorld(pointer);
+    _goalThing = ThingAt(_goal);
+    if (_goalThing) {
+        _goal.x = PlaceOf(_goalThing);
+    }
+}
+
+void MoveLayer::WalkToGoal() {
+    RoleController::NavigationCallback onArrival;
+    if (_goalThing) {
+        onArrival = [thing = _goalThing](bool arrived) {
+            const engine::Ref<RoleController> role = RoleController::Instance();
+            if (arrived && thing && role) {
+                role->DoTriggerInReach(thing);
+            }
+        };
+    }
+    RoleController::Instance()->StartNavigation({
+        .TargetPos = _goal,
+        .UseRun = _isMouseDouble,
+        .FinishCallback = std::move(onArrival),
+        .MouseType = true,
+    });
 }
 
 }  // namespace game
