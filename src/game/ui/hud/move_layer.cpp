@@ -21,16 +21,14 @@
 namespace game {
 namespace {
 
-using Thing = engine::Ref<IPlayerSceneTrigger>;
-
-Thing ThingOf(const engine::SceneObject& object) {
+MoveLayer::Thing ThingOf(const engine::SceneObject& object) {
     return object.Tag() == kTriggerTag && object.IsActiveInHierarchy()
                ? object.GetComponent<IPlayerSceneTrigger>()
                : nullptr;
 }
 
 /// Where a role stands to operate it: the middle of its area.
-float PlaceOf(const Thing& thing) {
+float PlaceOf(const MoveLayer::Thing& thing) {
     const auto& object = thing.As<engine::Component>()->Owner();
     const engine::Ref<engine::Collider> area = object.GetComponent<engine::Collider>();
     return area && area->IsActiveAndEnabled() ? area->Bounds().Center().x
@@ -39,11 +37,11 @@ float PlaceOf(const Thing& thing) {
 
 /// What a click at that point of the level means: a thing whose picture or area lies under it,
 /// the nearest if there are several.
-Thing ThingAt(engine::Vec2 point) {
-    Thing found;
+MoveLayer::Thing ThingAt(engine::Vec2 point) {
+    MoveLayer::Thing found;
     float nearest = std::numeric_limits<float>::max();
     const auto consider = [&](const engine::SceneObject& object) {
-        if (const Thing thing = ThingOf(object)) {
+        if (const MoveLayer::Thing thing = ThingOf(object)) {
             if (const float distance = std::abs(PlaceOf(thing) - point.x); distance < nearest) {
                 found = thing;
                 nearest = distance;
@@ -92,14 +90,15 @@ void MoveLayer::FixedUpdate() {
     if (_startDoubleTime) {
         _doubleTime += MainGame::FixedDeltaTime();
     }
-    if (!_isPressMouse) {
-        return;
+    if (_buttonDown) {
+        _heldSeconds += MainGame::FixedDeltaTime();
     }
+    // The walk goes on by itself; the goal changes only with the pointer.
     if (const engine::Vec2 pointer = GameInputManager::Instance().MousePosition();
-        pointer != _aimedFrom) {
+        _isPressMouse && pointer != _aimedFrom) {
         Aim(pointer);
+        WalkToGoal();
     }
-    WalkToGoal();
 }
 
 void MoveLayer::OnPointerDown(engine::UiPointerEvent& /*event*/) {
@@ -111,10 +110,24 @@ void MoveLayer::OnPointerDown(engine::UiPointerEvent& /*event*/) {
     _startDoubleTime = false;
     _doubleTime = 0.0f;
     _isPressMouse = true;
+    _buttonDown = true;
+    _heldSeconds = 0.0f;
+    _clicked = false;
+    _reached = nullptr;
     // The walk begins with the press, so that a click shorter than a step still counts.
     Aim(GameInputManager::Instance().MousePosition());
     if (RoleController::Instance()) {
         WalkToGoal();
+    }
+}
+
+void MoveLayer::OnPointerUp(engine::UiPointerEvent& /*event*/) {
+    constexpr float kLongestClickSeconds = 0.3f;
+    _clicked = _buttonDown && _heldSeconds <= kLongestClickSeconds;
+    _buttonDown = false;
+    Release();
+    if (const Thing reached = std::exchange(_reached, nullptr); reached && _clicked) {
+        Operate(reached);
     }
 }
 
@@ -136,10 +149,15 @@ void MoveLayer::Aim(engine::Vec2 pointer) {
 void MoveLayer::WalkToGoal() {
     RoleController::NavigationCallback onArrival;
     if (_goalThing) {
-        onArrival = [thing = _goalThing](bool arrived) {
-            const engine::Ref<RoleController> role = RoleController::Instance();
-            if (arrived && thing && role) {
-                role->DoTriggerInReach(thing);
+        // A walk that ends before the click does waits for it.
+        onArrival = [self = engine::Ref(*this), thing = _goalThing](bool arrived) {
+            if (!arrived || !self) {
+                return;
+            }
+            if (self->_clicked) {
+                Operate(thing);
+            } else if (self->_buttonDown) {
+                self->_reached = thing;
             }
         };
     }
@@ -149,6 +167,12 @@ void MoveLayer::WalkToGoal() {
         .FinishCallback = std::move(onArrival),
         .MouseType = true,
     });
+}
+
+void MoveLayer::Operate(const Thing& thing) {
+    if (const engine::Ref<RoleController> role = RoleController::Instance(); role && thing) {
+        role->DoTriggerInReach(thing);
+    }
 }
 
 }  // namespace game
