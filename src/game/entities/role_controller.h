@@ -138,6 +138,8 @@ public:
 
     /// Takes out the light or puts it away, if the role and the level allow it.
     void SwitchLight();
+    /// The role has a light, and the level lets it be used.
+    bool CanUseLightHere() const;
 
     // Navigation
 
