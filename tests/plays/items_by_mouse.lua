@@ -7,16 +7,20 @@ local CABINET = 1029
 local KEY = 2
 local LEAVE_SAVE_POINT = 3
 
---- Walks there by a click on the ground, and uses it by a click on its prompt.
+--- Walks there by holding the button over it, and uses it by a click on its prompt. (A click on the
+--- thing would walk up to it and use it at once; a held button only walks.)
 local function use(place, prompt)
     local function near() return math.abs(story.x() - story.x(place)) < 0.25 end
     for _ = 1, 8 do
-        -- A thing beyond the edge of the screen is walked to by clicks at the edge.
+        -- A thing beyond the edge of the screen is walked to by holding at the edge.
         local x, y = screen_position(place)
         local width = screen_size()
-        click(math.max(60, math.min(x, width - 60)), y + 40)
+        mouse_move(math.max(60, math.min(x, width - 60)), y + 40)
+        mouse_down()
+        seconds(0.4)
         local since = now()
         wait_for(function() return near() or now() - since > 1.5 end, 5)
+        mouse_up()
         if near() then break end
     end
     assert(near(), place)

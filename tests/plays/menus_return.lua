@@ -1,6 +1,6 @@
--- In English, then in Chinese: the start menu takes the keys again after the options close, the
--- options' lists open on the value in use, and the privacy policy says where it is when there is no
--- browser to show it.
+-- In English, then in Chinese: the consent notice and the start menu take the keys again after the
+-- pointer leaves their buttons or the options close, the options' lists open on the value in use,
+-- and the privacy policy says where it is when there is no browser to show it.
 local menus = require("lib.menus")
 local story = require("lib.story")
 
@@ -39,17 +39,37 @@ browser(false)
 system_language("English")
 allow_warning("cannot open https://sidelight.example/privacy in a browser")
 
--- The first start's notice: its policy button says why nothing opens, and where to look.
+-- The first start's notice. The pointer passes over a button and off it: the focus goes back to
+-- the button that the keys had, not to nothing.
+local ANSWERS = NOTICE .. "/"
 wait_for(function() return shown(NOTICE) and input_enabled() end, 20)
 seconds(0.5)
+assert(focused() == ANSWERS .. "Agree", focused())
+mouse_move(ANSWERS .. "Quit")
+frames(3)
+assert(focused() == ANSWERS .. "Quit", focused())
+mouse_move(1700, 950)
+frames(3)
+assert(focused() == ANSWERS .. "Agree", "the pointer took the focus away: " .. focused())
+screenshot("notice_pointer_left")
+
+-- Its policy button says why nothing opens, and where to look.
 assert(not active(NOTICE .. "/Frame/NoBrowser"))
-click(NOTICE .. "/Frame/Answers/Policy")
+click(ANSWERS .. "Policy")
 frames(3)
 assert(active(NOTICE .. "/Frame/NoBrowser"), "the notice says nothing of the missing browser")
 assert(text(NOTICE .. "/Frame/NoBrowser"):find("https://sidelight.example/privacy", 1, true))
 assert(text(NOTICE .. "/Frame/NoBrowser"):match("^No web browser here can open it"))
 screenshot("notice_no_browser")
-click(NOTICE .. "/Frame/Answers/Agree")
+
+-- Clicked, and left by the pointer, the button keeps the focus; the keys go on from there.
+mouse_move(1700, 950)
+frames(3)
+assert(focused() == ANSWERS .. "Policy", focused())
+key("Left")
+frames(2)
+assert(focused() == ANSWERS .. "Agree", focused())
+key("Return")
 wait_for(function() return shown("StartPanel") and input_enabled() end)
 seconds(2)
 if active("StartPanel/AnyKey") then

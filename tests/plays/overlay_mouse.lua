@@ -1,19 +1,24 @@
--- By the mouse, in English: walking by clicks to the notice, the sketches and the lookout, using
--- each by its prompt, and working the reader, the comic and the narration by their buttons.
+-- By the mouse, in English: walking by the held button to the notice, the sketches and the
+-- lookout, using each by its prompt, and working the reader, the comic and the narration by their
+-- buttons.
 local story = require("lib.story")
 
 local function closed(panel)
     wait_for(function() return not exists(panel) and input_enabled() end)
 end
 
---- Walks there by a click on the ground, and uses it by a click on its prompt.
+--- Walks there by holding the button over it, and uses it by a click on its prompt. (A click on the
+--- thing would walk up to it and use it at once; a held button only walks.)
 local function use(place, prompt)
     local function near() return math.abs(story.x() - story.x(place)) < 0.25 end
-    -- A caption on the way takes the controls for a while; then click again.
+    -- A caption on the way takes the controls for a while; then hold again.
     for _ = 1, 3 do
         local x, y = screen_position(place)
-        click(x, y + 40)
+        mouse_move(x, y + 40)
+        mouse_down()
+        seconds(0.4)
         wait_for(function() return near() or not (input_enabled() and player_enabled()) end, 15)
+        mouse_up()
         if near() then break end
         story.settle()
     end

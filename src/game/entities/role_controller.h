@@ -138,6 +138,8 @@ public:
 
     /// Takes out the light or puts it away, if the role and the level allow it.
     void SwitchLight();
+    /// The role has a light, and the level lets it be used.
+    bool CanUseLightHere() const;
 
     // Navigation
 
@@ -164,6 +166,7 @@ public:
     Trigger CurrentSelectTrigger() const { return _triggers.Selected(); }
     /// Operates that trigger, or else the selected one, or else the best. Returns whether it did.
     bool DoTrigger(Trigger trigger = nullptr) { return _triggers.DoTrigger(trigger); }
+    bool DoTriggerInReach(const Trigger& trigger) { return _triggers.DoTriggerInReach(trigger); }
     void UnSelectTrigger() { _triggers.UnSelectTrigger(); }
     void UpdateSelectTrigger() { _triggers.UpdateSelectTrigger(); }
     void AutoUpdateTrigger() { _triggers.AutoUpdateTrigger(); }

@@ -143,9 +143,13 @@ void RoleController::RefreshAnimation() {
 
 // The light
 
-void RoleController::SwitchLight() {
+bool RoleController::CanUseLightHere() const {
     const auto level = GameManager::Instance().CurrentScene();
-    if (!level || !level->CanUseLight() || !_canUseLight || !GameState::IsEnabledPlayerAndInput()) {
+    return level && level->CanUseLight() && _canUseLight;
+}
+
+void RoleController::SwitchLight() {
+    if (!CanUseLightHere() || !GameState::IsEnabledPlayerAndInput()) {
         return;
     }
     EndNavigation();

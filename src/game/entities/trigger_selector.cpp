@@ -118,6 +118,13 @@ bool TriggerSelector::DoTrigger(Trigger trigger) {
     return true;
 }
 
+bool TriggerSelector::DoTriggerInReach(const Trigger& trigger) {
+    const bool inReach =
+        trigger && std::ranges::find(_allSelectTrigger, trigger) != _allSelectTrigger.end();
+    return inReach && CheckUpdateTrigger() && trigger->CanOperation() &&
+           _role.CurAction()->CanSelectTrigger(trigger) && DoTrigger(trigger);
+}
+
 void TriggerSelector::Tick() {
     constexpr float kReselectSeconds = 0.5f;
     if (std::exchange(_autoUpdateFlag, false)) {

@@ -37,6 +37,9 @@ public:
     void UnSelectTrigger();
 
     bool DoTrigger(Trigger trigger);
+    /// Operates that trigger as the interact key would, if the role stands in its area and may
+    /// select it.
+    bool DoTriggerInReach(const Trigger& trigger);
 
     /// Has `Tick` drop a selection that is no longer allowed, and select afresh a little later.
     void AutoUpdateTrigger() { _autoUpdateFlag = true; }

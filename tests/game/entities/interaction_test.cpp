@@ -1,7 +1,11 @@
 #include "engine/object/scene.h"
+#include "engine/render/camera.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/input/game_input_manager.h"
+#include "game/core/main_context.h"
 #include "game/entities/components/model_component.h"
 #include "game/scene/triggers/player_scene_trigger.h"
+#include "game/ui/hud/move_layer.h"
 #include "role_test.h"
 
 namespace game {
@@ -158,6 +162,44 @@ TEST_F(InteractionTest, TheLightChangesTheSkinWhileThePlayerWaits) {
         RunSeconds(0.5f);
         EXPECT_TRUE(GameState::IsEnabledPlayer());
         EXPECT_EQ(Clip(Brask()), clip);
+    }
+}
+
+TEST_F(InteractionTest, AClickOnAThingWalksUpToItAndOperatesItButAHeldButtonOnlyWalks) {
+    const float at = MainContext::Instance()
+                         .GameCamera()
+                         ->ScreenToWorld(GameInputManager::Instance().MousePosition())
+                         .x;
+    // Its area reaches up to the pointer, wherever that is over the ground.
+    Prompt& thing = Spawn(fmt::format("{{tag: Trigger, position: [{}, 0], components: "
+                                      "[BoxCollider: {{trigger: true, size: [0.4, 40]}}]}}",
+                                      at))
+                        .AddComponent<Prompt>();
+    GameCamera::Instance().SetTarget(nullptr);
+    engine::PointerPressHandler& layer =
+        *Spawn("components: [MoveLayer]").GetComponent<MoveLayer>();
+    const struct {
+        const char* what;
+        float from;  ///< From the thing.
+        float held;
+        int operations;
+    } cases[] = {
+        {"a click from afar", 1.5f, 0.05f, 1},
+        {"a click beside it", 0.0f, 0.1f, 1},
+        {"a held button", 1.5f, 4.0f, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        thing.operations = 0;
+        Brask().GetTransform().SetPosition(engine::Vec2(at + expected.from, 0.0f));
+        RunSeconds(0.1f);
+        engine::UiPointerEvent event;
+        layer.OnPointerDown(event);
+        RunSeconds(expected.held);
+        layer.OnPointerUp(event);
+        RunSeconds(4.0f);
+        EXPECT_NEAR(X(Brask()), at, 0.02f);
+        EXPECT_EQ(thing.operations, expected.operations);
     }
 }
 

@@ -171,14 +171,17 @@ TEST_F(MovementTest, AClickOnTheMoveLayerWalksToThePointer) {
                              .GameCamera()
                              ->ScreenToWorld(GameInputManager::Instance().MousePosition())
                              .x;
-    Brask().GetTransform().SetPosition(engine::Vec2(target + 0.5f, 0.0f));
     GameCamera::Instance().SetTarget(nullptr);
-    engine::UiPointerEvent event;
-    layer.OnPointerDown(event);
-    RunSeconds(0.1f);
-    layer.OnPointerUp(event);
-    RunSeconds(2.0f);
-    EXPECT_NEAR(X(Brask()), target, kSlack);
+    // A press let go of before the next step counts as well as a longer one.
+    for (const float held : {0.1f, 0.0f}) {
+        Brask().GetTransform().SetPosition(engine::Vec2(target + 0.5f, 0.0f));
+        engine::UiPointerEvent event;
+        layer.OnPointerDown(event);
+        RunSeconds(held);
+        layer.OnPointerUp(event);
+        RunSeconds(2.0f);
+        EXPECT_NEAR(X(Brask()), target, kSlack) << "held for " << held << " s";
+    }
 }
 
 TEST_F(MovementTest, HoldingTheMoveLayerWalksOnUntilTheKeyTakesOver) {

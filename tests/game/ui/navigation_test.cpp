@@ -171,6 +171,52 @@ TEST_F(Navigation, ButtonsPushOrStaySelected) {
     }
 }
 
+TEST_F(Navigation, ThePointerLeavingGivesTheFocusBackToWhereTheKeysHadIt) {
+    // As the items report the pointer coming and going.
+    const auto enter = [this](std::string_view name) { Nav().FocusByPointer(Item(name)); };
+    const auto leave = [this](std::string_view name) { Nav().PointerLeft(Item(name)); };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        const char* hovered;
+        const char* focused;
+    } cases[] = {
+        {"the keys' item", [this] { Nav().FocusFirst(); }, "B", "A"},
+        {"the keys' item, hovered", [this] { Nav().FocusFirst(); }, "A", "A"},
+        {"nothing before", [] {}, "B", ""},
+        {"the focus cleared",
+         [this] {
+             Nav().FocusFirst();
+             Nav().UnFocusItem();
+         },
+         "B", ""},
+        {"the item clicked",
+         [&] {
+             Nav().FocusFirst();
+             enter("C");
+             Nav().SelectItem(Item("C"));
+             Nav().RestOn(Item("C"));
+             leave("C");
+         },
+         "B", "C"},
+        {"the keys' item hidden",
+         [this] {
+             Nav().FocusFirst();
+             Item("A").Owner().SetActive(false);
+         },
+         "B", ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        Build("");
+        expected.before();
+        enter(expected.hovered);
+        EXPECT_EQ(Focused(), expected.hovered);
+        leave(expected.hovered);
+        EXPECT_EQ(Focused(), expected.focused);
+    }
+}
+
 TEST_F(Navigation, TheSelectedButtonMayGoAway) {
     Build("");
     Nav().SelectItem(Item("A"));

@@ -32,6 +32,7 @@ function KEYS.previous_button() key("A") end
 function KEYS.click(_) KEYS.press() end
 function KEYS.close_card() KEYS.press() end
 function KEYS.advance() KEYS.press() end
+function KEYS.lantern() key("F") end
 chapter.KEYS = KEYS
 
 -- The keyboard, and the mouse where a player reaches for it: walking to a thing by holding the
@@ -72,6 +73,7 @@ function PAD.previous_button() pad("Left") end
 function PAD.click(_) PAD.press() end
 function PAD.close_card() PAD.press() end
 function PAD.advance() PAD.press() end
+function PAD.lantern() pad("North") end
 chapter.PAD = PAD
 
 -- A finger on a phone: the HUD's stick and hand, the roles' portraits, and taps on the panels.
@@ -101,6 +103,7 @@ function TOUCH.tap() touch("QTEPanel/Plate/Info") end
 function TOUCH.click(path) touch(path) end
 function TOUCH.close_card() touch("ItemTipsPanel/Frame/Footer/Close") end
 function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+function TOUCH.lantern() touch("GamePanel/Touch/Lantern") end
 chapter.TOUCH = TOUCH
 
 --- Walks up to a thing and presses the confirm button.
@@ -334,6 +337,31 @@ function chapter.unlock(way)
     wait_for(function() return level() == chapter.LIGHTHOUSE end, 20)
     assert(items(chapter.SPARE_KEY) == 0 and state(chapter.DOOR_UNLOCKED) == 1)
     chapter.see("Rotten", "tower")
+    chapter.lantern(way)
+end
+
+--- Velmor's lantern, taught in the first room in the dark: its key, or the phone's button, takes it
+--- out and puts it away.
+function chapter.lantern(way)
+    local TIP, LANTERN, BUTTON = "Lines/LanternKey/Card", "Hand/Lantern", "GamePanel/Touch/Lantern"
+    assert(focus_role() == VELMOR)
+    if way == TOUCH then
+        assert(not active(TIP .. "/Body"), "a phone is taught a key")
+        assert(active(BUTTON), "the phone has no button for the lantern")
+    else
+        assert(active(TIP), "the lantern's key is not taught")
+        local glyph = sprite(TIP .. "/Body/Keys/First")
+        assert(glyph:match(way == PAD and "North$" or "^F$"), "the lantern's glyph is " .. glyph)
+        assert(text(TIP .. "/Body/Line"):find(chapter.says("lantern", "提灯"), 1, true))
+    end
+    screenshot("lantern_key")
+    way.lantern()
+    story.settle()
+    assert(active(LANTERN), "the lantern stays put away")
+    screenshot("lantern")
+    way.lantern()
+    story.settle()
+    assert(not active(LANTERN), "the lantern stays in hand")
 end
 
 --- Up the ladder together; the crank, too stiff for Velmor, turned by Brask.
@@ -353,6 +381,7 @@ function chapter.crank(way)
     assert(state(chapter.GRATE_UP) == 0)
 
     chapter.switch_to(way, BRASK)
+    assert(not active("GamePanel/Touch/Lantern"), "the phone offers Brask a lantern")
     -- The switch's hint stays while Brask may switch back, and goes while he cranks, when he may
     -- not: where its glyph was, the wall shows.
     local glyph = "GamePanel/Tips/Tips1/Switch/Glyph"

@@ -83,6 +83,7 @@ void GamePanel::Describe(engine::Type<GamePanel>& type) {
         .Field("_move", &GamePanel::_move)
         .Field("_cancel", &GamePanel::_cancel)
         .Field("_EX", &GamePanel::_EX)
+        .Field("_light", &GamePanel::_light)
         .Field("_switchGroup", &GamePanel::_switchGroup)
         .Field("_role1", &GamePanel::_role1)
         .Field("_role2", &GamePanel::_role2)
@@ -119,8 +120,8 @@ void GamePanel::LateUpdate() {
     ApplySwitchGroup();
     const engine::Ref<RoleController> role = RoleController::Instance();
     if (!role) {
-        for (const ObjectRef& part :
-             {_switchGroup, _run, _move, _cancel, _option, _wallMove, _normalMove, _mobilePanel}) {
+        for (const ObjectRef& part : {_switchGroup, _run, _move, _cancel, _option, _wallMove,
+                                      _normalMove, _mobilePanel, _light}) {
             SetShown(part, false);
         }
         return;
@@ -218,6 +219,7 @@ void GamePanel::UpdateTouchControls(const RoleController& role) {
     const bool isNormal = action == ActionType::Normal;
     SetShown(_run, isNormal && StoredRunToggle().value_or(0) == 1);
     SetShown(_move, isNormal && StoredRunToggle().value_or(0) == 0);
+    SetShown(_light, isNormal && role.CanUseLightHere());
 
     if (_controlsRefresh.TakeIfDue()) {
         const bool isHiding = GameManager::Instance().CurSettingCode == MobileSetting::HideState;

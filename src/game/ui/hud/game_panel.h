@@ -74,7 +74,8 @@ private:
     ObjectRef _run;  ///< These two are the looks of the run toggle.
     ObjectRef _move;
     ObjectRef _cancel;
-    ObjectRef _EX;  ///< The action button.
+    ObjectRef _EX;     ///< The action button.
+    ObjectRef _light;  ///< Takes out the leader's light, where it has one and the level allows.
     PendingRefresh _controlsRefresh;
     PendingRefresh _optionRefresh;
     PendingRefresh _moveRefresh;

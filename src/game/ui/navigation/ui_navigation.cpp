@@ -93,8 +93,11 @@ int UINavigation::GetFocusCode() const {
 }
 
 void UINavigation::FocusItem(Item item) {
-    if (!_disableFlag && (!item || item->CanSelect()) && item != _currentFocusItem) {
-        MoveFocus(item);
+    if (!_disableFlag && (!item || item->CanSelect())) {
+        _restingFocus = item;
+        if (item != _currentFocusItem) {
+            MoveFocus(item);
+        }
     }
 }
 
@@ -114,6 +117,7 @@ void UINavigation::SelectItem(Item item) {
 }
 
 void UINavigation::UnFocusItem() {
+    _restingFocus = nullptr;
     MoveFocus(nullptr);
 }
 
@@ -226,6 +230,32 @@ void UINavigation::DirSetFocus(engine::Vec2 dir) {
     }
 }
 
+void UINavigation::FocusByPointer(Item item) {
+    if (!_disableFlag && IsSelectable(item) && item != _currentFocusItem) {
+        MoveFocus(item);
+    }
+}
+
+void UINavigation::PointerLeft(Item item) {
+    if (_disableFlag || !item || item != _currentFocusItem) {
+        return;
+    }
+    const bool comesBack = IsEnabledAndSelectable(_restingFocus) && HearsKeys();
+    if (comesBack && _restingFocus == item) {
+        return;  // It keeps the focus, and plays no sound of a new one.
+    }
+    MoveFocus(nullptr);
+    if (comesBack) {
+        MoveFocus(_restingFocus);
+    }
+}
+
+void UINavigation::RestOn(Item item) {
+    if (!_disableFlag && IsSelectable(item)) {
+        _restingFocus = item;
+    }
+}
+
 void UINavigation::UnRegisterItem(Item item) {
     std::erase(_items, item);
 }
@@ -275,6 +305,10 @@ void UINavigation::Update() {
     if (_currentFocusItem) {
         NowCode = GetFocusCode();
     }
+}
+
+bool UINavigation::HearsKeys() const {
+    return !_manualControl && (!_uiTarget || _uiTarget->Focus()) && !GameUI::IsCovered(Owner());
 }
 
 void UINavigation::OnKey(const KeyEventData& key) {

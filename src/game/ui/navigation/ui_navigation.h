@@ -63,6 +63,13 @@ public:
     void DirSetFocus(engine::Vec2 dir);
 
     // For the items.
+    /// The pointer has come over an item, or left the focused one. Leaving hands the focus back to
+    /// the item that the keys, a click or the panel gave it last, so that the keys go on from
+    /// there.
+    void FocusByPointer(Item item);
+    void PointerLeft(Item item);
+    /// A click on an item makes it the one that the focus comes back to.
+    void RestOn(Item item);
     void RegisterItem(Item item) { _items.push_back(item); }
     void UnRegisterItem(Item item);
     void UpdateCurrentItem(Item item);
@@ -90,6 +97,7 @@ private:
     void Steer(const KeyEventData& key);
     void MoveFocus(Item item);
     void ClearSelection();
+    bool HearsKeys() const;
 
     Item FollowLinks(engine::Vec2 dir) const;
     Item FindEntry(engine::Vec2 dir) const;
@@ -106,6 +114,8 @@ private:
     std::vector<Item> _navigationItems;
     Item _currentFocusItem;
     Item _currentSelectItem;
+    Item
+        _restingFocus;  ///< Focused by the keys, a click or the panel, not by the hovering pointer.
     engine::Ref<FocusUI> _uiTarget;  ///< Keys count only while it has the focus.
     Item _startItem;
     bool _manualControl = false;    ///< It hears no keys.

@@ -85,6 +85,7 @@ void UINavigationItem::OnPointerClick(engine::UiPointerEvent& event) {
     if (_navigation && event.IsLeft() && CursorManager::Instance().IsActiveCursor() &&
         !GameUI::IsCovered(Owner())) {
         _navigation->SelectItem(*this);
+        _navigation->RestOn(*this);
         event.used = true;
     }
 }
@@ -95,10 +96,10 @@ void UINavigationItem::FollowHover() {
     }
     if (_isEnter && !_isFocused && CanFocus()) {
         if (!GameInputManager::Instance().UseKeyBoard && !GameUI::IsCovered(Owner())) {
-            _navigation->FocusItem(*this);
+            _navigation->FocusByPointer(*this);
         }
     } else if (!_isEnter && _isFocused && CanUnFocus()) {
-        _navigation->UnFocusItem(*this);
+        _navigation->PointerLeft(*this);
     }
 }
 
