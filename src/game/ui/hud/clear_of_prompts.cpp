@@ -1,5 +1,8 @@
 #include "game/ui/hud/clear_of_prompts.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
@@ -12,11 +15,13 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/main_context.h"
 #include "game/entities/components/physic_component.h"
+#include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
 #include "game/scene/doors/scene_door.h"
 #include "game/scene/props/tips_obj.h"
 #include "game/scene/scene_info.h"
 #include "game/world/game_manager.h"
+#include "game/world/world.h"
 
 namespace game {
 namespace {
@@ -97,15 +102,24 @@ bool ClearOfPrompts::IsOverAPrompt(const engine::Rect& area) const {
 bool ClearOfPrompts::IsOverTheRole(const engine::Rect& area) const {
     // A little more than the body, for the hat and the lantern.
     constexpr engine::Vec2 kMargin{0.06f, 0.1f};
-    const engine::Ref<RoleController> role = RoleController::Instance();
-    const engine::Ref<engine::Collider> body =
-        role && role->PhysicCom ? role->PhysicCom->Collider() : nullptr;
-    if (!body) {
-        return false;
+    const auto covers = [&](const engine::Ref<RoleController>& role) {
+        const engine::Ref<engine::Collider> body =
+            role && role->PhysicCom ? role->PhysicCom->Collider() : nullptr;
+        if (!body) {
+            return false;
+        }
+        const engine::Rect bounds = body->Bounds();
+        const auto shown = OnCanvas({bounds.min - kMargin, bounds.max + kMargin});
+        return shown && shown->Overlaps(area);
+    };
+    if (covers(RoleController::Instance())) {
+        return true;
     }
-    const engine::Rect bounds = body->Bounds();
-    const auto shown = OnCanvas({bounds.min - kMargin, bounds.max + kMargin});
-    return shown && shown->Overlaps(area);
+    // Nor the other role, following or left behind, who would stand there headless.
+    const std::shared_ptr<World> world = GameManager::Instance().CurrentWorld();
+    return world && std::ranges::any_of(world->InstanceEntity(), [&](const World::Entity& entity) {
+               return entity && covers(entity->Owner().GetComponent<RoleController>());
+           });
 }
 
 bool ClearOfPrompts::IsOverADoor(const engine::Rect& area) const {
