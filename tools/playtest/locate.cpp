@@ -34,6 +34,10 @@ Vec2 ScreenPointOf(const SceneObject& object) {
         const Vec2 middle = rect ? rect->LocalRect().Center() : Vec2();
         return canvas->WorldToScreen(object.GetTransform().TransformPoint(middle));
     }
+    return ScreenPointAt(object, Vec2(object.GetTransform().Position()));
+}
+
+Vec2 ScreenPointAt(const SceneObject& object, Vec2 world) {
     const std::vector<Ref<Camera>> cameras = Camera::All();
     const auto topmost = std::find_if(cameras.rbegin(), cameras.rend(), [&](Ref<Camera> camera) {
         return !camera->Target() && object.IsInLayers(camera->Mask());
@@ -41,7 +45,7 @@ Vec2 ScreenPointOf(const SceneObject& object) {
     if (topmost == cameras.rend()) {
         throw std::runtime_error(fmt::format("no camera sees '{}'", object.Path()));
     }
-    return (*topmost)->WorldToScreen(Vec2(object.GetTransform().Position()));
+    return (*topmost)->WorldToScreen(world);
 }
 
 Vec2 AimAt(const Target& target) {

@@ -423,6 +423,12 @@ function chapter.gap(way)
     chapter.see("TooWide", "parted")
     assert(y(BRASK) > 1.1 and x(BRASK) < 3.7, "Brask stays on the lower gallery")
     chapter.find(way, "Spyglass")
+    -- Brask, left behind, is not stood headless under the quest list.
+    local list, brask = screen_rect("GamePanel/Quests/Board/Sheet/List"), role_rect(BRASK)
+    if list.right > brask.left and list.left < brask.right and list.bottom < brask.top and
+        list.top > brask.bottom then
+        assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the quest list hides Brask")
+    end
     chapter.operate(way, x("Stairs") - 0.15)
     wait_for(function() return level() == chapter.LAMP_ROOM end, 20)
 end

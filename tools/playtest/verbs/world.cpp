@@ -1,10 +1,14 @@
 #include "game/world/world.h"
 
+#include <cmath>
+
+#include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "game/core/boot/main_game.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
+#include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
 #include "game/world/game_manager.h"
@@ -97,6 +101,24 @@ void DefineWorldVerbs(Script& script, Play& play) {
         const int* id = std::get_if<int>(&what);
         const auto& object = id ? RequireEntity(*id) : RequireObject(std::get<std::string>(what));
         return engine::Vec2(object.GetTransform().Position());
+    });
+    // The screen's rectangle, in pixels from the bottom left, of a role's body.
+    script.Define("role_rect", [&](int id) {
+        play.Start();
+        const engine::SceneObject& object = RequireEntity(id);
+        const auto role = object.GetComponent<RoleController>();
+        const auto body = role && role->PhysicCom ? role->PhysicCom->Collider() : nullptr;
+        if (!body) {
+            throw std::invalid_argument(fmt::format("entity {} has no body", id));
+        }
+        const engine::Rect bounds = body->Bounds();
+        const engine::Vec2 low = ScreenPointAt(object, bounds.min);
+        const engine::Vec2 high = ScreenPointAt(object, bounds.max);
+        const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+        return Record{{"left", round(low.x)},
+                      {"bottom", round(low.y)},
+                      {"right", round(high.x)},
+                      {"top", round(high.y)}};
     });
     script.Define("facing", [&](int id) {
         play.Start();
