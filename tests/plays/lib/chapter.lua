@@ -429,8 +429,8 @@ function chapter.gap(way)
         list.top > brask.bottom then
         assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the quest list hides Brask")
     end
-    -- Walked on a little past the foot, under the first steps, the stair still goes up.
-    chapter.operate(way, x("Stairs") + 0.3)
+    -- Walked on past the foot, under the flight, the stair still goes up.
+    chapter.operate(way, x("Stairs") + 1)
     wait_for(function() return level() == chapter.LAMP_ROOM end, 20)
 end
 
