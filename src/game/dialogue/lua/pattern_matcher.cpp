@@ -1,6 +1,7 @@
 #include "game/dialogue/lua/pattern_matcher.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -40,47 +41,30 @@ bool IsHexDigit(unsigned char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+bool IsNul(unsigned char c) {
+    return c == '\0';  // Kept by Lua for old patterns.
+}
+
+/// The classes that "%" and a small letter name.
+struct NamedClass {
+    unsigned char letter;
+    bool (*contains)(unsigned char);
+};
+constexpr NamedClass kNamedClasses[] = {
+    {'a', IsAlpha}, {'c', IsControl},     {'d', IsDigit}, {'g', IsGraphic},
+    {'l', IsLower}, {'p', IsPunctuation}, {'s', IsSpace}, {'u', IsUpper},
+    {'w', IsAlnum}, {'x', IsHexDigit},    {'z', IsNul},
+};
+
 /// Whether `c` is in the class that "%" and `letter` name. A capital letter names the complement;
 /// any other character stands for itself.
 bool InNamedClass(unsigned char c, unsigned char letter) {
-    bool in = false;
-    switch (letter | 0x20) {
-        case 'a':
-            in = IsAlpha(c);
-            break;
-        case 'c':
-            in = IsControl(c);
-            break;
-        case 'd':
-            in = IsDigit(c);
-            break;
-        case 'g':
-            in = IsGraphic(c);
-            break;
-        case 'l':
-            in = IsLower(c);
-            break;
-        case 'p':
-            in = IsPunctuation(c);
-            break;
-        case 's':
-            in = IsSpace(c);
-            break;
-        case 'u':
-            in = IsUpper(c);
-            break;
-        case 'w':
-            in = IsAlnum(c);
-            break;
-        case 'x':
-            in = IsHexDigit(c);
-            break;
-        case 'z':
-            in = c == '\0';  // Kept by Lua for old patterns.
-            break;
-        default:
-            return letter == c;
+    const auto* named = std::ranges::find(kNamedClasses, static_cast<unsigned char>(letter | 0x20),
+                                          &NamedClass::letter);
+    if (named == std::end(kNamedClasses)) {
+        return letter == c;
     }
+    const bool in = named->contains(c);
     return IsUpper(letter) ? !in : in;
 }
 
