@@ -187,7 +187,9 @@ void DiaScene::KeepInView() {
         return;
     }
     const engine::Rect view = camera->VisibleBounds();
-    const float margin = view.Height() * 0.02f;
+    // Room kept between the card and the edge, as a share of the view's height.
+    constexpr float kEdgeMargin = 0.02f;
+    const float margin = view.Height() * kEdgeMargin;
     float slide = 0.0f;
     if (bounds.min.x < view.min.x + margin) {
         slide = view.min.x + margin - bounds.min.x;

@@ -23,7 +23,7 @@ ManualNavigation::Item ManualNavigation::Toward(DirectionEnum direction) const {
 }
 
 void ManualNavigation::Link(DirectionEnum direction, Item item) {
-    std::array{&_up, &_down, &_left, &_right}[static_cast<int>(direction)]->operator=(item);
+    *std::array{&_up, &_down, &_left, &_right}[static_cast<int>(direction)] = item;
 }
 
 namespace {
