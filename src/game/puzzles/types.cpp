@@ -5,6 +5,9 @@
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/password_box.h"
+#include "game/puzzles/locks/password_door.h"
+#include "game/puzzles/locks/spider_lock.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -23,6 +26,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<ScrollLine, S03_SpiderLock>();
+    types.Add<PasswordBox>();
+    types.Add<PasswordDoorPoint, PasswordDoorButton, S03_PasswordDoor>();
     types.Add<GameBagPanel>();
 }
 
