@@ -38,4 +38,53 @@ function ciphers.spider_digits()
     return shown
 end
 
+local function middle(rect)
+    return (rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2
+end
+
+--- The password box's tile of that digit, on the row or on the rim.
+function ciphers.box_tile(digit)
+    for _, track in ipairs({"MoveCenter", "RotationCenter"}) do
+        local path = ciphers.BOX .. "/Box/" .. track .. "/Btn_" .. digit
+        if exists(path) then
+            return path
+        end
+    end
+end
+
+--- The password box's row, left to right from the crossing, as a text of digits.
+function ciphers.box_row()
+    local dial = screen_rect(ciphers.BOX .. "/Box/Dial", true)
+    local cx, cy = middle(dial)
+    local unit = (dial.right - dial.left) / 500
+    local tiles = {}
+    for digit = 0, 9 do
+        local x, y = middle(screen_rect(ciphers.box_tile(digit), true))
+        if math.abs(y - cy) < 10 * unit and x > cx + 300 * unit then
+            tiles[#tiles + 1] = {x = x, digit = digit}
+        end
+    end
+    table.sort(tiles, function(a, b) return a.x < b.x end)
+    local row = ""
+    for _, tile in ipairs(tiles) do
+        row = row .. tile.digit
+    end
+    return row
+end
+
+--- The hollow of the tile door that a tile lies over, or "" while it rests at the side.
+function ciphers.hollow_of(tile)
+    local tx, ty = middle(screen_rect(ciphers.DOOR .. "/Tiles/" .. tile, true))
+    for row = 1, 3 do
+        for column = 1, 3 do
+            local name = "P" .. row .. column
+            local x, y = middle(screen_rect(ciphers.DOOR .. "/Face/Sockets/" .. name, true))
+            if math.abs(x - tx) < 4 and math.abs(y - ty) < 4 then
+                return name
+            end
+        end
+    end
+    return ""
+end
+
 return ciphers
