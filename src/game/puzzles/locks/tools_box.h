@@ -5,6 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/object/signal.h"
 #include "game/core/base_mono.h"
+#include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
 namespace engine {
@@ -51,8 +52,6 @@ protected:
     void Awake() override;
 
 private:
-    void Play(const engine::Ref<engine::Animator>& animator, const std::string& state) const;
-
     std::vector<engine::Asset<engine::Sprite>> _passwordIcon;
     std::vector<engine::Ref<engine::UiImage>> _icon;
     std::string _rollAnimation = "roll";
@@ -69,16 +68,17 @@ private:
 /// the player when it opens; when the three wheels turn and show the answer, it opens.
 class ToolsBox final : public LittleGamePanel {
 public:
-    static void Describe(engine::Type<ToolsBox>& type);
+    /// Its own animation shows the lid open, so the box goes before the level hears of it.
+    static constexpr PuzzleEnding kEnding = PuzzleEnding::CloseThenSuccess;
 
-    void Save(CommonData& data) override;
-    void Load(const CommonData& data) override;
+    static void Describe(engine::Type<ToolsBox>& type);
 
     engine::Routine CheckSuccess();
 
 protected:
     void OnCreate() override;
     void OnLoaded() override;
+    std::span<const SavedField> SavedFields() const override;
 
 private:
     struct Wheel {
@@ -88,7 +88,6 @@ private:
     };
 
     std::array<Wheel, 3> Wheels();
-    void OnKey(const KeyEventData& key);
 
     engine::Ref<UINavigation> _navigation;
     int _password1 = 0;
