@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,8 +58,7 @@ struct Checker {
     std::vector<std::string> mistakes;
 
     void Report(const fs::path& file, int line, const std::string& what) {
-        mistakes.push_back(fs::path(file).generic_string() + ":" + std::to_string(line) + ": " +
-                           what);
+        mistakes.push_back(fmt::format("{}:{}: {}", file.generic_string(), line, what));
     }
 
     std::optional<int> RankOf(const fs::path& file, int line,
@@ -67,7 +68,8 @@ struct Checker {
         }
         const auto found = kRanks.find(*folder);
         if (found == kRanks.end()) {
-            Report(file, line, "the folder game/" + *folder + " has no place in the order");
+            Report(file, line,
+                   fmt::format("the folder game/{} has no place in the order", *folder));
             return std::nullopt;
         }
         return found->second;
@@ -99,18 +101,18 @@ struct Checker {
                 continue;
             }
             const std::string where = theirs ? "game/" + *theirs : "game/ itself";
+            const std::string upward = fmt::format("a {} of game/{} includes upward \"{}\"",
+                                                   header ? "header" : "source", *folder, included);
             if (header && *theirRank > *rank) {
                 Report(file, line,
-                       "a header of game/" + *folder + " includes upward \"" + included +
-                           "\", of " + where + "; declare it forward or move it down");
+                       fmt::format("{}, of {}; declare it forward or move it down", upward, where));
             } else if (header && *theirRank == kPeers && *rank == kPeers) {
                 Report(file, line,
-                       "a header of game/" + *folder + " includes upward \"" + included +
-                           "\", of its peer " + where + "; declare it forward or move it down");
+                       fmt::format("{}, of its peer {}; declare it forward or move it down", upward,
+                                   where));
             } else if (!header && *theirRank == kTop && included != kEntryObject) {
                 Report(file, line,
-                       "a source of game/" + *folder + " includes upward \"" + included +
-                           "\", of " + where + ", which only composes the game");
+                       fmt::format("{}, of {}, which only composes the game", upward, where));
             }
         }
     }

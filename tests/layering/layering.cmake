@@ -3,6 +3,7 @@
 # order in each way, so that it is seen to fail.
 
 add_executable(include_order "${CMAKE_CURRENT_LIST_DIR}/include_order.cpp")
+target_link_libraries(include_order PRIVATE fmt::fmt)
 
 add_test(NAME layering/game COMMAND include_order src WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 
