@@ -36,7 +36,7 @@ enum class TemQuestType { Single, Base, Add };
 void DescribeEnum(engine::Enum<TemQuestType>& type);
 
 /// The base of every puzzle panel. A scene action opens it by the id of its `LittleGameConfig`
-/// row (`GameUtil::OpenLittleGame`); the panel keeps its state in the world under that id, runs
+/// row (`LittleGamePanel::Open`); the panel keeps its state in the world under that id, runs
 /// the designer's lists on creation, on each opening, on success and on closing, drives the level
 /// components placed inside it, and decides when it may close.
 ///
@@ -64,8 +64,16 @@ public:
     static constexpr int kSharedTemQuestState = 99999991;
     /// Held by every panel's bar for a while after each step, so that no puzzle closes.
     static constexpr int kTemQuestCloseToken = 99999;
+    /// The layer on which every opener shows a puzzle.
+    static constexpr int kLayer = 6;
+    /// The `LittleGameConfig` row of the snooker table.
+    static constexpr int kSnookerLittleGame = 7;
 
     static void Describe(engine::Type<LittleGamePanel>& type);
+
+    /// Shows the puzzle of that `LittleGameConfig` row on `layer`; `finish` is called when its
+    /// panel hides or is destroyed. Null, after a warning, for an unknown row or template.
+    static engine::Ref<LittleGamePanel> Open(int id, std::function<void()> finish, int layer);
 
     LittleGamePanel();
 

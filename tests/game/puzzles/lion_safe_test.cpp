@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
@@ -70,7 +71,7 @@ children:
     }
 
     engine::Ref<S05_LionSafe> Open() {
-        const auto safe = GameUtil::OpenLittleGame(kSafe, {}, 6).As<S05_LionSafe>();
+        const auto safe = LittleGamePanel::Open(kSafe, {}, 6).As<S05_LionSafe>();
         RunSeconds(1.0f);
         return safe;
     }
@@ -200,7 +201,7 @@ components:
 children:
   - {name: Odd, components: [RectTransform, S05_LionSafeButton: {_number: [One, Nine]}]}
 )");
-    GameUtil::OpenLittleGame(9202, {}, 6);
+    LittleGamePanel::Open(9202, {}, 6);
     RunSeconds(0.5f);
     const std::vector<std::string> complaints = TakeComplaints();
     ASSERT_FALSE(complaints.empty());

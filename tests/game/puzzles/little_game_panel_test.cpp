@@ -61,8 +61,7 @@ protected:
     }
 
     engine::Ref<LittleGamePanel> Open() {
-        const auto panel =
-            GameUtil::OpenLittleGame(kLock, [finishes = finishes] { ++*finishes; }, 6);
+        const auto panel = LittleGamePanel::Open(kLock, [finishes = finishes] { ++*finishes; }, 6);
         RunSeconds(1.0f);
         return panel;
     }
@@ -78,8 +77,8 @@ protected:
 };
 
 TEST_F(LittleGamePanelTest, AnUnknownPuzzleOrOneThatIsNoPuzzleOpensNothing) {
-    EXPECT_FALSE(GameUtil::OpenLittleGame(1234, {}, 6));
-    EXPECT_FALSE(GameUtil::OpenLittleGame(9002, {}, 6));
+    EXPECT_FALSE(LittleGamePanel::Open(1234, {}, 6));
+    EXPECT_FALSE(LittleGamePanel::Open(9002, {}, 6));
     EXPECT_THAT(TakeComplaints(),
                 ElementsAre(HasSubstr("未找到小游戏:1234"),
                             HasSubstr("未找到小游戏:9002 预设加载失败:GamePanel")));
@@ -235,7 +234,7 @@ TEST_F(LittleGamePanelTest, ItsOwnKeyButtonsGoUnderAPanelOverItAndComeBackAsThey
 
 TEST_F(LittleGamePanelTest, TheCloseKeyWaitsItsTimeAndTheSetWhileRCloses) {
     WriteLock("_rClose: true");
-    const auto panel = GameUtil::OpenLittleGame(kLock, {}, 6);
+    const auto panel = LittleGamePanel::Open(kLock, {}, 6);
     RunSeconds(0.5f);
     Press(KeyType::CloseLittleGame);  // Before 0.8 s.
     RunSeconds(0.5f);
@@ -256,7 +255,7 @@ TEST_F(LittleGamePanelTest, TheCloseKeyWaitsItsTimeAndTheSetWhileRCloses) {
 
     // The kept instance takes the close key at once when it is shown again.
     panel->EnableClose(hotspot);
-    GameUtil::OpenLittleGame(kLock, {}, 6);
+    LittleGamePanel::Open(kLock, {}, 6);
     RunSeconds(0.5f);
     Press(KeyType::CloseLittleGame);
     RunSeconds(1.0f);

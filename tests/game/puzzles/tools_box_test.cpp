@@ -4,6 +4,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/data/records/common_data.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -41,7 +42,7 @@ children:
     }
 
     engine::Ref<ToolsBox> Open() {
-        const auto box = GameUtil::OpenLittleGame(kBox, {}, 6).As<ToolsBox>();
+        const auto box = LittleGamePanel::Open(kBox, {}, 6).As<ToolsBox>();
         RunSeconds(1.0f);
         return box;
     }
@@ -123,7 +124,7 @@ protected:
 TEST_F(ShippedToolsBoxTest, EachConfirmKeyTurnsTheFocusedWheel) {
     Game().GainItemCount(90009, 1);
     Game().GainItemCount(90010, 1);
-    const auto box = GameUtil::OpenLittleGame(1046100, {}, 6).As<ToolsBox>();
+    const auto box = LittleGamePanel::Open(1046100, {}, 6).As<ToolsBox>();
     RunSeconds(1.0f);
     const auto navigation = box->Owner().GetComponent<UINavigation>();
     const auto wheel = [&](std::string_view name) {

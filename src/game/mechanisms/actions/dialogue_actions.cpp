@@ -6,7 +6,7 @@
 #include "engine/render/rigs/camera_brain.h"
 #include "engine/render/rigs/camera_rig.h"
 #include "engine/text/utf8.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/camera/camrea_controller.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/events/event_mgr.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/data/records/save_hooks.h"
 #include "game/scene/events/base_event_data_component.h"
 
 namespace engine {
@@ -113,15 +112,6 @@ private:
     bool _isSetCursor = false;
     bool _isEnter = false;
     bool _initIn = false;
-};
-
-/// A hotspot that is rubbed away. It keeps an empty record of its own in the puzzle's.
-class TextureErasure final : public LittleGameTrigger, public ICustomSave {
-public:
-    static void Describe(engine::Type<TextureErasure>& type);
-
-    void Save(CommonData& /*data*/) override {}
-    void Load(const CommonData& /*data*/) override {}
 };
 
 }  // namespace game
