@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "game/data/configs/row_id.h"
 #include "game/data/records/save_hooks.h"
 #include "game/scene/events/base_event_data_component.h"
 
@@ -19,6 +20,7 @@ namespace game {
 
 class LittleGamePanel;
 class UINavigation;
+struct CursorSkinConfig;
 class UINavigationItem;
 
 enum class LittleGameTriggerEventType { OnClick, OnEnter, OnExit };
@@ -37,7 +39,7 @@ public:
 
 private:
     LittleGameTriggerEventType _eventType = LittleGameTriggerEventType::OnClick;
-    int _cursor = 0;
+    RowId<CursorSkinConfig> _cursor;
 };
 
 /// A place inside a puzzle panel that the pointer lights up and a click works: it runs the first

@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
+#include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/navigation/navigation_button.h"
@@ -109,7 +110,29 @@ void ToolsBox::Describe(engine::Type<ToolsBox>& type) {
         .Field("_successAnimation", &ToolsBox::_successAnimation)
         .Field("_itemUp", &ToolsBox::_itemUp)
         .Field("_itemLeft", &ToolsBox::_itemLeft)
-        .Field("_itemRight", &ToolsBox::_itemRight);
+        .Field("_itemRight", &ToolsBox::_itemRight)
+        .Check(&ToolsBox::FindMistakes);
+}
+
+std::vector<std::string> ToolsBox::FindMistakes() const {
+    std::vector<std::string> mistakes;
+    const std::pair<const char*, const engine::Ref<ToolsBoxCoin>*> wheels[] = {
+        {"_up", &_up}, {"_left", &_left}, {"_right", &_right}};
+    for (const auto& [name, coin] : wheels) {
+        if (!*coin) {
+            mistakes.push_back(fmt::format("{} names no wheel, so the box can never open", name));
+        }
+    }
+    const std::pair<const char*, int> answers[] = {
+        {"_password1", _password1}, {"_password2", _password2}, {"_password3", _password3}};
+    for (const auto& [name, answer] : answers) {
+        if (answer < 1 || answer > ToolsBoxCoin::kSymbols) {
+            mistakes.push_back(fmt::format(
+                "{} is {}, but a wheel shows only the symbols 1 to {}, so the box can never open",
+                name, answer, ToolsBoxCoin::kSymbols));
+        }
+    }
+    return mistakes;
 }
 
 std::array<ToolsBox::Wheel, 3> ToolsBox::Wheels() {
