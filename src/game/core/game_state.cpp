@@ -212,6 +212,10 @@ engine::ScopeExit GameState::HoldPlayer(const Token& owner) {
     return Hold(DisabledPlayer, EnabledPlayer, owner);
 }
 
+engine::ScopeExit GameState::HoldCloseLittleGame(const Token& owner) {
+    return Hold(DisabledCloseLittleGame, EnabledCloseLittleGame, owner);
+}
+
 void GameState::ResetGameState() {
     State& state = TheState();
     state._disablePlayerCount.Clear();

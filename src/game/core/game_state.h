@@ -70,6 +70,7 @@ public:
     static engine::ScopeExit HoldPause(const Token& owner = CreateToken());
     static engine::ScopeExit HoldInput(const Token& owner = CreateToken());
     static engine::ScopeExit HoldPlayer(const Token& owner = CreateToken());
+    static engine::ScopeExit HoldCloseLittleGame(const Token& owner = CreateToken());
 
     /// Those who keep input shut, pausing the game included, for a report.
     static std::vector<Token> InputHolders();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct QuestConfig;
 struct SceneEventDefineConfig;
 class KeyButton;
 class QuestComponent;
+struct SavedField;
 class TemQuestPercentage;
 struct KeyEventData;
 
@@ -45,7 +47,7 @@ void DescribeEnum(engine::Enum<TemQuestType>& type);
 ///
 /// A subclass calls the base of every hook it overrides. It makes what it needs once in
 /// `OnCreate`, sets its view from its state in `OnInitState` or `OnLoaded`, which run at every
-/// opening, and adds its own keys to the record in `Save(CommonData&)` and `Load`.
+/// opening, and lists the keys that it adds to the record in `SavedFields`.
 class LittleGamePanel : public PopUI,
                         public ISaveCallback,
                         public ILoadCallback,
@@ -168,6 +170,8 @@ protected:
     /// Just before the panel saves itself on closing.
     virtual void OnSaving() {}
     virtual void OnLoaded();
+    /// The keys that the puzzle adds to the record, written after the base's own.
+    virtual std::span<const SavedField> SavedFields() const;
 
     const SceneRegistry& SceneComponents() const { return _registry; }
 
@@ -178,6 +182,9 @@ private:
     /// The bar's progress as the shared global state holds it, and back.
     static int ToSharedTemQuest(float progress);
     static float SharedTemQuest();
+
+    /// The common keys of every puzzle's record.
+    static std::span<const SavedField> BaseFields();
 
     /// Marks a button that the panel makes for itself as one of its key hints.
     static GameUtil::ObjectRef AsKeyHint(GameUtil::ObjectRef button);

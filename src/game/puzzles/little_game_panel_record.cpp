@@ -1,5 +1,6 @@
 #include "game/core/log.h"
 #include "game/data/records/common_data.h"
+#include "game/puzzles/kit/saved_fields.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/pages/base_page_controller.h"
 #include "game/world/game_manager.h"
@@ -80,28 +81,39 @@ void LittleGamePanel::OnLoadBefore(const CommonDataPtr& data) {
 
 void LittleGamePanel::OnLoadAfter(const CommonDataPtr& /*data*/) {}
 
+std::span<const SavedField> LittleGamePanel::SavedFields() const {
+    return {};
+}
+
+std::span<const SavedField> LittleGamePanel::BaseFields() {
+    static constexpr SavedField kFields[] = {
+        SavedField::Of<&LittleGamePanel::_hideCheck>(kHideCheckKey),
+        SavedField::Of<&LittleGamePanel::_copyCheck>(kCopyCheckKey),
+        SavedField::Of<&LittleGamePanel::_hasShowGuide>(kHasShowGuideKey),
+        SavedField::Of<&LittleGamePanel::_disableClose>(kDisableCloseKey),
+        SavedField::Of<&LittleGamePanel::_hideClose>(kHideCloseKey),
+        SavedField::Of<&LittleGamePanel::_NeedOpenCloseButton>(kNeedOpenCloseButtonKey),
+        SavedField::Of<&LittleGamePanel::_commonState>(kCommonStateKey),
+        SavedField::Of<&LittleGamePanel::_curTemQuestPer>(kCurTemQuestPerKey),
+        SavedField::Of<&LittleGamePanel::_isCreating>(kIsCreatingKey),
+    };
+    return kFields;
+}
+
 void LittleGamePanel::Save(CommonData& data) {
-    data.SetValue(kHideCheckKey, _hideCheck);
-    data.SetValue(kCopyCheckKey, _copyCheck);
-    data.SetValue(kHasShowGuideKey, _hasShowGuide);
-    data.SetValue(kDisableCloseKey, _disableClose);
-    data.SetValue(kHideCloseKey, _hideClose);
-    data.SetValue(kNeedOpenCloseButtonKey, _NeedOpenCloseButton);
-    data.SetValue(kCommonStateKey, _commonState);
-    data.SetValue(kCurTemQuestPerKey, _curTemQuestPer);
-    data.SetValue(kIsCreatingKey, _isCreating);
+    for (const std::span<const SavedField> fields : {BaseFields(), SavedFields()}) {
+        for (const SavedField& field : fields) {
+            field.save(*this, field.key, data);
+        }
+    }
 }
 
 void LittleGamePanel::Load(const CommonData& data) {
-    _hideCheck = data.GetBool(kHideCheckKey, _hideCheck);
-    _copyCheck = data.GetBool(kCopyCheckKey, _copyCheck);
-    _hasShowGuide = data.GetBool(kHasShowGuideKey, _hasShowGuide);
-    _disableClose = data.GetBool(kDisableCloseKey, _disableClose);
-    _hideClose = data.GetBool(kHideCloseKey, _hideClose);
-    _NeedOpenCloseButton = data.GetBool(kNeedOpenCloseButtonKey, _NeedOpenCloseButton);
-    _commonState = data.GetInt(kCommonStateKey, _commonState);
-    _curTemQuestPer = data.GetFloat(kCurTemQuestPerKey, _curTemQuestPer);
-    _isCreating = data.GetBool(kIsCreatingKey, _isCreating);
+    for (const std::span<const SavedField> fields : {BaseFields(), SavedFields()}) {
+        for (const SavedField& field : fields) {
+            field.load(*this, field.key, data);
+        }
+    }
 }
 
 }  // namespace game

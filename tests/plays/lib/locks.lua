@@ -5,6 +5,7 @@ local story = require("lib.story")
 
 local locks = {
     PUZZLES = 1030,
+    HALL = 1035,
     BOX = "ToolsBox",
     SAFE = "LionSafe",
     BOX_OPEN = 1046301,
@@ -47,6 +48,13 @@ function locks.to_the_room()
     story.settle()
     start.command("teleport_1 1030 Door")
     wait_for(function() return level() == locks.PUZZLES end, 30)
+    story.settle()
+end
+
+--- On through the puzzle room's far door into the lock hall, whose doorways lead to the wings.
+function locks.to_the_hall()
+    locks.to_the_room()
+    story.go_through("LocksDoor", locks.HALL)
     story.settle()
 end
 

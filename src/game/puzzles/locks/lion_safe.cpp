@@ -7,6 +7,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
+#include "game/puzzles/kit/animator_play.h"
 #include "game/ui/navigation/ui_navigation.h"
 
 namespace game {
@@ -59,11 +60,11 @@ void S05_LionSafeButton::OnSelectChanged(bool select) {
 engine::Routine S05_LionSafeButton::Toggle() {
     if (_isPress) {
         _isPress = false;
-        Play("up");
+        PlayState(_animator, "up");
         OnUpEvt.Emit(_number);
     } else {
         _isPress = true;
-        Play("down");
+        PlayState(_animator, "down");
         OnPressEvt.Emit(_number);
     }
     co_await engine::WaitSeconds(kButtonTravel);
@@ -85,7 +86,7 @@ void S05_LionSafeButton::Up() {
 
 engine::Routine S05_LionSafeButton::Release() {
     _isPress = false;
-    Play("up");
+    PlayState(_animator, "up");
     co_await engine::WaitSeconds(kButtonTravel);
     RefreshFocus();
 }
@@ -93,15 +94,15 @@ engine::Routine S05_LionSafeButton::Release() {
 void S05_LionSafeButton::Success() {
     SetCanSelect(false);
     if (!_isPress) {
-        Play("right");
+        PlayState(_animator, "right");
     }
 }
 
 void S05_LionSafeButton::RefreshFocus() {
     if (_isFocused) {
-        Play(_isPress ? "down_hight" : "hight");
+        PlayState(_animator, _isPress ? "down_hight" : "hight");
     } else {
-        Play(_isPress ? "down_def" : "def");
+        PlayState(_animator, _isPress ? "down_def" : "def");
     }
 }
 
@@ -109,12 +110,6 @@ void S05_LionSafeButton::OnFocusChanged(bool focus) {
     _isFocused = focus;
     UINavigationItem::OnFocusChanged(focus);
     RefreshFocus();
-}
-
-void S05_LionSafeButton::Play(const std::string& state) const {
-    if (_animator) {
-        _animator->Play(state);
-    }
 }
 
 void S05_LionSafe::Describe(engine::Type<S05_LionSafe>& type) {
@@ -238,9 +233,7 @@ engine::Routine S05_LionSafe::SuccessRoutine() {
     Log::Info("成功检测", this);
     {
         const engine::ScopeExit input = GameState::HoldInput();
-        if (_success) {
-            _success->Play("right");
-        }
+        PlayState(_success, "right");
         co_await engine::WaitSeconds(kSuccessShown);
         for (const engine::Ref<S05_LionSafeButton>& button : _buttons) {
             if (button) {
@@ -251,7 +244,7 @@ engine::Routine S05_LionSafe::SuccessRoutine() {
             co_await GameUtil::WaitAnimationEnd(_success, "right");
         }
     }
-    SuccessEvent();
+    EndPuzzle(*this, kEnding);
 }
 
 void S05_LionSafe::Close(bool useAnimation) {
@@ -261,8 +254,8 @@ void S05_LionSafe::Close(bool useAnimation) {
 
 void S05_LionSafe::PlayLine(int line, const std::string& state) const {
     const auto index = static_cast<std::size_t>(line);
-    if (index < _lines.size() && _lines[index]) {
-        _lines[index]->Play(state);
+    if (index < _lines.size()) {
+        PlayState(_lines[index], state);
     }
 }
 

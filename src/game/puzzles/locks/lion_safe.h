@@ -4,6 +4,7 @@
 
 #include "engine/object/signal.h"
 #include "engine/object/types/codecs.h"
+#include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation_item.h"
 
@@ -57,7 +58,6 @@ protected:
 private:
     engine::Routine Toggle();
     engine::Routine Release();
-    void Play(const std::string& state) const;
 
     bool _isPress = false;
     engine::Ref<engine::Animator> _animator;
@@ -70,6 +70,9 @@ private:
 /// it too. The safe opens when the pressed buttons light all eight lines, none twice.
 class S05_LionSafe final : public LittleGamePanel {
 public:
+    /// The board stays up while the door swings open over it, and the base closes it after.
+    static constexpr PuzzleEnding kEnding = PuzzleEnding::Success;
+
     static constexpr int kLines = 8;
     static constexpr int kAllLines = (1 << kLines) - 1;
 

@@ -7,9 +7,10 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
-#include "game/core/input/key_event_data.h"
 #include "game/data/configs/world_configs.h"
-#include "game/data/records/common_data.h"
+#include "game/puzzles/kit/animator_play.h"
+#include "game/puzzles/kit/navigation_keys.h"
+#include "game/puzzles/kit/saved_fields.h"
 #include "game/ui/keys/key_button.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -56,8 +57,8 @@ void ToolsBoxCoin::SetPassword(int password) {
 void ToolsBoxCoin::SetOperation(bool operation, bool useAnimation) {
     _canOperation = operation;
     if (_canOperation) {
-        Play(_animator, useAnimation ? "set" : "set_def");
-        Play(_password, "open");
+        PlayState(_animator, useAnimation ? "set" : "set_def");
+        PlayState(_password, "open");
     }
     if (_light) {
         _light->SetActive(_canOperation);
@@ -70,32 +71,26 @@ void ToolsBoxCoin::StartUpdate() {
         return;
     }
     const int shown = _currentPassword == 0 ? kSymbols : _currentPassword - 1;
-    Play(_animator, fmt::format("{}_{}_def", _rollAnimation, shown));
+    PlayState(_animator, fmt::format("{}_{}_def", _rollAnimation, shown));
 }
 
 engine::Routine ToolsBoxCoin::Roll() {
     {
         const engine::ScopeExit input = GameState::HoldInput(*this);
         if (_animator) {
-            Play(_animator, _canOperation ? fmt::format("{}_{}", _rollAnimation, _currentPassword)
-                                          : _rollFailAnimation);
+            PlayState(_animator, _canOperation
+                                     ? fmt::format("{}_{}", _rollAnimation, _currentPassword)
+                                     : _rollFailAnimation);
         }
         if (_canOperation) {
-            Play(_password, "close");
+            PlayState(_password, "close");
             co_await engine::WaitSeconds(kSymbolChange);
             SetPassword(_currentPassword + 1);
-            Play(_password, "open");
+            PlayState(_password, "open");
             co_await engine::WaitSeconds(kSymbolShown);
         }
     }
     OnRefresh.Emit();
-}
-
-void ToolsBoxCoin::Play(const engine::Ref<engine::Animator>& animator,
-                        const std::string& state) const {
-    if (animator) {
-        animator->Play(state);
-    }
 }
 
 void ToolsBox::Describe(engine::Type<ToolsBox>& type) {
@@ -147,7 +142,10 @@ void ToolsBox::OnCreate() {
 
 void ToolsBox::OnLoaded() {
     LittleGamePanel::OnLoaded();
-    RegisterUIEvent([this](const KeyEventData& key) { OnKey(key); });
+    RouteKeys(*this, _navigation,
+              {.move = NavigationKeys::MoveFocus::Direction,
+               .trigger = NavigationKeys::Select::Direct,
+               .tab = true});
     GameManager& game = GameManager::Instance();
     for (const Wheel& wheel : Wheels()) {
         bool insertedNow = false;
@@ -177,19 +175,6 @@ void ToolsBox::OnLoaded() {
     }
 }
 
-void ToolsBox::OnKey(const KeyEventData& key) {
-    if (!_navigation || key.KeyState != KeyState::Down) {
-        return;
-    }
-    if (key.KeyId == KeyType::Move) {
-        _navigation->UseDirectionFocus(key.Value2);
-    } else if (key.KeyId == KeyType::Trigger) {
-        _navigation->SelectFocus(/*direct=*/true);
-    } else if (key.KeyId == KeyType::Tab) {
-        _navigation->SwitchNextFocus();
-    }
-}
-
 engine::Routine ToolsBox::CheckSuccess() {
     const std::array answer{_password1, _password2, _password3};
     const std::array wheels = Wheels();
@@ -206,22 +191,16 @@ engine::Routine ToolsBox::CheckSuccess() {
             co_await GameUtil::CheckAnimationEnd(animator, 0);
         }
     }
-    Close(/*useAnimation=*/false);
-    SuccessEvent();
+    EndPuzzle(*this, kEnding);
 }
 
-void ToolsBox::Save(CommonData& data) {
-    LittleGamePanel::Save(data);
-    data.SetValue("_insertCoinUp", _insertCoinUp);
-    data.SetValue("_insertCoinLeft", _insertCoinLeft);
-    data.SetValue("_insertCoinRight", _insertCoinRight);
-}
-
-void ToolsBox::Load(const CommonData& data) {
-    LittleGamePanel::Load(data);
-    _insertCoinUp = data.GetBool("_insertCoinUp", _insertCoinUp);
-    _insertCoinLeft = data.GetBool("_insertCoinLeft", _insertCoinLeft);
-    _insertCoinRight = data.GetBool("_insertCoinRight", _insertCoinRight);
+std::span<const SavedField> ToolsBox::SavedFields() const {
+    static constexpr SavedField kFields[] = {
+        SavedField::Of<&ToolsBox::_insertCoinUp>("_insertCoinUp"),
+        SavedField::Of<&ToolsBox::_insertCoinLeft>("_insertCoinLeft"),
+        SavedField::Of<&ToolsBox::_insertCoinRight>("_insertCoinRight"),
+    };
+    return kFields;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/object/signal.h"
 #include "game/core/base_mono.h"
 #include "game/data/configs/row_id.h"
+#include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
 namespace engine {
@@ -53,8 +54,6 @@ protected:
     void Awake() override;
 
 private:
-    void Play(const engine::Ref<engine::Animator>& animator, const std::string& state) const;
-
     std::vector<engine::Asset<engine::Sprite>> _passwordIcon;
     std::vector<engine::Ref<engine::UiImage>> _icon;
     std::string _rollAnimation = "roll";
@@ -71,16 +70,17 @@ private:
 /// the player when it opens; when the three wheels turn and show the answer, it opens.
 class ToolsBox final : public LittleGamePanel {
 public:
-    static void Describe(engine::Type<ToolsBox>& type);
+    /// Its own animation shows the lid open, so the box goes before the level hears of it.
+    static constexpr PuzzleEnding kEnding = PuzzleEnding::CloseThenSuccess;
 
-    void Save(CommonData& data) override;
-    void Load(const CommonData& data) override;
+    static void Describe(engine::Type<ToolsBox>& type);
 
     engine::Routine CheckSuccess();
 
 protected:
     void OnCreate() override;
     void OnLoaded() override;
+    std::span<const SavedField> SavedFields() const override;
 
 private:
     struct Wheel {
@@ -92,7 +92,6 @@ private:
     std::array<Wheel, 3> Wheels();
     /// A wheel that is not there, or an answer that no wheel can show.
     std::vector<std::string> FindMistakes() const;
-    void OnKey(const KeyEventData& key);
 
     engine::Ref<UINavigation> _navigation;
     int _password1 = 0;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/object/scene_object.h"
+#include "game/core/input/key_event_data.h"
+#include "game/puzzles/little_game_panel.h"
+#include "game_support/world_test.h"
+
+namespace game {
+
+/// A puzzle of a test's own, opened in a started game from a small template.
+///
+/// A test writes its puzzles (and the animators that they play) in its constructor, then calls
+/// `StartPuzzles`; `Open` shows one as a scene action would, `Click` and `Press` play it as a
+/// player does, and `SceneEvents` tells what it sent to the level.
+class PuzzleTest : public WorldTest {
+protected:
+    PuzzleTest();
+
+    /// A `LittleGameConfig` row `id` and the template "UI/<name>.yaml". Before `StartPuzzles`.
+    void WritePuzzle(int id, std::string_view name, std::string_view yaml);
+    /// An animator "UI/<name>.anim.yaml" that stands in for art: each state a clip of that many
+    /// seconds which holds at its end, the first the start. Its states read back as they play.
+    void StubAnimator(std::string_view name,
+                      const std::vector<std::pair<std::string, float>>& states);
+    void StartPuzzles();
+
+    /// Opens it as a scene action does and waits `settle` seconds, past its show.
+    template <class Panel = LittleGamePanel>
+    engine::Ref<Panel> Open(int id, float settle = 1.0f) {
+        return OpenPanel(id, settle).template As<Panel>();
+    }
+
+    /// A part of the open panel.
+    engine::SceneObject& Part(const LittleGamePanel& panel, std::string_view path) const;
+    template <class T>
+    T& Part(const LittleGamePanel& panel, std::string_view path) const {
+        return *Part(panel, path).GetComponent<T>();
+    }
+    /// The state that the animator on that part plays now, or "" without one.
+    std::string StateOf(const LittleGamePanel& panel, std::string_view path) const;
+
+    /// With the mouse, at the middle of that part, and waits `settle` seconds.
+    void Click(const LittleGamePanel& panel, std::string_view path, float settle = 0.1f);
+    /// A UI key as the input sends it, and a frame for it to be taken.
+    void Press(KeyType key, engine::Vec2 value = {}, KeyState state = KeyState::Down);
+
+    /// The scene events sent since the game started, in order.
+    const std::vector<int>& SceneEvents() const { return *_sceneEvents; }
+
+private:
+    engine::Ref<LittleGamePanel> OpenPanel(int id, float settle);
+
+    std::map<int, std::string> _puzzles;
+    std::shared_ptr<std::vector<int>> _sceneEvents = std::make_shared<std::vector<int>>();
+};
+
+}  // namespace game
