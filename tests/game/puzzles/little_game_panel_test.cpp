@@ -76,6 +76,28 @@ protected:
     std::vector<int> sceneEvents;
 };
 
+TEST_F(LittleGamePanelTest, ATemplateThatAsksForWhatThePanelCannotDoIsAMistake) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"OpenQuest: true", "OpenQuest is on, but no _questId says which quest it gives"},
+        {"_checkId: 4, _checkInfo: UI/TestLock",
+         "it has both a _checkId and a _checkInfo, and its read key opens only the _checkInfo"},
+        {"_useStateOpenClose: true",
+         "_useStateOpenClose is on, but the panel has no Animator to play its open_ and close_ "
+         "states"},
+    };
+    for (const auto& [settings, mistake] : cases) {
+        WriteLock(settings);
+        engine::Resources().UnloadUnused();
+        EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/TestLock")) << settings;
+        EXPECT_THAT(
+            TakeComplaints(),
+            ElementsAre(HasSubstr(fmt::format("TestLock.yaml:3: LittleGamePanel: {}", mistake))));
+    }
+    WriteLock("OpenQuest: true, _questId: 6, _checkId: 4, _useStateOpenClose: false");
+    engine::Resources().UnloadUnused();
+    EXPECT_TRUE(engine::Resources().Load<engine::Template>("UI/TestLock"));
+}
+
 TEST_F(LittleGamePanelTest, AnUnknownPuzzleOrOneThatIsNoPuzzleOpensNothing) {
     EXPECT_FALSE(LittleGamePanel::Open(1234, {}, 6));
     EXPECT_FALSE(LittleGamePanel::Open(9002, {}, 6));

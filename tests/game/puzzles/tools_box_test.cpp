@@ -60,6 +60,19 @@ children:
     std::shared_ptr<std::vector<int>> sceneEvents = std::make_shared<std::vector<int>>();
 };
 
+TEST_F(ToolsBoxTest, AnAnswerThatNoWheelShowsIsAMistakeOfItsTemplate) {
+    WriteResource("UI/Odd.yaml", R"(components:
+  - ToolsBox: {_password1: 0, _password2: 6, _password3: 7, _up: Up, _left: Up, _right: Up}
+children:
+  - {name: Up, components: [ToolsBoxCoin]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(testing::HasSubstr("Odd.yaml:2: ToolsBox: _password1 is 0, but a wheel "
+                                               "shows only the symbols 1 to 6"),
+                            testing::HasSubstr("Odd.yaml:2: ToolsBox: _password3 is 7")));
+}
+
 TEST_F(ToolsBoxTest, CoinsGoInAsTheirItemsComeAndOnlyTheirWheelsTurn) {
     Game().GainItemCount(kRope, 1);
     auto box = Open();

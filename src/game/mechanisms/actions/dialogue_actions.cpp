@@ -14,6 +14,7 @@
 #include "game/core/language/lang_mgr.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/dialogue_configs.h"
+#include "game/data/configs/language_configs.h"
 #include "game/dialogue/bubbles/dia_scene.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/overlays/subtitle_panel.h"

@@ -13,6 +13,7 @@
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
+#include "game/data/configs/presentation_configs.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "game/data/configs/row_id.h"
 #include "game/scene/events/base_event_data_component.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace game {
 
 class LittleGamePanel;
 class UINavigation;
+struct CursorSkinConfig;
 class UINavigationItem;
 
 enum class LittleGameTriggerEventType { OnClick, OnEnter, OnExit };
@@ -36,7 +38,7 @@ public:
 
 private:
     LittleGameTriggerEventType _eventType = LittleGameTriggerEventType::OnClick;
-    int _cursor = 0;
+    RowId<CursorSkinConfig> _cursor;
 };
 
 /// A place inside a puzzle panel that the pointer lights up and a click works: it runs the first
