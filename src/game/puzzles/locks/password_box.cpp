@@ -17,6 +17,8 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/log.h"
+#include "game/data/configs/dialogue_configs.h"
+#include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/delays.h"
@@ -126,10 +128,10 @@ void PasswordBox::Describe(engine::Type<PasswordBox>& type) {
         .Field("ImageDeck", &PasswordBox::ImageDeck)
         .Field("Icon", &PasswordBox::Icon)
         .Field("_uinav", &PasswordBox::_uinav)
-        .Check(&PasswordBox::FindMistake);
+        .Check(&PasswordBox::FindMistakes);
 }
 
-std::string PasswordBox::FindMistake() const {
+std::vector<std::string> PasswordBox::FindMistakes() const {
     std::vector<std::string> mistakes;
     const std::size_t tiles = RotationPassword.size() + MovePassword.size();
     if (tiles != kTiles) {
@@ -157,7 +159,7 @@ std::string PasswordBox::FindMistake() const {
     if (_checkID == 0) {
         mistakes.push_back("_checkID names no key");
     }
-    return fmt::format("{}", fmt::join(mistakes, "; "));
+    return mistakes;
 }
 
 void PasswordBox::OnCreate() {
@@ -417,10 +419,10 @@ engine::Routine PasswordBox::Success() {
         Log::Info("动画完成", this);
     }
     if (GameManager::Instance().GetItemCount(_checkID) < 1) {
-        DialogueManager::Instance().StartDialogue(_NotHaveDialog);
+        StartDialogue(_NotHaveDialog);
         co_await WaitNoDialogue();
     } else {
-        DialogueManager::Instance().StartDialogue(_HaveDialog);
+        StartDialogue(_HaveDialog);
         co_await WaitNoDialogue();
         const auto answer = std::make_shared<std::pair<bool, int>>();
         co_await PickKey(answer);
@@ -436,7 +438,7 @@ engine::Routine PasswordBox::Success() {
             co_return;
         }
         if (answer->first) {
-            DialogueManager::Instance().StartDialogue(_errorDialog);
+            StartDialogue(_errorDialog);
         }
     }
     SetTips(true);
@@ -464,7 +466,7 @@ engine::Routine PasswordBox::Usekey() {
         co_return;
     }
     if (answer->second != _checkID) {
-        DialogueManager::Instance().StartDialogue(_errorDialog);
+        StartDialogue(_errorDialog);
         SetTips(true);
         co_return;
     }
@@ -476,6 +478,13 @@ engine::Routine PasswordBox::Usekey() {
         co_await PlayStateSync(KeyAnim, "open");
     }
     EndPuzzle(*this, changeStateAction, /*useAnimation=*/true);
+}
+
+void PasswordBox::StartDialogue(int id) {
+    // A template may leave a talk out.
+    if (id != 0) {
+        DialogueManager::Instance().StartDialogue(id);
+    }
 }
 
 engine::Routine PasswordBox::WaitNoDialogue() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "game/data/configs/row_id.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
@@ -17,6 +18,8 @@ class UiImage;
 
 namespace game {
 
+struct DialogueConfig;
+struct ItemConfig;
 class KeyButton;
 class NavigationButton;
 class UINavigation;
@@ -84,10 +87,11 @@ private:
     /// The clock's code as the wheel shows it now.
     int ReadClockCode();
     void ShowClockCode(int code);
+    static void StartDialogue(int id);
     engine::Routine WaitNoDialogue();
     engine::Routine PickKey(std::shared_ptr<std::pair<bool, int>> answer);
     void SetTips(bool shown);
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     std::vector<Tile> RotationPassword;
     std::vector<Tile> MovePassword;
@@ -103,10 +107,10 @@ private:
     engine::Ref<NavigationButton> DownButton;
     engine::Ref<engine::Transform> DownPosition;
     ActionList changeStateAction;
-    int _checkID = 0;
-    int _NotHaveDialog = 0;
-    int _HaveDialog = 0;
-    int _errorDialog = 0;
+    RowId<ItemConfig> _checkID;
+    RowId<DialogueConfig> _NotHaveDialog;
+    RowId<DialogueConfig> _HaveDialog;
+    RowId<DialogueConfig> _errorDialog;
     engine::Ref<engine::Animator> KeyAnim;
     engine::Ref<KeyButton> Tips;
     engine::Ref<NavigationButton> clockNav;

@@ -11,6 +11,8 @@
 #include "engine/object/transform.h"
 #include "game/core/game_state.h"
 #include "game/core/input/key_event_data.h"
+#include "game/data/configs/dialogue_configs.h"
+#include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/navigation_keys.h"
@@ -145,10 +147,10 @@ void S03_PasswordDoor::Describe(engine::Type<S03_PasswordDoor>& type) {
         .Method("FocusFirstPoint", &S03_PasswordDoor::FocusFirstPoint)
         .Method("ShowDoorAnimation", &S03_PasswordDoor::ShowDoorAnimation)
         .Method("CloseDoorAnimation", &S03_PasswordDoor::CloseDoorAnimation)
-        .Check(&S03_PasswordDoor::FindMistake);
+        .Check(&S03_PasswordDoor::FindMistakes);
 }
 
-std::string S03_PasswordDoor::FindMistake() const {
+std::vector<std::string> S03_PasswordDoor::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (_passwordDoorButtons.empty()) {
         mistakes.push_back("_passwordDoorButtons has no piece");
@@ -174,7 +176,7 @@ std::string S03_PasswordDoor::FindMistake() const {
                 fmt::format("no answer pair names the piece '{}'", piece->Owner().Name()));
         }
     }
-    return fmt::format("{}", fmt::join(mistakes, "; "));
+    return mistakes;
 }
 
 void S03_PasswordDoor::Awake() {
@@ -464,7 +466,9 @@ engine::Routine S03_PasswordDoor::Opening() {
     }
     if (!_dialogFlag) {
         _dialogFlag = true;
-        DialogueManager::Instance().StartDialogue(_openDialog);
+        if (_openDialog != 0) {
+            DialogueManager::Instance().StartDialogue(_openDialog);
+        }
         while (DialogueManager::Instance().HasDialog()) {
             co_await engine::NextFrame();
         }

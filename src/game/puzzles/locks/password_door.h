@@ -6,6 +6,7 @@
 
 #include "engine/ui/events/pointer_handlers.h"
 #include "game/core/game_util.h"
+#include "game/data/configs/row_id.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
@@ -16,6 +17,8 @@ class SceneObject;
 
 namespace game {
 
+struct DialogueConfig;
+struct ItemConfig;
 class NavigationButton;
 class OpenLittleGameButton;
 class PasswordDoorButton;
@@ -150,17 +153,17 @@ private:
     engine::Routine ShowWith(std::string state, bool waitFrame);
     engine::Routine HideWith(std::string state);
     static void Show(const engine::Ref<PasswordDoorButton>& piece, bool shown);
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     engine::Ref<PasswordDoorPoint> _focusPoint;
     std::vector<engine::Ref<PasswordDoorButton>> _passwordDoorButtons;
     std::vector<engine::Ref<PasswordDoorPoint>> _allPoints;
     engine::Ref<PasswordDoorButton> _currentSelect;
     engine::Ref<UINavigation> _buttonMap;
-    int _itemId2 = 0;
+    RowId<ItemConfig> _itemId2;
     engine::Ref<PasswordDoorButton> _button1;
     engine::Ref<PasswordDoorButton> _button2;
-    int _openDialog = 0;
+    RowId<DialogueConfig> _openDialog;
     ActionList _finish;
     ActionList _item1PutEvent;
     ActionList _item2PutEvent;

@@ -174,10 +174,10 @@ void S03_SpiderLock::Describe(engine::Type<S03_SpiderLock>& type) {
         .Field("Code", &S03_SpiderLock::Code)
         .Field("_openGameButton", &S03_SpiderLock::_openGameButton)
         .Method("Success", &S03_SpiderLock::Success)
-        .Check(&S03_SpiderLock::FindMistake);
+        .Check(&S03_SpiderLock::FindMistakes);
 }
 
-std::string S03_SpiderLock::FindMistake() const {
+std::vector<std::string> S03_SpiderLock::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (_scrollLines.empty()) {
         mistakes.push_back("_scrollLines has no wheel");
@@ -196,7 +196,7 @@ std::string S03_SpiderLock::FindMistake() const {
     if (Code == kOpensOnCoin && !_coin) {
         mistakes.push_back("_coin is not set, and the lock opens on a coin");
     }
-    return fmt::format("{}", fmt::join(mistakes, "; "));
+    return mistakes;
 }
 
 void S03_SpiderLock::OnCreate() {

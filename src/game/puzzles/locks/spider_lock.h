@@ -103,7 +103,7 @@ private:
     void KeepSavedDigitsValid();
     void SetWheels(const std::vector<int>& digits);
     void UnFocus();
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     engine::Ref<UINavigation> _uiNavigation;
     std::vector<engine::Ref<ScrollLine>> _scrollLines;
