@@ -427,6 +427,8 @@ engine::Routine S03_PasswordDoor::Placing() {
     }
     piece->SetSuccess(CheckSuccess(*piece));
     _currentSelect = nullptr;
+    // The socket is filled now, and no piece is in hand to aim with: its light goes out.
+    UnFocusPoint();
     CheckAll();
 }
 
