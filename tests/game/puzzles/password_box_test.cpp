@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -195,6 +197,20 @@ TEST_F(PasswordBoxTest, AReopenedBoxShowsTheStoredCodeAndMakesOneWhenItIsNotFour
         RunSeconds(0.5f);
         Game().SetLittleGameData(kBox, nullptr);
     }
+}
+
+TEST_F(PasswordBoxTest, ABoxShortOfATileOrOfItsPivotIsAMistakeOfItsTemplate) {
+    WriteResource("UI/Odd.yaml", R"(components:
+  - PasswordBox: {MovePassword: [A, A, A, A], RotationPassword: [A, A, A, A, A], MoveCenter: A, _checkID: 5}
+children:
+  - {name: A, components: [RectTransform]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
+    EXPECT_THAT(
+        TakeComplaints(),
+        testing::IsSupersetOf({testing::HasSubstr("needs 10 tiles on the row and the wheel, has 9"),
+                               testing::HasSubstr("RotationCenter is not set"),
+                               testing::HasSubstr("Icon needs 10 digits, has 0")}));
 }
 
 }  // namespace

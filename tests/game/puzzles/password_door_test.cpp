@@ -1,5 +1,7 @@
 #include "game/puzzles/locks/password_door.h"
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/scene_object.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
@@ -155,6 +157,21 @@ TEST_F(PasswordDoorTest, KeysWalkTheFreeSocketsAndTheFirstCloseOnlyPutsThePieceB
 
     const auto again = Open<S03_PasswordDoor>(kDoor);
     EXPECT_EQ(SocketOf(*again, "One"), "B") << "a new instance puts the pieces back";
+}
+
+TEST_F(PasswordDoorTest, AnUnlinkedSocketOrAnUnansweredPieceIsAMistakeOfItsTemplate) {
+    WriteResource("UI/Odd.yaml", R"(components:
+  - S03_PasswordDoor: {_passwordDoorButtons: [P], _allPoints: [S], _buttonMap: ., _button1: P, _button2: P}
+children:
+  - {name: S, components: [PasswordDoorPoint: {_up: ., _down: .}]}
+  - {name: P, components: [PasswordDoorButton]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
+    EXPECT_THAT(TakeComplaints(),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr("a socket is linked in all four directions; _left, _right "
+                                        "not set"),
+                     testing::HasSubstr("no answer pair names the piece 'P'")}));
 }
 
 }  // namespace

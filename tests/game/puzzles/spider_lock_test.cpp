@@ -1,5 +1,7 @@
 #include "game/puzzles/locks/spider_lock.h"
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "game/data/records/common_data.h"
 #include "game/ui/navigation/nav_ani_button.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -200,6 +202,20 @@ TEST_F(SpiderLockTest, TheVariantThatSolvesAtOnceRunsItsSuccessListAndCloses) {
     EXPECT_THAT(SceneEvents(), ElementsAre(82, kOpened))
         << "the success list itself, and the success event at its end";
     EXPECT_FALSE(GameUI::IsShown("TestSpiderAtOnce"));
+}
+
+TEST_F(SpiderLockTest, AnAnswerThatDoesNotFitTheWheelsIsAMistakeOfItsTemplate) {
+    WriteResource("UI/Odd.yaml", R"(components:
+  - S03_SpiderLock: {_uiNavigation: ., _scrollLines: [W], _initPwd: [0], _password: [1, 2]}
+children:
+  - {name: W, components: [ScrollLine: {_aniButtons: [x]}], children: [{name: x, components: [NavAniButton]}]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
+    EXPECT_THAT(TakeComplaints(),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr("_password needs 1 digits, one for each wheel, has 2"),
+                     testing::HasSubstr("_coin is not set, and the lock opens on a coin"),
+                     testing::HasSubstr("the digit 'x' is not named for a number")}));
 }
 
 }  // namespace
