@@ -306,7 +306,8 @@ engine::Routine PasswordBox::ToMovePassword(bool IsRight) {
         engine::Transform& carrier = *MoveCenter;
         const engine::Vec3 at = carrier.Position();
         const float step = IsRight ? kRowStep : -kRowStep;
-        engine::TweenPosition(carrier, {at.x + step, at.y}, {.seconds = MoveTime});
+        const engine::Vec2 to{at.x + step, at.y};
+        const engine::TweenHandle slide = engine::TweenPosition(carrier, to, {.seconds = MoveTime});
         const float wrapAt = IsRight ? kRightWrapAt : kLeftWrapAt;
         co_await GameUtil::WaitForSeconds(wrapAt);
         if (IsRight && rightEnd) {
@@ -315,6 +316,10 @@ engine::Routine PasswordBox::ToMovePassword(bool IsRight) {
             TransformOf(leftEnd).SetLocalPosition(engine::Vec3(R.x + kRowSpacing, R.y, R.z));
         }
         co_await GameUtil::WaitForSeconds(MoveTime - wrapAt);
+        // The slide runs on scaled time and the wait on real time: land it exactly, whichever
+        // ends first, so that the row keeps to its places step after step.
+        slide.Kill();
+        carrier.SetPosition(to);
         CheckSuccess();
     }
     StartRoutine(DelayEnableClose(kCloseAfterStep));
@@ -332,9 +337,13 @@ engine::Routine PasswordBox::ToRotatePassword(bool IsRight) {
         const engine::Vec3 U = WorldOf(top);
         engine::Transform& pivot = *RotationCenter;
         if (IsRight) {
-            engine::TweenLocalAngle(pivot, pivot.LocalAngle() - kWheelStep,
-                                    {.seconds = RotateTime});
+            const float to = pivot.LocalAngle() - kWheelStep;
+            const engine::TweenHandle turn =
+                engine::TweenLocalAngle(pivot, to, {.seconds = RotateTime});
             co_await GameUtil::WaitForSeconds(RotateTime);
+            // Landed exactly before the tile is moved, as for the row.
+            turn.Kill();
+            pivot.SetLocalAngle(to);
             if (bottom) {
                 TransformOf(bottom).SetPosition(U);
             }
@@ -342,9 +351,12 @@ engine::Routine PasswordBox::ToRotatePassword(bool IsRight) {
             if (top && DownPosition) {
                 TransformOf(top).SetPosition(DownPosition->Position());
             }
-            engine::TweenLocalAngle(pivot, pivot.LocalAngle() + kWheelStep,
-                                    {.seconds = RotateTime});
+            const float to = pivot.LocalAngle() + kWheelStep;
+            const engine::TweenHandle turn =
+                engine::TweenLocalAngle(pivot, to, {.seconds = RotateTime});
             co_await GameUtil::WaitForSeconds(RotateTime);
+            turn.Kill();
+            pivot.SetLocalAngle(to);
         }
         CheckSuccess();
     }

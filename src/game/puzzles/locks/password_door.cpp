@@ -414,8 +414,10 @@ engine::Routine S03_PasswordDoor::Placing() {
     engine::Transform& transform = piece->Owner().GetTransform();
     const engine::Vec2 to = PlanarOf(*point);
     const float seconds = engine::Distance(PlanarOf(*piece), to) / _speed;
-    engine::TweenPosition(transform, to, {.seconds = seconds});
+    const engine::TweenHandle travel = engine::TweenPosition(transform, to, {.seconds = seconds});
     co_await GameUtil::WaitForSecondsScale(seconds + kTravelAfter);
+    travel.Kill();
+    transform.SetPosition(to);
 
     PlayState(piece->Owner().GetComponent<engine::Animator>(), "put");
     co_await GameUtil::WaitForSecondsScale(kPutDown);

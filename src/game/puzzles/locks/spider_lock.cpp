@@ -112,26 +112,29 @@ void ScrollLine::SetStripY(float y) {
     }
 }
 
-engine::Routine ScrollLine::ScrollNext() {
-    if (const auto rect = Owner().GetComponent<engine::RectTransform>()) {
-        engine::Tween(
-            *rect, [rect] { return rect->AnchoredPosition().y; },
-            [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); },
-            -kItemSpacing, {.seconds = kScrollSeconds});
+engine::TweenHandle ScrollLine::TweenStripY(float y) {
+    const auto rect = Owner().GetComponent<engine::RectTransform>();
+    if (!rect) {
+        return {};
     }
+    return engine::Tween(
+        *rect, [rect] { return rect->AnchoredPosition().y; },
+        [rect](float to) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, to}); }, y,
+        {.seconds = kScrollSeconds});
+}
+
+engine::Routine ScrollLine::ScrollNext() {
+    const engine::TweenHandle roll = TweenStripY(-kItemSpacing);
     co_await GameUtil::WaitForSecondsScale(kScrollSeconds);
+    // The wait and the roll end together; the roll's last step must not land after the reset.
+    roll.Kill();
     SetStripY(0.0f);
     DirectNext();
     Refresh();
 }
 
 engine::Routine ScrollLine::ScrollLast() {
-    if (const auto rect = Owner().GetComponent<engine::RectTransform>()) {
-        engine::Tween(
-            *rect, [rect] { return rect->AnchoredPosition().y; },
-            [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); },
-            kItemSpacing, {.seconds = kScrollSeconds});
-    }
+    const engine::TweenHandle roll = TweenStripY(kItemSpacing);
     if (_aniButtons.size() > 1) {
         std::rotate(_aniButtons.rbegin(), _aniButtons.rbegin() + 1, _aniButtons.rend());
         if (const auto item = _aniButtons.front()) {
@@ -141,6 +144,7 @@ engine::Routine ScrollLine::ScrollLast() {
         }
     }
     co_await GameUtil::WaitForSecondsScale(kScrollSeconds);
+    roll.Kill();
     SetStripY(0.0f);
     Refresh();
 }

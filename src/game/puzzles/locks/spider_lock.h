@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/object/signal.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
@@ -58,6 +59,7 @@ private:
     void Awake() override;
     std::string FindMistake() const;
     void SetStripY(float y);
+    engine::TweenHandle TweenStripY(float y);
 
     std::vector<engine::Ref<NavAniButton>> _aniButtons;
 };
