@@ -302,6 +302,7 @@ end
 function chapter.sluice(way)
     chapter.operate(way, "Chalk")
     story.caption("Chalk")
+    screenshot("sluice_chalk")
     story.settle()
     chapter.operate(way, "Sluice")
     wait_for(function() return shown(chapter.SLUICE) and input_enabled() end, 10)
@@ -335,6 +336,7 @@ function chapter.sluice(way)
     if way == MOUSE or way == TOUCH then way.click(chapter.SLUICE .. "/House/Pin") else way.press() end
     wait_for(function() return not shown(chapter.SLUICE) end, 10)
     story.caption("Drained")
+    screenshot("sluice_drained")
     story.settle()
     assert(state(chapter.SLUICE_DOWN) == 1, "the sluice gate is not down")
 end
