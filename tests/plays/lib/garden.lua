@@ -22,13 +22,28 @@ function garden.right_path(key)
     return garden.RIGHT .. "/Bird/K" .. key
 end
 
+--- How the focus names a stone: by its panel and its own name.
+function garden.focus_name(path)
+    return path:match("^[^/]+") .. "/" .. path:match("[^/]+$")
+end
+
 local function lit(path)
     return alpha(path .. "/Stone/Lit") > 0.5
+end
+
+--- True when every stone of the left bird is up again.
+function garden.all_up(second)
+    for key = 0, (second and 9 or 6) - 1 do
+        if lit(garden.left_path(key, second)) then return false end
+    end
+    return true
 end
 
 --- Listens while the left bird sings, for up to `within` seconds: the keys in the order in which
 --- they light, as long as the song is.
 function garden.listen(length, second, within)
+    -- The stones come up as the panel opens; the song begins with all of them up.
+    wait_for(function() return garden.all_up(second) end, 5)
     local song, heard = {}, {}
     local keys = second and 9 or 6
     local until_time = now() + (within or 20)
@@ -43,14 +58,6 @@ function garden.listen(length, second, within)
     end
     assert(#song == length, "heard " .. #song .. " of " .. length .. " notes")
     return song
-end
-
---- True when every stone of the left bird is up again.
-function garden.all_up(second)
-    for key = 0, (second and 9 or 6) - 1 do
-        if lit(garden.left_path(key, second)) then return false end
-    end
-    return true
 end
 
 --- Waits until the panel takes input again after a press or a song.

@@ -191,6 +191,11 @@ void S03_StatueBird_L::OnLoaded() {
             PlayState(_Change, InStageTwo() ? "p2_def" : "p1_def");
         }
     }
+    // A statue shown again keeps the stones pressed before it was put down; their looks start
+    // over with the panel, so they are pressed in again.
+    for (const int key : _currentPwd) {
+        PlayKey(key, "down");
+    }
     _pwd = statue_bird::GetPwd();
     startClose = false;
     StartRoutine(SubscribeNextFrame());
@@ -442,6 +447,11 @@ void S03_StatueBird_R::OnCreate() {
 void S03_StatueBird_R::OnLoaded() {
     LittleGamePanel::OnLoaded();
     _singing = false;
+    for (const int key : _currentPwd) {
+        if (static_cast<std::size_t>(key) < _animators.size()) {
+            PlayState(_animators[static_cast<std::size_t>(key)], "down");
+        }
+    }
     RouteKeys(*this, _navigation,
               SongKeys(_lastSelect));
     // The song that the left statue stored serves, unless it names a key that this one lacks.
