@@ -21,27 +21,36 @@ constexpr int kDry = 81;
 class SluiceGateTest : public PuzzleTest {
 protected:
     SluiceGateTest() {
-        StubAnimator("Lever", {{"def1", 0.1f},  {"def2", 0.1f},  {"def3", 0.1f}, {"1-2", 0.1f},
-                               {"2-3", 0.1f},   {"3-1", 0.1f},   {"1-3", 0.1f},  {"3-2", 0.1f},
+        StubAnimator("Lever", {{"def1", 0.1f},
+                               {"def2", 0.1f},
+                               {"def3", 0.1f},
+                               {"1-2", 0.1f},
+                               {"2-3", 0.1f},
+                               {"3-1", 0.1f},
+                               {"1-3", 0.1f},
+                               {"3-2", 0.1f},
                                {"2-1", 0.1f}});
         StubAnimator("Mark", {{"idle", 0.1f}, {"right", 0.1f}});
         StubAnimator("Gate", {{"open", 0.1f}, {"close", 0.1f}, {"close_def", 0.1f}});
         std::string marks;
         for (int i = 0; i < 4; ++i) {
             marks += fmt::format(
-                "  - {{name: Mark{0}, components: [RectTransform, Animator: {{controller: UI/Mark}}]}}\n"
+                "  - {{name: Mark{0}, components: [RectTransform, Animator: {{controller: "
+                "UI/Mark}}]}}\n"
                 "  - {{name: Water{0}, components: [RectTransform]}}\n",
                 i);
         }
         std::string levers;
         for (int i = 0; i < 3; ++i) {
             levers += fmt::format(
-                "  - {{name: L{}, components: [RectTransform: {{size: [200, 300], position: [{}, 0]}}, "
+                "  - {{name: L{}, components: [RectTransform: {{size: [200, 300], position: [{}, "
+                "0]}}, "
                 "UiImage: {{alpha: 0}}, Animator: {{controller: UI/Lever}}, "
                 "NavigationButton: {{_buttonType: true, _autoDisableFocus: false}}]}}\n",
                 i, -400 + 300 * i);
         }
-        WritePuzzle(kGate, "Sluice", fmt::format(R"(
+        WritePuzzle(kGate, "Sluice",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - UINavigation: {{_navigationItems: [L0, L1, L2], _focusFirst: true, _manualControl: true}}
@@ -60,7 +69,7 @@ children:
 {}{}  - {{name: Gate, components: [RectTransform, Animator: {{controller: UI/Gate}}]}}
   - {{name: Done, components: [RectTransform: {{size: [150, 150], position: [700, -300]}}, UiImage: {{alpha: 0}}, NavigationButton: {{_buttonType: true}}]}}
 )",
-                                                 kDry, marks, levers));
+                                kDry, marks, levers));
         StartPuzzles();
     }
 
@@ -68,7 +77,8 @@ children:
     void SetLevers(const S03_SluiceGate& gate, std::array<int, 3> positions) {
         for (int i = 0; i < 3; ++i) {
             const std::string lever = fmt::format("L{}", i);
-            while (gate.LeverStates()[static_cast<std::size_t>(i)] != positions[static_cast<std::size_t>(i)]) {
+            while (gate.LeverStates()[static_cast<std::size_t>(i)] !=
+                   positions[static_cast<std::size_t>(i)]) {
                 Click(gate, lever, 0.2f);
             }
         }
@@ -86,9 +96,8 @@ TEST_F(SluiceGateTest, LeversGoRoundBothWaysWithTheirOwnLooks) {
         const char* look;
     };
     const Step steps[] = {
-        {"click", 2, "1-2"}, {"click", 3, "2-3"}, {"click", 1, "3-1"},
-        {"up", 3, "1-3"},    {"up", 2, "3-2"},    {"down", 3, "2-3"},
-        {"down", 1, "3-1"},
+        {"click", 2, "1-2"}, {"click", 3, "2-3"}, {"click", 1, "3-1"}, {"up", 3, "1-3"},
+        {"up", 2, "3-2"},    {"down", 3, "2-3"},  {"down", 1, "3-1"},
     };
     for (const Step& step : steps) {
         if (std::string_view(step.how) == "click") {
@@ -186,6 +195,9 @@ TEST_F(SluiceGateTest, AReopenedGateKeepsItsStageAndLeversAndABadRecordIsBounded
     EXPECT_EQ(gate->GetState(), 1);
     EXPECT_THAT(gate->LeverStates(), ElementsAre(3, 2, 1));
     EXPECT_EQ(StateOf(*gate, "L0"), "def3");
+    EXPECT_EQ(StateOf(*gate, "Mark0"), "right") << "a new panel shows the stage set before";
+    EXPECT_FALSE(Part(*gate, "Water0").IsActiveSelf());
+    EXPECT_EQ(StateOf(*gate, "Mark1"), "idle");
     gate->Close(/*useAnimation=*/false);
     RunSeconds(0.5f);
 

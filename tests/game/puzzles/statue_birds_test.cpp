@@ -23,7 +23,8 @@ std::string Buttons(std::string_view indent, std::string_view prefix, int count,
     std::string children;
     for (int i = 0; i < count; ++i) {
         children += fmt::format(
-            "{}- {{name: {}{}, components: [RectTransform: {{size: [100, 100], position: [{}, 0]}}, "
+            "{}- {{name: {}{}, components: [RectTransform: {{size: [100, 100], position: [{}, "
+            "0]}}, "
             "UiImage: {{alpha: 0}}, Animator: {{controller: UI/BirdKey}}, "
             "NavigationButton: {{_buttonType: true, _autoDisableFocus: false}}]}}\n",
             indent, prefix, i, -800 + spacing * static_cast<float>(i));
@@ -50,7 +51,8 @@ protected:
                                  {"right_R", 0.1f},
                                  {"right_L", 0.1f}});
         StubAnimator("BirdSuccess", {{"idle", 0.1f}, {"success", 0.5f}});
-        WritePuzzle(kLeft, "BirdL", fmt::format(R"(
+        WritePuzzle(kLeft, "BirdL",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - UINavigation: {{_navigationItems: [Grid/G1, Grid/G2, Grid/G3, Grid/G5, Grid/G6, Grid/G7], _focusFirst: true, _manualControl: true}}
@@ -76,8 +78,9 @@ children:
   - {{name: Look, components: [RectTransform, Animator: {{controller: UI/BirdLook}}]}}
   - {{name: Eye, components: [RectTransform, Animator: {{controller: UI/BirdEye}}]}}
 )",
-                                                kLeftSung, Buttons("      ", "G", 9, 180.0f)));
-        WritePuzzle(kRight, "BirdR", fmt::format(R"(
+                                kLeftSung, Buttons("      ", "G", 9, 180.0f)));
+        WritePuzzle(kRight, "BirdR",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - UINavigation: {{_navigationItems: [K0, K1, K2, K3, K4, K5, K6], _focusFirst: true, _manualControl: true}}
@@ -90,7 +93,7 @@ children:
 {}
   - {{name: Statue, components: [RectTransform, Animator: {{controller: UI/BirdSuccess}}]}}
 )",
-                                                 kRightSung, Buttons("  ", "K", 7, 220.0f)));
+                                kRightSung, Buttons("  ", "K", 7, 220.0f)));
         StartPuzzles();
     }
 
@@ -102,7 +105,9 @@ children:
         }
         return digits;
     }
-    void StoreSong(std::string_view song) { Game().AnyData()->SetValue(statue_bird::kPwdKey, song); }
+    void StoreSong(std::string_view song) {
+        Game().AnyData()->SetValue(statue_bird::kPwdKey, song);
+    }
 
     /// Presses key `key` of the left statue's stage, as its grid button.
     void PressLeft(const LittleGamePanel& bird, int key, bool stageTwo) {

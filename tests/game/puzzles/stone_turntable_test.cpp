@@ -37,36 +37,53 @@ protected:
                     stone);
             }
             return fmt::format(
-                "  - {{name: {}, components: [RectTransform: {{size: [100, 100], position: [{}, {}]}}, "
+                "  - {{name: {}, components: [RectTransform: {{size: [100, 100], position: [{}, "
+                "{}]}}, "
                 "StoneTurntableItem: {{{}}}]{}}}\n",
                 name, x, y, links, child);
         };
         std::string slots;
         // The inner ring: right is clockwise.
-        slots += slot("U", 0, 200, "_rotateRight: ../R, _rotateLeft: ../L, _down: ../M, _up: ../VS, _center: ../M", "1");
-        slots += slot("R", 200, 0, "_rotateRight: ../D, _rotateLeft: ../U, _left: ../M, _right: ../HE, _center: ../M", "2");
-        slots += slot("D", 0, -200, "_rotateRight: ../L, _rotateLeft: ../R, _up: ../M, _down: ../VE, _center: ../M", "3");
-        slots += slot("L", -200, 0, "_rotateRight: ../U, _rotateLeft: ../D, _right: ../M, _left: ../HS, _center: ../M", "4");
+        slots += slot(
+            "U", 0, 200,
+            "_rotateRight: ../R, _rotateLeft: ../L, _down: ../M, _up: ../VS, _center: ../M", "1");
+        slots +=
+            slot("R", 200, 0,
+                 "_rotateRight: ../D, _rotateLeft: ../U, _left: ../M, _right: ../HE, _center: ../M",
+                 "2");
+        slots += slot(
+            "D", 0, -200,
+            "_rotateRight: ../L, _rotateLeft: ../R, _up: ../M, _down: ../VE, _center: ../M", "3");
+        slots +=
+            slot("L", -200, 0,
+                 "_rotateRight: ../U, _rotateLeft: ../D, _right: ../M, _left: ../HS, _center: ../M",
+                 "4");
         slots += slot("M", 0, 0, "_up: ../U, _down: ../D, _left: ../L, _right: ../R", "5");
         slots += slot("HS", -400, 0, "_right: ../L", "");
         slots += slot("HE", 400, 0, "_left: ../R", "");
         slots += slot("VS", 0, 400, "_down: ../U", "");
         slots += slot("VE", 0, -400, "_up: ../D", "");
-        slots += slot("O0", 600, 300, "_rotateRight: ../O1, _rotateLeft: ../O3, _center: ../M", "6");
-        slots += slot("O1", 600, -300, "_rotateRight: ../O2, _rotateLeft: ../O0, _center: ../M", "7");
-        slots += slot("O2", -600, -300, "_rotateRight: ../O3, _rotateLeft: ../O1, _center: ../M", "8");
-        slots += slot("O3", -600, 300, "_rotateRight: ../O0, _rotateLeft: ../O2, _center: ../M", "9");
+        slots +=
+            slot("O0", 600, 300, "_rotateRight: ../O1, _rotateLeft: ../O3, _center: ../M", "6");
+        slots +=
+            slot("O1", 600, -300, "_rotateRight: ../O2, _rotateLeft: ../O0, _center: ../M", "7");
+        slots +=
+            slot("O2", -600, -300, "_rotateRight: ../O3, _rotateLeft: ../O1, _center: ../M", "8");
+        slots +=
+            slot("O3", -600, 300, "_rotateRight: ../O0, _rotateLeft: ../O2, _center: ../M", "9");
         std::string buttons;
         int x = -800;
-        for (const char* name : {"OutLeft", "OutRight", "InLeft", "InRight", "Up", "Down", "Left",
-                                 "Right", "Tab"}) {
+        for (const char* name :
+             {"OutLeft", "OutRight", "InLeft", "InRight", "Up", "Down", "Left", "Right", "Tab"}) {
             x += 150;
             buttons += fmt::format(
-                "  - {{name: {}, components: [RectTransform: {{size: [60, 60], position: [{}, -480]}}, "
+                "  - {{name: {}, components: [RectTransform: {{size: [60, 60], position: [{}, "
+                "-480]}}, "
                 "UiImage: {{alpha: 0}}, Button, Animator: {{controller: UI/TableButton}}]}}\n",
                 name, x);
         }
-        WritePuzzle(kTable, "Table", fmt::format(R"(
+        WritePuzzle(kTable, "Table",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - Animator: {{controller: UI/Table}}
@@ -104,12 +121,13 @@ children:
       - {{name: Vertical, components: [RectTransform]}}
       - {{name: Horizontal, components: [RectTransform]}}
 )",
-                                                  kOpened, slots, buttons));
+                                kOpened, slots, buttons));
         StartPuzzles();
     }
 
     /// The numbers of the stones in those slots, "-" for none.
-    static std::string Stones(const StoneTurntable& table, std::initializer_list<const char*> slots) {
+    static std::string Stones(const StoneTurntable& table,
+                              std::initializer_list<const char*> slots) {
         std::string shown;
         for (const char* name : slots) {
             const auto item = table.Owner().Find(name)->GetComponent<StoneTurntableItem>();

@@ -65,8 +65,7 @@ void S03_SluiceGate::Describe(engine::Type<S03_SluiceGate>& type) {
 
 std::string S03_SluiceGate::FindMistake() const {
     if (pwd.size() != kStages) {
-        return fmt::format("pwd needs {} answers, one for each stage, has {}", kStages,
-                           pwd.size());
+        return fmt::format("pwd needs {} answers, one for each stage, has {}", kStages, pwd.size());
     }
     if (_btnState.size() != _buttons.size()) {
         return fmt::format("_btnState needs a position for each of the {} levers, has {}",
@@ -86,8 +85,9 @@ std::string S03_SluiceGate::FindMistake() const {
         }
     }
     if (_animators.size() < kStages || _anis.size() < kStages) {
-        return fmt::format("_animators and _anis need one for each of the {} stages, have {} and {}",
-                           kStages, _animators.size(), _anis.size());
+        return fmt::format(
+            "_animators and _anis need one for each of the {} stages, have {} and {}", kStages,
+            _animators.size(), _anis.size());
     }
     if (!_navigation) {
         return "_navigation is not set";
@@ -145,13 +145,25 @@ void S03_SluiceGate::OnLoaded() {
                       }
                       return true;
                   }
-                  if (key.KeyId == KeyType::Move && key.Value2.x == 0.0f &&
-                      key.Value2.y != 0.0f) {
+                  if (key.KeyId == KeyType::Move && key.Value2.x == 0.0f && key.Value2.y != 0.0f) {
                       MoveFocusedLever(/*onward=*/key.Value2.y < 0.0f);
                       return true;
                   }
                   return false;
               });
+    // A kept panel still shows the stages set before it hid; a new one, made for a record, shows
+    // them from the record's stage.
+    if (!std::exchange(_stagesShown, true)) {
+        for (int stage = 0; stage < GetState(); ++stage) {
+            const auto index = static_cast<std::size_t>(stage);
+            if (index < _anis.size() && _anis[index]) {
+                _anis[index]->SetActive(false);
+            }
+            if (index < _animators.size()) {
+                PlayState(_animators[index], "right");
+            }
+        }
+    }
     if (GetState() >= kStages) {
         PlayState(_finish, "close_def");
         return;
@@ -217,7 +229,7 @@ bool S03_SluiceGate::MoveFocusedLever(bool onward) {
     } else {
         // A lever at the first position, or at none, goes round to the last.
         _btnState[i] = kPositions;
-        ShowLever(i, MoveState(1, kPositions));
+        ShowLever(i, "1-3");
     }
     CheckSuccess();
     return true;

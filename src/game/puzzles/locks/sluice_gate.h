@@ -69,6 +69,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _anis;
     engine::Ref<engine::Animator> _finish;
     std::vector<int> _btnState;  ///< Saved too.
+    bool _stagesShown = false;   ///< The stages of the record, once for the instance.
 };
 
 }  // namespace game

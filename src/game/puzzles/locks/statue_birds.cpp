@@ -94,9 +94,8 @@ void InitPwd(int keys) {
 
 std::vector<int> UsablePwd(int keys) {
     std::vector<int> song = GetPwd();
-    const bool usable = !song.empty() && std::ranges::all_of(song, [keys](int key) {
-        return key < keys;
-    });
+    const bool usable =
+        !song.empty() && std::ranges::all_of(song, [keys](int key) { return key < keys; });
     if (!usable) {
         InitPwd(keys);
         song = GetPwd();
@@ -224,8 +223,7 @@ engine::Routine S03_StatueBird_L::FirstOpening() {
 engine::Routine S03_StatueBird_L::SubscribeNextFrame() {
     co_await engine::NextFrame();
     _isInit = true;
-    RouteKeys(*this, StageNavigation(),
-              SongKeys(_lastSelect));
+    RouteKeys(*this, StageNavigation(), SongKeys(_lastSelect));
 }
 
 void S03_StatueBird_L::Close(bool useAnimation) {
@@ -405,8 +403,7 @@ engine::Routine S03_StatueBird_L::StageTwoStart() {
         }
     }
     _currentPwd.clear();
-    RouteKeys(*this, _navigation2,
-              SongKeys(_lastSelect));
+    RouteKeys(*this, _navigation2, SongKeys(_lastSelect));
 }
 
 void S03_StatueBird_R::Describe(engine::Type<S03_StatueBird_R>& type) {
@@ -452,8 +449,7 @@ void S03_StatueBird_R::OnLoaded() {
             PlayState(_animators[static_cast<std::size_t>(key)], "down");
         }
     }
-    RouteKeys(*this, _navigation,
-              SongKeys(_lastSelect));
+    RouteKeys(*this, _navigation, SongKeys(_lastSelect));
     // The song that the left statue stored serves, unless it names a key that this one lacks.
     _pwd = statue_bird::UsablePwd(static_cast<int>(_pws.size()));
 }

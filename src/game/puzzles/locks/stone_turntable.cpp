@@ -158,8 +158,8 @@ std::string StoneTurntable::FindMistake() const {
         }
         return slot == ring[0];
     };
-    for (const auto& [ring, name] : {std::pair{&_outCircle, "_outCircle"},
-                                     std::pair{&_inCircle, "_inCircle"}}) {
+    for (const auto& [ring, name] :
+         {std::pair{&_outCircle, "_outCircle"}, std::pair{&_inCircle, "_inCircle"}}) {
         if (!ringCloses(*ring, &StoneTurntableItem::RotateRight) ||
             !ringCloses(*ring, &StoneTurntableItem::RotateLeft)) {
             return fmt::format("{}'s links do not lead round its {} slots and back to the first",
@@ -271,7 +271,8 @@ void StoneTurntable::OnEnable() {
                 break;
             case Mode::Horizontal:
                 if (dir.x != 0.0f) {
-                    StartMove(dir.x > 0.0f ? &StoneTurntable::MoveRight : &StoneTurntable::MoveLeft);
+                    StartMove(dir.x > 0.0f ? &StoneTurntable::MoveRight
+                                           : &StoneTurntable::MoveLeft);
                 }
                 break;
         }
@@ -439,8 +440,8 @@ engine::Routine StoneTurntable::ShiftLine(Shift shift) {
     // The far end's stone comes back in at the near end, under the same number.
     const Slot farEnd = ((*shift.end).*shift.back)();
     if (farEnd && farEnd->Item) {
-        engine::SceneObject& copy =
-            engine::Instantiate(*farEnd->Item, engine::Ref<engine::SceneObject>(shift.start->Owner()));
+        engine::SceneObject& copy = engine::Instantiate(
+            *farEnd->Item, engine::Ref<engine::SceneObject>(shift.start->Owner()));
         copy.SetName(farEnd->Item->Name());
         copy.GetTransform().SetLocalPosition(engine::Vec2(0.0f, 0.0f));
         shift.start->Item = engine::Ref<engine::SceneObject>(copy);
