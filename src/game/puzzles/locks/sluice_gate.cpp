@@ -60,42 +60,47 @@ void S03_SluiceGate::Describe(engine::Type<S03_SluiceGate>& type) {
         .Field("_anis", &S03_SluiceGate::_anis)
         .Field("_finish", &S03_SluiceGate::_finish)
         .Field("_btnState", &S03_SluiceGate::_btnState)
-        .Check(&S03_SluiceGate::FindMistake);
+        .Check(&S03_SluiceGate::FindMistakes);
 }
 
-std::string S03_SluiceGate::FindMistake() const {
+std::vector<std::string> S03_SluiceGate::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (pwd.size() != kStages) {
-        return fmt::format("pwd needs {} answers, one for each stage, has {}", kStages, pwd.size());
+        mistakes.push_back(
+            fmt::format("pwd needs {} answers, one for each stage, has {}", kStages, pwd.size()));
     }
     if (_btnState.size() != _buttons.size()) {
-        return fmt::format("_btnState needs a position for each of the {} levers, has {}",
-                           _buttons.size(), _btnState.size());
+        mistakes.push_back(
+            fmt::format("_btnState needs a position for each of the {} levers, has {}",
+                        _buttons.size(), _btnState.size()));
     }
     for (std::size_t stage = 0; stage < pwd.size(); ++stage) {
         const std::vector<int> answer = Positions(pwd[stage]);
         if (answer.size() != _buttons.size()) {
-            return fmt::format("pwd {} ('{}') needs {} positions, one for each lever, has {}",
-                               stage, pwd[stage], _buttons.size(), answer.size());
+            mistakes.push_back(
+                fmt::format("pwd {} ('{}') needs {} positions, one for each lever, has {}", stage,
+                            pwd[stage], _buttons.size(), answer.size()));
         }
         for (const int position : answer) {
             if (position < 1 || position > kPositions) {
-                return fmt::format("pwd {} ('{}') has a position that is not 1 to {}", stage,
-                                   pwd[stage], kPositions);
+                mistakes.push_back(fmt::format("pwd {} ('{}') has a position that is not 1 to {}",
+                                               stage, pwd[stage], kPositions));
+                break;
             }
         }
     }
     if (_animators.size() < kStages || _anis.size() < kStages) {
-        return fmt::format(
-            "_animators and _anis need one for each of the {} stages, have {} and {}", kStages,
-            _animators.size(), _anis.size());
+        mistakes.push_back(
+            fmt::format("_animators and _anis need one for each of the {} stages, have {} and {}",
+                        kStages, _animators.size(), _anis.size()));
     }
     if (!_navigation) {
-        return "_navigation is not set";
+        mistakes.emplace_back("_navigation is not set");
     }
     if (!_finish) {
-        return "_finish is not set";
+        mistakes.emplace_back("_finish is not set");
     }
-    return {};
+    return mistakes;
 }
 
 void S03_SluiceGate::OnCreate() {

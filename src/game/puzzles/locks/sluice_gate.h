@@ -51,7 +51,8 @@ protected:
     std::span<const SavedField> SavedFields() const override;
 
 private:
-    std::string FindMistake() const;
+    /// A sentence for each count, answer or link of the template that its rules cannot work with.
+    std::vector<std::string> FindMistakes() const;
 
     void OnLeverClick(std::size_t lever);
     void MoveLever(std::size_t lever, int to);

@@ -121,31 +121,36 @@ void S03_StatueBird_L::Describe(engine::Type<S03_StatueBird_L>& type) {
         .Method("ResetPassword", &S03_StatueBird_L::ResetPassword)
         .Method("ButtonOnOnClickEvt", &S03_StatueBird_L::ButtonOnOnClickEvt)
         .Method("Error", &S03_StatueBird_L::Error)
-        .Check(&S03_StatueBird_L::FindMistake);
+        .Check(&S03_StatueBird_L::FindMistakes);
 }
 
-std::string S03_StatueBird_L::FindMistake() const {
+std::vector<std::string> S03_StatueBird_L::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (_password1.size() != kStageOneKeys) {
-        return fmt::format("_password1 needs {} keys, has {}", kStageOneKeys, _password1.size());
+        mistakes.push_back(
+            fmt::format("_password1 needs {} keys, has {}", kStageOneKeys, _password1.size()));
     }
     if (_password2.size() != kStageTwoKeys) {
-        return fmt::format("_password2 needs {} keys, has {}", kStageTwoKeys, _password2.size());
+        mistakes.push_back(
+            fmt::format("_password2 needs {} keys, has {}", kStageTwoKeys, _password2.size()));
     }
     if (!_navigation1 || !_navigation2) {
-        return "_navigation1 and _navigation2 must both be set";
+        mistakes.emplace_back("_navigation1 and _navigation2 must both be set");
+        return mistakes;
     }
     if (_navigation2->NavigationItems().size() < kGridButtons) {
-        return fmt::format("_navigation2 needs the {} grid buttons first, has {} items",
-                           kGridButtons, _navigation2->NavigationItems().size());
+        mistakes.push_back(fmt::format("_navigation2 needs the {} grid buttons first, has {} items",
+                                       kGridButtons, _navigation2->NavigationItems().size()));
     }
     if (_navigation1->NavigationItems().size() != kStageOneKeys) {
-        return fmt::format("_navigation1 needs the {} keys of the first stage, has {} items",
-                           kStageOneKeys, _navigation1->NavigationItems().size());
+        mistakes.push_back(
+            fmt::format("_navigation1 needs the {} keys of the first stage, has {} items",
+                        kStageOneKeys, _navigation1->NavigationItems().size()));
     }
     if (!_Main) {
-        return "_Main is not set";
+        mistakes.emplace_back("_Main is not set");
     }
-    return {};
+    return mistakes;
 }
 
 void S03_StatueBird_L::OnCreate() {
@@ -413,21 +418,22 @@ void S03_StatueBird_R::Describe(engine::Type<S03_StatueBird_R>& type) {
         .Field("_success", &S03_StatueBird_R::_success)
         .Field("_interval", &S03_StatueBird_R::_interval)
         .Field("_interval2", &S03_StatueBird_R::_interval2)
-        .Check(&S03_StatueBird_R::FindMistake);
+        .Check(&S03_StatueBird_R::FindMistakes);
 }
 
-std::string S03_StatueBird_R::FindMistake() const {
+std::vector<std::string> S03_StatueBird_R::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (_pws.empty() || _pws.size() > 10) {
-        return fmt::format("_pws needs 1 to 10 keys, has {}", _pws.size());
+        mistakes.push_back(fmt::format("_pws needs 1 to 10 keys, has {}", _pws.size()));
     }
     if (_animators.size() != _pws.size()) {
-        return fmt::format("_animators needs a look for each of the {} keys, has {}", _pws.size(),
-                           _animators.size());
+        mistakes.push_back(fmt::format("_animators needs a look for each of the {} keys, has {}",
+                                       _pws.size(), _animators.size()));
     }
     if (!_success) {
-        return "_success is not set";
+        mistakes.emplace_back("_success is not set");
     }
-    return {};
+    return mistakes;
 }
 
 void S03_StatueBird_R::OnCreate() {

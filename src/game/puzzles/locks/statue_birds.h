@@ -65,7 +65,8 @@ protected:
     std::span<const SavedField> SavedFields() const override;
 
 private:
-    std::string FindMistake() const;
+    /// A sentence for each count, answer or link of the template that its rules cannot work with.
+    std::vector<std::string> FindMistakes() const;
 
     bool InStageTwo() const { return GetState() != 0; }
     int StageKeys() const { return InStageTwo() ? kStageTwoKeys : kStageOneKeys; }
@@ -121,7 +122,8 @@ protected:
     void OnLoaded() override;
 
 private:
-    std::string FindMistake() const;
+    /// A sentence for each count, answer or link of the template that its rules cannot work with.
+    std::vector<std::string> FindMistakes() const;
 
     void OnKeyClick(int key);
     void LetKeysUp();

@@ -12,7 +12,7 @@
 #include "engine/object/scope_exit.h"
 #include "engine/object/types/enum.h"
 #include "engine/ui/controls/button.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/puzzles/kit/animator_play.h"
@@ -144,10 +144,11 @@ void StoneTurntable::Describe(engine::Type<StoneTurntable>& type) {
         .Field("_horizontalObj", &StoneTurntable::_horizontalObj)
         .Field("_password", &StoneTurntable::_password)
         .Method("Init", &StoneTurntable::Init)
-        .Check(&StoneTurntable::FindMistake);
+        .Check(&StoneTurntable::FindMistakes);
 }
 
-std::string StoneTurntable::FindMistake() const {
+std::vector<std::string> StoneTurntable::FindMistakes() const {
+    std::vector<std::string> mistakes;
     const auto ringCloses = [](const std::vector<Slot>& ring, Link next) {
         if (ring.empty() || !ring[0]) {
             return false;
@@ -162,12 +163,16 @@ std::string StoneTurntable::FindMistake() const {
          {std::pair{&_outCircle, "_outCircle"}, std::pair{&_inCircle, "_inCircle"}}) {
         if (!ringCloses(*ring, &StoneTurntableItem::RotateRight) ||
             !ringCloses(*ring, &StoneTurntableItem::RotateLeft)) {
-            return fmt::format("{}'s links do not lead round its {} slots and back to the first",
-                               name, ring->size());
+            mistakes.push_back(
+                fmt::format("{}'s links do not lead round its {} slots and back to the first", name,
+                            ring->size()));
         }
-        for (const Slot& slot : *ring) {
-            if (!slot->Center()) {
-                return fmt::format("a slot of {} has no _center", name);
+        for (std::size_t i = 0; i < ring->size(); ++i) {
+            if (!(*ring)[i]) {
+                mistakes.push_back(
+                    fmt::format("slot {} of {} names no StoneTurntableItem", i, name));
+            } else if (!(*ring)[i]->Center()) {
+                mistakes.push_back(fmt::format("slot {} of {} has no _center", i, name));
             }
         }
     }
@@ -183,26 +188,30 @@ std::string StoneTurntable::FindMistake() const {
     };
     if (!lineEnds(_horizontalStart, _horizontalEnd, &StoneTurntableItem::Right) ||
         !lineEnds(_horizontalEnd, _horizontalStart, &StoneTurntableItem::Left)) {
-        return "the row does not run from _horizontalStart to _horizontalEnd and back";
+        mistakes.emplace_back(
+            "the row does not run from _horizontalStart to _horizontalEnd and back");
     }
     if (!lineEnds(_verticalStart, _verticalEnd, &StoneTurntableItem::Down) ||
         !lineEnds(_verticalEnd, _verticalStart, &StoneTurntableItem::Up)) {
-        return "the column does not run from _verticalStart to _verticalEnd and back";
+        mistakes.emplace_back(
+            "the column does not run from _verticalStart to _verticalEnd and back");
     }
     if (_password.empty()) {
-        return "_password names no slot";
+        mistakes.emplace_back("_password names no slot");
     }
     for (const Data& entry : _password) {
         if (!entry._item) {
-            return fmt::format("an entry of _password (for {}) has no _item", entry._id);
+            mistakes.push_back(
+                fmt::format("an entry of _password (for {}) has no _item", entry._id));
         }
     }
     for (const Slot& slot : Slots()) {
         if (slot->Item && NumberOf(*slot->Item) < 0) {
-            return fmt::format("the stone '{}' is not named by a number", slot->Item->Name());
+            mistakes.push_back(
+                fmt::format("the stone '{}' is not named by a number", slot->Item->Name()));
         }
     }
-    return {};
+    return mistakes;
 }
 
 void StoneTurntable::OnCreate() {

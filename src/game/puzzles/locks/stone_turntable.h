@@ -103,7 +103,8 @@ protected:
 private:
     struct Shift;
 
-    std::string FindMistake() const;
+    /// A sentence for each count, answer or link of the template that its rules cannot work with.
+    std::vector<std::string> FindMistakes() const;
 
     engine::Routine Rotate(std::vector<engine::Ref<StoneTurntableItem>> ring, float step,
                            bool isLeft);
