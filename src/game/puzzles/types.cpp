@@ -6,6 +6,9 @@
 #include "game/puzzles/hotspots/texture_erasure.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/sluice_gate.h"
+#include "game/puzzles/locks/statue_birds.h"
+#include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -24,6 +27,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<S03_SluiceGate>();
+    types.Add<S03_StatueBird_L, S03_StatueBird_R>();
+    types.Add<StoneTurntable, StoneTurntableItem>();
     types.Add<GameBagPanel>();
 }
 

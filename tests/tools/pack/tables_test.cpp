@@ -156,5 +156,31 @@ children:
                             "open"));
 }
 
+TEST_F(TableBuilder, ASluiceGateOfTooFewAnswersAndNoGateIsRefusedLineByLine) {
+    engine::RegisterEngineTypes(Types());
+    game::RegisterGameTypes(Types());
+    WriteSource("SceneEventDefineConfig.csv", "id,name\n1,Dry");
+    WriteResource("UI/Sluice.yaml", R"(components:
+  - UINavigation: {_manualControl: true}
+  - S03_SluiceGate:
+      _buttons: [L0, L1]
+      pwd: ["1,2", "2,1", "3,3"]
+      _navigation: .
+      _animators: [M, M, M, M]
+      _anis: [M, M, M, M]
+      _btnState: [1, 1]
+      _successEvent: 99
+children:
+  - {name: L0, components: [NavigationButton]}
+  - {name: L1, components: [NavigationButton]}
+  - {name: M, components: [Animator]}
+)");
+    EXPECT_THAT(Pack(), UnorderedElementsAre(
+                            "UI/Sluice.yaml:10: SceneEventDefineConfig has no row 99",
+                            "UI/Sluice.yaml:3: S03_SluiceGate: pwd needs 4 answers, one for each "
+                            "stage, has 3",
+                            "UI/Sluice.yaml:3: S03_SluiceGate: _finish is not set"));
+}
+
 }  // namespace
 }  // namespace pack
