@@ -5,6 +5,9 @@
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/magic_box.h"
+#include "game/puzzles/locks/phone.h"
+#include "game/puzzles/locks/torch.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -23,6 +26,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<GameBagPanel>();
 }
 
