@@ -8,7 +8,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "engine/animation/animator.h"
 #include "game/core/log.h"
@@ -54,7 +54,7 @@ void MagicBox::Describe(engine::Type<MagicBox>& type) {
         .Field("_vBtn4", &MagicBox::_vBtn4)
         .Method("Add", &MagicBox::Add)
         .Method("RefreshView", &MagicBox::RefreshView)
-        .Check(&MagicBox::FindMistake);
+        .Check(&MagicBox::FindMistakes);
 }
 
 void MagicBox::Add() {
@@ -273,37 +273,38 @@ engine::Routine MagicBox::CheckSuccess() {
     EndPuzzle(*this, kEnding);
 }
 
-std::string MagicBox::FindMistake() const {
+std::vector<std::string> MagicBox::FindMistakes() const {
+    std::vector<std::string> mistakes;
     const auto blocks = static_cast<std::size_t>(kColumns * kRows);
     if (_datas.size() != blocks) {
-        return fmt::format("needs {} blocks, has {}", blocks, _datas.size());
+        mistakes.push_back(fmt::format("needs {} blocks, has {}", blocks, _datas.size()));
     }
     if (_password.size() != static_cast<std::size_t>(kColumns)) {
-        return fmt::format("_password needs {} block ids, has {}", kColumns, _password.size());
+        mistakes.push_back(fmt::format("_password needs {} block ids, has {}", kColumns, _password.size()));
     }
     for (const int id : _password) {
         if (std::ranges::none_of(_datas, [id](const Data& data) { return data._id == id; })) {
-            return fmt::format("_password names block {}, which the box lacks", id);
+            mistakes.push_back(fmt::format("_password names block {}, which the box lacks", id));
         }
     }
     if (!_parent) {
-        return "_parent is not set";
+        mistakes.push_back("_parent is not set");
     }
     const std::array buttons{_hBtn1, _hBtn2, _hBtn3, _vBtn1, _vBtn2, _vBtn3, _vBtn4};
     constexpr std::array kNames{"_hBtn1", "_hBtn2", "_hBtn3", "_vBtn1", "_vBtn2", "_vBtn3", "_vBtn4"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) {
-            return fmt::format("{} is not set", kNames[i]);
+            mistakes.push_back(fmt::format("{} is not set", kNames[i]));
         }
     }
     const float step = _gridSize.y + _space.y;
     const float bottom = _startPos.y + step * static_cast<float>(kRows - 1);
     if (step >= 0.0f || bottom <= kWrapY || bottom + step > kWrapY) {
-        return fmt::format("rows must run downwards with y {} between the bottom row and the cell "
+        mistakes.push_back(fmt::format("rows must run downwards with y {} between the bottom row and the cell "
                            "below it",
-                           kWrapY);
+                           kWrapY));
     }
-    return "";
+    return mistakes;
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ private:
     engine::Routine Slide(std::vector<engine::Ref<engine::RectTransform>> images, engine::Vec2 step);
     engine::Routine SnapAll();
     engine::Routine CheckSuccess();
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     std::vector<Data> _datas;
     int _id = 0;

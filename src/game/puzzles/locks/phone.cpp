@@ -74,7 +74,7 @@ void S04_Phone::Describe(engine::Type<S04_Phone>& type) {
         .Field("_a", &S04_Phone::_a)
         .Field("_b", &S04_Phone::_b)
         .Field("_nightObject", &S04_Phone::_nightObject)
-        .Check(&S04_Phone::FindMistake);
+        .Check(&S04_Phone::FindMistakes);
 }
 
 bool S04_Phone::InNightBook() {
@@ -236,34 +236,35 @@ engine::Routine S04_Phone::WrongNumber() {
     UpdateText();
 }
 
-std::string S04_Phone::FindMistake() const {
+std::vector<std::string> S04_Phone::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (_nums.size() < kDigits) {
-        return fmt::format("_nums needs {} display slots, has {}", kDigits, _nums.size());
+        mistakes.push_back(fmt::format("_nums needs {} display slots, has {}", kDigits, _nums.size()));
     }
     for (const std::vector<Data>* book : {&_datas, &_datas2}) {
         for (const Data& entry : *book) {
             if (entry._pwd.size() != kDigits) {
-                return fmt::format("number \"{}\" is not of {} characters, so it is never dialled",
-                                   entry._pwd, kDigits);
+                mistakes.push_back(fmt::format("number \"{}\" is not of {} characters, so it is never dialled",
+                                   entry._pwd, kDigits));
             }
         }
     }
     for (std::size_t i = 0; i < _btns.size(); ++i) {
         if (!_btns[i]) {
-            return fmt::format("_btns[{}] is not set", i);
+            mistakes.push_back(fmt::format("_btns[{}] is not set", i));
+            continue;
         }
         const std::string& name = _btns[i]->Owner().Name();
         if (name.size() != 1) {
-            return fmt::format("key \"{}\" must be named by the one character that it dials", name);
-        }
-        if (!Get(name)) {
-            return fmt::format("key \"{}\" has no glyph of that name in _sprites", name);
+            mistakes.push_back(fmt::format("key \"{}\" must be named by the one character that it dials", name));
+        } else if (!Get(name)) {
+            mistakes.push_back(fmt::format("key \"{}\" has no glyph of that name in _sprites", name));
         }
     }
     if (_btns.empty()) {
-        return "_btns is empty";
+        mistakes.emplace_back("_btns is empty, so nothing can be dialled");
     }
-    return "";
+    return mistakes;
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ private:
     engine::Routine Call(ActionList call);
     engine::Routine WrongNumber();
     void ClearNumber();
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     std::vector<Data> _datas;
     std::vector<Data> _datas2;

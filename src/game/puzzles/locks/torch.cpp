@@ -11,6 +11,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/sound/sound_player.h"
+#include "game/data/configs/world_configs.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/navigation_keys.h"
 #include "game/ui/navigation/navigation_button.h"
@@ -55,7 +56,7 @@ void S04_Torch::Describe(engine::Type<S04_Torch>& type) {
         .Field("_buttonAnim", &S04_Torch::_buttonAnim)
         .Field("finishMask", &S04_Torch::finishMask)
         .Field("_sp", &S04_Torch::_sp)
-        .Check(&S04_Torch::FindMistake);
+        .Check(&S04_Torch::FindMistakes);
 }
 
 const std::vector<int>& S04_Torch::Conversion(int row) const {
@@ -277,32 +278,33 @@ void S04_Torch::Close(bool useAnimation) {
     // A panel that has hidden with its animation is asked to close once more by the pop-up; it
     // has said it is leaving already.
     if (Owner().IsActiveInHierarchy()) {
-        EventMgr::Send(EventList::TriggerSceneEvent, _ExitEventId);
+        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_ExitEventId));
     }
     LittleGamePanel::Close(useAnimation);
 }
 
-std::string S04_Torch::FindMistake() const {
+std::vector<std::string> S04_Torch::FindMistakes() const {
+    std::vector<std::string> mistakes;
     for (int row = 0; row < kRows; ++row) {
         if (Buttons(row).size() != kSymbols || NavButtons(row).size() != kSymbols ||
             Conversion(row).size() != kSymbols) {
-            return fmt::format("row {} needs {} symbols, buttons and numbers; has {}, {} and {}",
+            mistakes.push_back(fmt::format("row {} needs {} symbols, buttons and numbers; has {}, {} and {}",
                                row + 1, kSymbols, Buttons(row).size(), NavButtons(row).size(),
-                               Conversion(row).size());
+                               Conversion(row).size()));
         }
         const int wanted = Which().code[static_cast<std::size_t>(row)];
         if (std::ranges::find(Conversion(row), wanted) == Conversion(row).end()) {
-            return fmt::format("row {} has no symbol numbered {}, so the {} torch never lights",
-                               row + 1, wanted, isLeft ? "left" : "right");
+            mistakes.push_back(fmt::format("row {} has no symbol numbered {}, so the {} torch never lights",
+                               row + 1, wanted, isLeft ? "left" : "right"));
         }
     }
     if (_ButtonParents.size() != kRows) {
-        return fmt::format("_ButtonParents needs {} rows, has {}", kRows, _ButtonParents.size());
+        mistakes.push_back(fmt::format("_ButtonParents needs {} rows, has {}", kRows, _ButtonParents.size()));
     }
     if (!_nav) {
-        return "_nav is not set";
+        mistakes.push_back("_nav is not set");
     }
-    return "";
+    return mistakes;
 }
 
 }  // namespace game

@@ -77,9 +77,9 @@ private:
     void ReArray(int row);
     engine::Routine ToFinish();
     engine::Routine ToDelayInput();
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
-    int _ExitEventId = 0;
+    RowId<SceneEventDefineConfig> _ExitEventId;
     float _moveTime = 1.0f;
     int curNavCode = 0;
     std::vector<engine::Ref<engine::Transform>> _Button1;
