@@ -47,7 +47,8 @@ states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: , success:
                 "-450]}}, UiImage: {{alpha: 0}}, NavAniButton]}}\n",
                 name, x += 100);
         }
-        WritePuzzle(kBox, "TestBox", fmt::format(R"(
+        WritePuzzle(kBox, "TestBox",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - Animator: {{controller: UI/BoxPanel, unscaledTime: true}}
@@ -70,7 +71,7 @@ components:
 children:
   - {{name: Grid, components: [RectTransform]}}
 {})",
-                                                 blocks, buttons));
+                                blocks, buttons));
         StartPuzzles();
     }
 
@@ -105,12 +106,12 @@ TEST_F(MagicBoxTest, ColumnsRollDownAndMiddleRowsRollLeftRoundTheEdge) {
     EXPECT_EQ(Shown(*box), expected) << "the first block comes round to the end";
 
     // Each image stands at its cell again, the wrapped ones too.
-    const engine::Vec2 top = Part(*box, "Grid/17").GetComponent<engine::RectTransform>()
-                                 ->AnchoredPosition();
+    const engine::Vec2 top =
+        Part(*box, "Grid/17").GetComponent<engine::RectTransform>()->AnchoredPosition();
     EXPECT_NEAR(top.x, -80.0f, 0.01f);
     EXPECT_NEAR(top.y, 320.0f, 0.01f);
-    const engine::Vec2 end = Part(*box, "Grid/4").GetComponent<engine::RectTransform>()
-                                 ->AnchoredPosition();
+    const engine::Vec2 end =
+        Part(*box, "Grid/4").GetComponent<engine::RectTransform>()->AnchoredPosition();
     EXPECT_NEAR(end.x, 240.0f, 0.01f);
     EXPECT_NEAR(end.y, 160.0f, 0.01f);
     EXPECT_EQ(Part(*box, "Grid").ChildCount(), 20) << "the row's spare image took the place";

@@ -42,7 +42,8 @@ states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: }
                 "-100]}}, UiImage: {{alpha: 0.5}}, S04_PhoneBtn]}}\n",
                 name, x);
         }
-        WritePuzzle(kPhone, "TestPhone", fmt::format(R"(
+        WritePuzzle(kPhone, "TestPhone",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - Animator: {{controller: UI/PhonePanel, unscaledTime: true}}
@@ -71,10 +72,8 @@ children:
   - {{name: Keys, components: [RectTransform, Animator: {{controller: UI/PhoneKeys}}]}}
   - {{name: Night, active: false, components: [RectTransform]}}
 {})",
-                                                   SetsState(kOperatorCalled),
-                                                   SetsState(kSecondEntry),
-                                                   SetsState(kHarbourCalled),
-                                                   SetsState(kDayCalled), keys));
+                                SetsState(kOperatorCalled), SetsState(kSecondEntry),
+                                SetsState(kHarbourCalled), SetsState(kDayCalled), keys));
         StartPuzzles();
     }
 

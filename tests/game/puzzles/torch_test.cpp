@@ -52,10 +52,10 @@ states: {idle: , success: {next: idle}}
                 paths += fmt::format("{}Rows/R{}/S{}", s == 0 ? "" : ", ", r, s);
             }
             rows += fmt::format(
-                "      - name: R{}\n        components: [RectTransform]\n        children:\n{}",
-                                r, symbols);
-            fields += fmt::format("      _Button{0}: [{1}]\n      _NavButtons{0}: [{1}]\n", r,
-                                  paths);
+                "      - name: R{}\n        components: [RectTransform]\n        children:\n{}", r,
+                symbols);
+            fields +=
+                fmt::format("      _Button{0}: [{1}]\n      _NavButtons{0}: [{1}]\n", r, paths);
         }
         return fmt::format(R"(
 components:

@@ -214,9 +214,12 @@ children:
             "UI/Phone.yaml:2: S04_Phone: key \"1\" has no glyph of that name in _sprites",
             "UI/Phone.yaml:2: S04_Phone: key \"12\" must be named by the one character that it "
             "dials",
-            "UI/Torch.yaml:2: S04_Torch: row 1 needs 5 symbols, buttons and numbers; has 0, 0 and 5",
-            "UI/Torch.yaml:2: S04_Torch: row 2 needs 5 symbols, buttons and numbers; has 0, 0 and 5",
-            "UI/Torch.yaml:2: S04_Torch: row 3 needs 5 symbols, buttons and numbers; has 0, 0 and 5",
+            "UI/Torch.yaml:2: S04_Torch: row 1 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
+            "UI/Torch.yaml:2: S04_Torch: row 2 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
+            "UI/Torch.yaml:2: S04_Torch: row 3 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
             "UI/Torch.yaml:2: S04_Torch: row 3 has no symbol numbered 16, so the right torch never "
             "lights"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/object/describe.h"
 #include "engine/object/scene.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "game/boot/main_game.h"
 #include "game/core/game_util.h"
-#include "engine/animation/animator.h"
 #include "game/core/log.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/navigation_keys.h"
@@ -280,7 +280,8 @@ std::vector<std::string> MagicBox::FindMistakes() const {
         mistakes.push_back(fmt::format("needs {} blocks, has {}", blocks, _datas.size()));
     }
     if (_password.size() != static_cast<std::size_t>(kColumns)) {
-        mistakes.push_back(fmt::format("_password needs {} block ids, has {}", kColumns, _password.size()));
+        mistakes.push_back(
+            fmt::format("_password needs {} block ids, has {}", kColumns, _password.size()));
     }
     for (const int id : _password) {
         if (std::ranges::none_of(_datas, [id](const Data& data) { return data._id == id; })) {
@@ -291,7 +292,8 @@ std::vector<std::string> MagicBox::FindMistakes() const {
         mistakes.push_back("_parent is not set");
     }
     const std::array buttons{_hBtn1, _hBtn2, _hBtn3, _vBtn1, _vBtn2, _vBtn3, _vBtn4};
-    constexpr std::array kNames{"_hBtn1", "_hBtn2", "_hBtn3", "_vBtn1", "_vBtn2", "_vBtn3", "_vBtn4"};
+    constexpr std::array kNames{"_hBtn1", "_hBtn2", "_hBtn3", "_vBtn1",
+                                "_vBtn2", "_vBtn3", "_vBtn4"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) {
             mistakes.push_back(fmt::format("{} is not set", kNames[i]));
@@ -300,9 +302,10 @@ std::vector<std::string> MagicBox::FindMistakes() const {
     const float step = _gridSize.y + _space.y;
     const float bottom = _startPos.y + step * static_cast<float>(kRows - 1);
     if (step >= 0.0f || bottom <= kWrapY || bottom + step > kWrapY) {
-        mistakes.push_back(fmt::format("rows must run downwards with y {} between the bottom row and the cell "
-                           "below it",
-                           kWrapY));
+        mistakes.push_back(
+            fmt::format("rows must run downwards with y {} between the bottom row and the cell "
+                        "below it",
+                        kWrapY));
     }
     return mistakes;
 }

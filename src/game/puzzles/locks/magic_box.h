@@ -75,7 +75,8 @@ private:
     /// dies midway (its panel hidden by a scene action) leaves its blocks at their cells.
     engine::ScopeExit BeginMove();
     engine::Routine WatchWrap(engine::Ref<engine::RectTransform> bottom);
-    engine::Routine Slide(std::vector<engine::Ref<engine::RectTransform>> images, engine::Vec2 step);
+    engine::Routine Slide(std::vector<engine::Ref<engine::RectTransform>> images,
+                          engine::Vec2 step);
     engine::Routine SnapAll();
     engine::Routine CheckSuccess();
     std::vector<std::string> FindMistakes() const;
@@ -98,7 +99,8 @@ private:
     engine::Ref<NavAniButton> _vBtn3;
     engine::Ref<NavAniButton> _vBtn4;
     bool _isPlaying = false;
-    engine::Ref<engine::RectTransform> _spare;  ///< The second image of a rolling row's first block.
+    engine::Ref<engine::RectTransform>
+        _spare;  ///< The second image of a rolling row's first block.
     engine::Ref<UINavigation> _navigation;
 };
 

@@ -91,9 +91,8 @@ void S04_Phone::OnCreate() {
     }
     for (std::size_t i = 0; i < _btns.size(); ++i) {
         if (_btns[i]) {
-            _btns[i]->OnClick.Connect(*this, [this, i] {
-                StartRoutine(Press(static_cast<int>(i)));
-            });
+            _btns[i]->OnClick.Connect(*this,
+                                      [this, i] { StartRoutine(Press(static_cast<int>(i))); });
         }
     }
     _navigation = Owner().GetComponent<UINavigation>();
@@ -160,9 +159,8 @@ void S04_Phone::ClearNumber() {
 }
 
 engine::Asset<engine::Sprite> S04_Phone::Get(std::string_view name) const {
-    const auto found = std::ranges::find_if(_sprites, [name](const engine::Asset<engine::Sprite>& s) {
-        return GlyphName(s) == name;
-    });
+    const auto found = std::ranges::find_if(
+        _sprites, [name](const engine::Asset<engine::Sprite>& s) { return GlyphName(s) == name; });
     return found == _sprites.end() ? engine::Asset<engine::Sprite>{} : *found;
 }
 
@@ -239,13 +237,15 @@ engine::Routine S04_Phone::WrongNumber() {
 std::vector<std::string> S04_Phone::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (_nums.size() < kDigits) {
-        mistakes.push_back(fmt::format("_nums needs {} display slots, has {}", kDigits, _nums.size()));
+        mistakes.push_back(
+            fmt::format("_nums needs {} display slots, has {}", kDigits, _nums.size()));
     }
     for (const std::vector<Data>* book : {&_datas, &_datas2}) {
         for (const Data& entry : *book) {
             if (entry._pwd.size() != kDigits) {
-                mistakes.push_back(fmt::format("number \"{}\" is not of {} characters, so it is never dialled",
-                                   entry._pwd, kDigits));
+                mistakes.push_back(
+                    fmt::format("number \"{}\" is not of {} characters, so it is never dialled",
+                                entry._pwd, kDigits));
             }
         }
     }
@@ -256,9 +256,11 @@ std::vector<std::string> S04_Phone::FindMistakes() const {
         }
         const std::string& name = _btns[i]->Owner().Name();
         if (name.size() != 1) {
-            mistakes.push_back(fmt::format("key \"{}\" must be named by the one character that it dials", name));
+            mistakes.push_back(
+                fmt::format("key \"{}\" must be named by the one character that it dials", name));
         } else if (!Get(name)) {
-            mistakes.push_back(fmt::format("key \"{}\" has no glyph of that name in _sprites", name));
+            mistakes.push_back(
+                fmt::format("key \"{}\" has no glyph of that name in _sprites", name));
         }
     }
     if (_btns.empty()) {

@@ -102,8 +102,7 @@ void S04_Torch::OnLoaded() {
     LittleGamePanel::OnLoaded();
     // A panel hidden during its first wait lost the routine that would end it: the wait starts
     // again, or the kept panel would stay masked for good.
-    if (!_delayInput &&
-        GameManager::Instance().GetGlobalState(kDelayShownState) != kDelayShown) {
+    if (!_delayInput && GameManager::Instance().GetGlobalState(kDelayShownState) != kDelayShown) {
         _delayInput = StartRoutine(ToDelayInput());
     }
     const GameManager& game = GameManager::Instance();
@@ -121,9 +120,10 @@ void S04_Torch::OnLoaded() {
     for (int row = 0; row < kRows; ++row) {
         ReArray(row);
     }
-    RouteKeys(*this, _nav, {.move = NavigationKeys::MoveFocus::None,
-                            .trigger = NavigationKeys::Select::None,
-                            .tab = false},
+    RouteKeys(*this, _nav,
+              {.move = NavigationKeys::MoveFocus::None,
+               .trigger = NavigationKeys::Select::None,
+               .tab = false},
               [this](const KeyEventData& key) { return OnKey(key); });
 }
 
@@ -288,18 +288,20 @@ std::vector<std::string> S04_Torch::FindMistakes() const {
     for (int row = 0; row < kRows; ++row) {
         if (Buttons(row).size() != kSymbols || NavButtons(row).size() != kSymbols ||
             Conversion(row).size() != kSymbols) {
-            mistakes.push_back(fmt::format("row {} needs {} symbols, buttons and numbers; has {}, {} and {}",
-                               row + 1, kSymbols, Buttons(row).size(), NavButtons(row).size(),
-                               Conversion(row).size()));
+            mistakes.push_back(fmt::format(
+                "row {} needs {} symbols, buttons and numbers; has {}, {} and {}", row + 1,
+                kSymbols, Buttons(row).size(), NavButtons(row).size(), Conversion(row).size()));
         }
         const int wanted = Which().code[static_cast<std::size_t>(row)];
         if (std::ranges::find(Conversion(row), wanted) == Conversion(row).end()) {
-            mistakes.push_back(fmt::format("row {} has no symbol numbered {}, so the {} torch never lights",
-                               row + 1, wanted, isLeft ? "left" : "right"));
+            mistakes.push_back(
+                fmt::format("row {} has no symbol numbered {}, so the {} torch never lights",
+                            row + 1, wanted, isLeft ? "left" : "right"));
         }
     }
     if (_ButtonParents.size() != kRows) {
-        mistakes.push_back(fmt::format("_ButtonParents needs {} rows, has {}", kRows, _ButtonParents.size()));
+        mistakes.push_back(
+            fmt::format("_ButtonParents needs {} rows, has {}", kRows, _ButtonParents.size()));
     }
     if (!_nav) {
         mistakes.push_back("_nav is not set");
