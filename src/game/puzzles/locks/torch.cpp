@@ -278,7 +278,7 @@ void S04_Torch::Close(bool useAnimation) {
     // A panel that has hidden with its animation is asked to close once more by the pop-up; it
     // has said it is leaving already.
     if (Owner().IsActiveInHierarchy()) {
-        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_ExitEventId));
+        EventMgr::Send(EventList::TriggerSceneEvent, _ExitEventId);
     }
     LittleGamePanel::Close(useAnimation);
 }
