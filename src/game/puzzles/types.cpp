@@ -9,7 +9,10 @@
 #include "game/puzzles/locks/sluice_gate.h"
 #include "game/puzzles/locks/statue_birds.h"
 #include "game/puzzles/locks/stone_turntable.h"
+#include "game/puzzles/locks/magic_box.h"
+#include "game/puzzles/locks/phone.h"
 #include "game/puzzles/locks/tools_box.h"
+#include "game/puzzles/locks/torch.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -30,6 +33,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_SluiceGate>();
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
+    types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<GameBagPanel>();
 }
 
