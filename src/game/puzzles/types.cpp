@@ -6,11 +6,14 @@
 #include "game/puzzles/hotspots/texture_erasure.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/magic_box.h"
+#include "game/puzzles/locks/password_box.h"
+#include "game/puzzles/locks/password_door.h"
+#include "game/puzzles/locks/phone.h"
 #include "game/puzzles/locks/sluice_gate.h"
+#include "game/puzzles/locks/spider_lock.h"
 #include "game/puzzles/locks/statue_birds.h"
 #include "game/puzzles/locks/stone_turntable.h"
-#include "game/puzzles/locks/magic_box.h"
-#include "game/puzzles/locks/phone.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
 #include "game/puzzles/open_little_game_button.h"
@@ -30,6 +33,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<ScrollLine, S03_SpiderLock>();
+    types.Add<PasswordBox>();
+    types.Add<PasswordDoorPoint, PasswordDoorButton, S03_PasswordDoor>();
     types.Add<S03_SluiceGate>();
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
