@@ -424,10 +424,7 @@ engine::Routine PasswordBox::Success() {
         }
         SetState(kAwaitingKey);
         GameManager::Instance().SetGlobalState(kClockCodeState, ReadClockCode());
-        if (clockAnim) {
-            clockAnim->Play("p2");
-            co_await GameUtil::WaitAnimationEnd(clockAnim, "p2");
-        }
+        co_await PlayStateSync(clockAnim, "p2");
         Log::Info("动画完成", this);
     }
     if (GameManager::Instance().GetItemCount(_checkID) < 1) {
