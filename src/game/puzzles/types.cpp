@@ -4,7 +4,9 @@
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/repairman_box.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -23,6 +25,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<S05_LionCrutch>();
+    types.Add<RepairmanBoxPanel, RepairmanBoxGear, RepairmanBoxGearController>();
     types.Add<GameBagPanel>();
 }
 
