@@ -133,6 +133,7 @@ TEST_F(RepairmanBoxTest, AKeptBoxShowsItsGearsAsLeftAndANewOneTheTemplates) {
     RunSeconds(1.0f);
     box = Open<RepairmanBoxPanel>(kBox);
     EXPECT_THAT(Gears(*box), ElementsAre(1, 2, 1));
+    EXPECT_EQ(StateOf(*box, "P1/G2"), "p2_def") << "and shows them so";
     box->Close(/*useAnimation=*/false);
     RunSeconds(0.5f);
     box = Open<RepairmanBoxPanel>(kBox);

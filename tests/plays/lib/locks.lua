@@ -58,8 +58,9 @@ function locks.to_the_hall()
     story.settle()
 end
 
---- Saves and leaves by the tab menu, and continues in a new run in `language`.
-function locks.save_and_continue(language)
+--- Saves and leaves by the tab menu, and continues in a new run in `language`, back in `place`
+--- (the puzzle room unless another level is given).
+function locks.save_and_continue(language, place)
     key("Tab")
     menus.wait_shown("TabPanel")
     click("TabPanel/Frame/Buttons/Leave")
@@ -72,7 +73,7 @@ function locks.save_and_continue(language)
     story.start_menu()
     key("Return")
     story.settle()
-    assert(level() == locks.PUZZLES, "continued in level " .. level())
+    assert(level() == (place or locks.PUZZLES), "continued in level " .. level())
 end
 
 return locks

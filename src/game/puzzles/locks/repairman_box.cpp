@@ -31,6 +31,14 @@ void RepairmanBoxGear::Describe(engine::Type<RepairmanBoxGear>& type) {
 
 void RepairmanBoxGear::Awake() {
     _animator = Owner().GetComponent<engine::Animator>();
+    ShowRest();
+}
+
+void RepairmanBoxGear::OnEnable() {
+    ShowRest();
+}
+
+void RepairmanBoxGear::ShowRest() {
     PlayState(_animator, fmt::format("p{0}_def", _number));
 }
 

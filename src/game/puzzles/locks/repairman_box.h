@@ -36,8 +36,12 @@ public:
 
 protected:
     void Awake() override;
+    /// A box shown again has its animators back at their start: the gear shows its position again.
+    void OnEnable() override;
 
 private:
+    void ShowRest();
+
     int _number = 1;
     /// A second position that counts as right, or 0 or less for none. A new gear keeps 1, so
     /// that one left at its start counts as right in the first position whatever its answer.
