@@ -16,7 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 

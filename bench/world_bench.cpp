@@ -5,7 +5,7 @@
 #include "engine/host/host.h"
 #include "engine/host/virtual_devices.h"
 #include "engine/object/transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"

@@ -1,5 +1,6 @@
 #include "game/types.h"
 
+#include "game/boot/types.h"
 #include "game/core/sound/types.h"
 #include "game/core/types.h"
 #include "game/devtools/types.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterBootTypes(types);
     RegisterDevtoolsTypes(types);
     RegisterPlatformTypes(types);
     RegisterEffectTypes(types);

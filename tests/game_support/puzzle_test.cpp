@@ -52,7 +52,7 @@ void PuzzleTest::StartPuzzles() {
 
 engine::Ref<LittleGamePanel> PuzzleTest::OpenPanel(int id, float settle) {
     const engine::Ref<LittleGamePanel> panel =
-        GameUtil::OpenLittleGame(id, {}, GameUtil::kLittleGameLayer);
+        LittleGamePanel::Open(id, {}, LittleGamePanel::kLayer);
     RunSeconds(settle);
     return panel;
 }

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     engine::RegisterEngineTypes(engine::Service<engine::TypeRegistry>());
     game::RegisterGameTypes(engine::Service<engine::TypeRegistry>());
     application.Provide<engine::ResourceStore>(store);
-    pack::CheckStore(result.problems);
-    pack::CheckTableLinks(source, result.problems);
+    pack::CheckContent(source, result.problems);
 
     for (const std::string& line : result.problems.Lines()) {
         fmt::print(stderr, "{}\n", (source / line).string());

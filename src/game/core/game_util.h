@@ -13,7 +13,6 @@
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
 #include "engine/object/routine.h"
-#include "game/data/records/save_hooks.h"
 
 namespace engine {
 class Animator;
@@ -30,9 +29,6 @@ namespace game {
 
 class BaseCondition;
 struct CameraConfig;
-class EntityComponent;
-class IPlayerSceneTrigger;
-class LittleGamePanel;
 
 enum class DirectionEnum { Up, Down, Left, Right };
 void DescribeEnum(engine::Enum<DirectionEnum>& type);
@@ -85,8 +81,6 @@ public:
         return engine::Resources().Load<T>(LocalPath(textId));
     }
 
-    /// The component in the entity's template, which it keeps in memory.
-    static std::shared_ptr<const EntityComponent> LoadEntity(int entityId);
     static std::shared_ptr<const engine::Template> LoadEffect(int effectId);
     static ObjectRef CreateEffect(int effectId, ObjectRef parent);
     static ObjectRef CreateEffect(int effectId, engine::Vec3 position);
@@ -101,27 +95,6 @@ public:
     /// Swaps to an empty level at the end of the frame. The first also unloads unused resources.
     static void UnloadCurrentScene();
     static void ChangeScene();
-
-    // Entities. The world keeps neither what these make nor its record: their callers see to that.
-
-    /// The record of an entity that has never lived, numbered within the selected profile.
-    static CommonDataPtr CreateEntityData(int entityId, engine::Vec3 bornPosition);
-    static engine::Ref<EntityComponent> CreateEntity(int entityId, engine::Vec3 position);
-    /// The entity shares the record. Null if it has no row or no template that makes an entity.
-    static engine::Ref<EntityComponent> CreateEntityFromData(CommonDataPtr data);
-
-    /// Has the focused role, if there is one, operate that trigger.
-    /// The layer on which every opener shows a puzzle.
-    static constexpr int kLittleGameLayer = 6;
-    /// The `LittleGameConfig` row of the snooker table.
-    static constexpr int kSnookerLittleGame = 7;
-
-    /// Shows the puzzle of that `LittleGameConfig` row on `layer`; `finish` is called when its
-    /// panel hides or is destroyed. Null, after a warning, for an unknown row or template.
-    static engine::Ref<LittleGamePanel> OpenLittleGame(int id, std::function<void()> finish,
-                                                       int layer);
-
-    static void FocusPlayerDoTrigger(engine::Ref<IPlayerSceneTrigger> trigger);
 
     // Event parameters
 

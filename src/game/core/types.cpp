@@ -1,7 +1,6 @@
 #include "game/core/types.h"
 
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
 #include "game/core/camera/camera_bound.h"
 #include "game/core/camera/camera_shake.h"
 #include "game/core/camera/camrea_controller.h"
@@ -23,7 +22,7 @@ namespace game {
 void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<LangAnimator>();
     types.Add<LangPrefab>();
-    types.Add<MainContext, MainGame, TimerManager, Time_Scale, AnimatorTools>();
+    types.Add<MainContext, TimerManager, Time_Scale, AnimatorTools>();
     types.Add<GameInputManager, MotorHapticsMono, CursorManager, ImageCursor>();
     types.Add<GameCamera, VirtualCameraSetting, VirtualCamera, CameraBound, FollowCamera>();
     types.Add<CamreaController, PostCamera, CameraShake, ShakeSource>();

@@ -16,6 +16,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/scene/doors/scene_door.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/panels/game_ui.h"
@@ -168,7 +169,7 @@ void CommonCommand::Teleport(int sceneId, const std::string& doorName) {
 void CommonCommand::SnookerOpen(int /*id*/) {
     // TODO: hand the table its layout (`SnookerGameController.LoadGame`) once the snooker game is
     // built; until then this only opens its panel.
-    GameUtil::OpenLittleGame(GameUtil::kSnookerLittleGame, {}, GameUtil::kLittleGameLayer);
+    LittleGamePanel::Open(LittleGamePanel::kSnookerLittleGame, {}, LittleGamePanel::kLayer);
 }
 
 void CommonCommand::OpenSceneGame(int id) {
@@ -180,7 +181,7 @@ void CommonCommand::ExitSceneGame() {
 }
 
 void CommonCommand::OpenLittleGame(int id) {
-    GameUtil::OpenLittleGame(id, {}, GameUtil::kLittleGameLayer);
+    LittleGamePanel::Open(id, {}, LittleGamePanel::kLayer);
 }
 
 void CommonCommand::GainItem(int id, int count) {

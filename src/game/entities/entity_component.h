@@ -12,7 +12,7 @@ namespace game {
 struct EntityConfig;
 
 /// The root of a character or an object that lives apart from the levels, with a record that
-/// follows it from one to the next. Only one made by `GameUtil::CreateEntityFromData` ever starts.
+/// follows it from one to the next. Only one made by `CreateEntityFromData` ever starts.
 class EntityComponent final : public BaseComponent, public ICustomSave {
 public:
     // The keys of its record, beside one for each component that saves.

@@ -62,6 +62,12 @@ engine::Ref<RoleController> RoleController::Find(int entityId) {
     return entity ? entity->GetComponentFast<RoleController>() : nullptr;
 }
 
+void RoleController::FocusPlayerDoTrigger(Trigger trigger) {
+    if (const auto role = Instance()) {
+        role->DoTrigger(trigger);
+    }
+}
+
 int RoleController::EntityId() const {
     return EntityCom().EntityId;
 }

@@ -70,6 +70,8 @@ public:
     static engine::Ref<RoleController> Instance();
     /// That of a live entity, or null.
     static engine::Ref<RoleController> Find(int entityId);
+    /// Has the focused role, if there is one, operate that trigger.
+    static void FocusPlayerDoTrigger(Trigger trigger);
 
     int EntityId() const;
     bool IsFocusPlayer() const;

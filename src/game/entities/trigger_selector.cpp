@@ -5,7 +5,7 @@
 
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_actions/base_action.h"

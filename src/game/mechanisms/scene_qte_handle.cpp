@@ -4,7 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/input/key_event_data.h"
 #include "game/entities/role_controller.h"

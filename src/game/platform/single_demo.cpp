@@ -1,7 +1,7 @@
 #include "game/platform/single_demo.h"
 
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
 #include "game/platform/second_mobile_store.h"

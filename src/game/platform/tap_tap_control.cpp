@@ -1,7 +1,7 @@
 #include "game/platform/tap_tap_control.h"
 
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/log.h"
 #include "game/platform/notices/notice_panels.h"
 #include "game/ui/menus/start_panel.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/object/log.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/log.h"
 #include "game/platform/notices/notice_panels.h"
 #include "game/ui/panels/game_ui.h"

@@ -13,6 +13,9 @@
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
+#include "game/data/configs/dialogue_configs.h"
+#include "game/data/configs/puzzle_configs.h"
+#include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/scene/base_scene_component.h"
 #include "game/ui/hud/tem_quest_percentage.h"
@@ -80,7 +83,25 @@ void LittleGamePanel::Describe(engine::Type<LittleGamePanel>& type) {
         .Method("CloseWithoutEvt", &LittleGamePanel::CloseWithoutEvt)
         .Method("ForceEnableInput", &LittleGamePanel::ForceEnableInput)
         .Method("SetLayer", &LittleGamePanel::SetLayer)
-        .Method("PlayPanelAnimation", &LittleGamePanel::PlayPanelAnimation);
+        .Method("PlayPanelAnimation", &LittleGamePanel::PlayPanelAnimation)
+        .Check(&LittleGamePanel::FindMistakes);
+}
+
+std::vector<std::string> LittleGamePanel::FindMistakes() const {
+    std::vector<std::string> mistakes;
+    if (OpenQuest && _questId == 0) {
+        mistakes.emplace_back("OpenQuest is on, but no _questId says which quest it gives");
+    }
+    if (_checkId != 0 && !_checkInfo.Path().empty()) {
+        mistakes.emplace_back(
+            "it has both a _checkId and a _checkInfo, and its read key opens only the _checkInfo");
+    }
+    if (_useStateOpenClose && !Owner().GetComponent<engine::Animator>()) {
+        mistakes.emplace_back(
+            "_useStateOpenClose is on, but the panel has no Animator to play its open_ and close_ "
+            "states");
+    }
+    return mistakes;
 }
 
 LittleGamePanel::LittleGamePanel() {
@@ -271,7 +292,7 @@ void LittleGamePanel::SuccessEvent() {
     if (_successEvt.HasAction()) {
         _successEvt.DoAction();
     } else {
-        EventMgr::Send(EventList::TriggerSceneEvent, _successEvent);
+        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_successEvent));
     }
     if (_autoClose) {
         Close(/*useAnimation=*/true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/game_util.h"
+#include "game/data/configs/row_id.h"
 #include "game/data/records/save_hooks.h"
 #include "game/scene/actions/action_list.h"
 #include "game/scene/actions/conditions.h"
@@ -24,6 +25,10 @@ namespace game {
 
 class BasePage;
 class BasePageController;
+struct DialogueConfig;
+struct LittleGameCheckConfig;
+struct QuestConfig;
+struct SceneEventDefineConfig;
 class KeyButton;
 class QuestComponent;
 struct SavedField;
@@ -36,7 +41,7 @@ enum class TemQuestType { Single, Base, Add };
 void DescribeEnum(engine::Enum<TemQuestType>& type);
 
 /// The base of every puzzle panel. A scene action opens it by the id of its `LittleGameConfig`
-/// row (`GameUtil::OpenLittleGame`); the panel keeps its state in the world under that id, runs
+/// row (`LittleGamePanel::Open`); the panel keeps its state in the world under that id, runs
 /// the designer's lists on creation, on each opening, on success and on closing, drives the level
 /// components placed inside it, and decides when it may close.
 ///
@@ -64,8 +69,16 @@ public:
     static constexpr int kSharedTemQuestState = 99999991;
     /// Held by every panel's bar for a while after each step, so that no puzzle closes.
     static constexpr int kTemQuestCloseToken = 99999;
+    /// The layer on which every opener shows a puzzle.
+    static constexpr int kLayer = 6;
+    /// The `LittleGameConfig` row of the snooker table.
+    static constexpr int kSnookerLittleGame = 7;
 
     static void Describe(engine::Type<LittleGamePanel>& type);
+
+    /// Shows the puzzle of that `LittleGameConfig` row on `layer`; `finish` is called when its
+    /// panel hides or is destroyed. Null, after a warning, for an unknown row or template.
+    static engine::Ref<LittleGamePanel> Open(int id, std::function<void()> finish, int layer);
 
     LittleGamePanel();
 
@@ -184,6 +197,9 @@ private:
     /// Marks a button that the panel makes for itself as one of its key hints.
     static GameUtil::ObjectRef AsKeyHint(GameUtil::ObjectRef button);
 
+    /// What its template sets that the panel cannot do as asked.
+    std::vector<std::string> FindMistakes() const;
+
     void InitActions();
     void OnUIKey(const KeyEventData& key);
     void CreateCloseButton();
@@ -219,7 +235,7 @@ private:
     bool _copyCheck = false;  ///< Saved too.
     bool _hideCursorInHandle = false;
     bool _CursorSync = false;
-    int _guideDialog = 0;
+    RowId<DialogueConfig> _guideDialog;
     bool _disableClose = false;         ///< Saved too.
     bool _hideClose = false;            ///< Saved too.
     bool _NeedOpenCloseButton = false;  ///< Saved too.
@@ -230,14 +246,14 @@ private:
     ActionList _successEvt;
     ActionList _closeEvt;
     ConditionGroupDirect _condition;
-    int _successEvent = 0;
+    RowId<SceneEventDefineConfig> _successEvent;
     engine::Ref<engine::Button> _testBtn;
     bool _useStateOpenClose = false;
     bool _autoClose = true;
     bool _rClose = false;
     bool _isSaved = false;
-    int _closeDiaId = 0;
-    int _checkId = 0;
+    RowId<DialogueConfig> _closeDiaId;
+    RowId<LittleGameCheckConfig> _checkId;
     GameUtil::Prefab _checkInfo;
     GameUtil::Prefab _previousButtonPrefab;
     GameUtil::Prefab _nextButtonPrefab;
@@ -247,7 +263,7 @@ private:
     TemQuestType QuestType = TemQuestType::Single;
     ActionList TemQuestFinishAction;
     bool OpenQuest = false;
-    int _questId = 0;
+    RowId<QuestConfig> _questId;
 
     // Saved with the puzzle.
     bool _hasShowGuide = false;

@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "game/core/game_util.h"
+#include "game/puzzles/little_game_panel.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void PuzzleProp::Describe(engine::Type<PuzzleProp>& type) {
 }
 
 void PuzzleProp::Open(int littleGameId) {
-    GameUtil::OpenLittleGame(littleGameId, {}, GameUtil::kLittleGameLayer);
+    LittleGamePanel::Open(littleGameId, {}, LittleGamePanel::kLayer);
 }
 
 }  // namespace game

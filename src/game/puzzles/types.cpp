@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
+#include "game/puzzles/hotspots/texture_erasure.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"

@@ -5,7 +5,7 @@
 #include "engine/object/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/camera/camera_bound.h"
 #include "game/core/log.h"
 #include "game/core/sound/sound_mgr.h"

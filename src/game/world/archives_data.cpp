@@ -1,6 +1,6 @@
 #include "game/world/archives_data.h"
 
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/data/configs/archive_configs.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/records/common_data.h"

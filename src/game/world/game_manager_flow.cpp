@@ -1,4 +1,4 @@
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/singles/single_script.h"
 #include "game/data/records/save_hooks.h"
+#include "game/data/single_script.h"
 
 namespace engine {
 template <class E>

@@ -5,6 +5,7 @@
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/entity_creation.h"
 #include "game/entities/role_controller.h"
 #include "game/world/world.h"
 
@@ -25,8 +26,7 @@ World::Entity World::GetEntity(int entityId, engine::Vec3 position) {
     if (record) {
         record->SetValue(kPosition, position);
     }
-    return Adopt(record ? GameUtil::CreateEntityFromData(record)
-                        : GameUtil::CreateEntity(entityId, position));
+    return Adopt(record ? CreateEntityFromData(record) : CreateEntity(entityId, position));
 }
 
 World::Entity World::FindEntityInstance(int id) const {
@@ -61,7 +61,7 @@ void World::MoveEntityToTargetScene(int entityId, int targetSceneId, engine::Vec
         Log::Info(fmt::format("传送实体:{} 场景ID:{} 位置:({:.2f}, {:.2f}, {:.2f})", entityId,
                               targetSceneId, position.x, position.y, position.z));
     } else if (!live && staysHere) {
-        Adopt(GameUtil::CreateEntityFromData(record));
+        Adopt(CreateEntityFromData(record));
     }
 }
 
@@ -79,7 +79,7 @@ void World::LoadEntityInScene() {
             continue;
         }
         KeepInLevel(id, *record);
-        if (const Entity entity = Adopt(GameUtil::CreateEntityFromData(record))) {
+        if (const Entity entity = Adopt(CreateEntityFromData(record))) {
             Log::Info(fmt::format("实体加载成功:[{}]{}", entity->EntityId, entity->EntityName()));
         } else {
             Log::Waring(fmt::format("实体加载失败:[{}, {}]", id, record->ToString()));

@@ -82,9 +82,28 @@ struct Dock : Component {
     bool woke = false;
 };
 
+/// Says each of its mistakes apart.
+struct Slip : Component {
+    static void Describe(Type<Slip>& type) {
+        type.Field("length", &Slip::length).Field("width", &Slip::width).Check(&Slip::FindMistakes);
+    }
+    std::vector<std::string> FindMistakes() const {
+        std::vector<std::string> mistakes;
+        if (length <= 0) {
+            mistakes.emplace_back("its length is not above 0");
+        }
+        if (width > length) {
+            mistakes.emplace_back("it is wider than it is long");
+        }
+        return mistakes;
+    }
+    float length = 10.0f;
+    float width = 2.0f;
+};
+
 class Templates : public EngineTest {
 protected:
-    Templates() { Types().Add<Dock, Delay, LongDelay>(); }
+    Templates() { Types().Add<Dock, Delay, LongDelay, Slip>(); }
 
     std::vector<std::string> MistakesOf(std::string_view yaml) {
         WriteResource("Bad.yaml", yaml);
@@ -232,6 +251,14 @@ TEST_F(Templates, EachMistakeNamesItsFileAndLine) {
                     ElementsAre(AllOf(StartsWith("error: Bad.yaml:2: "), HasSubstr(message))));
     }
     EXPECT_EQ(MistakesOf("layer: x\nscale: y\ncomponents: [Z]").size(), 3u);
+}
+
+TEST_F(Templates, ACheckMaySaySeveralMistakesEachOnItsOwnLine) {
+    EXPECT_THAT(MistakesOf("name: Bad\ncomponents:\n  - Slip: {length: 0}\n"),
+                ElementsAre("error: Bad.yaml:3: Slip: its length is not above 0",
+                            "error: Bad.yaml:3: Slip: it is wider than it is long"));
+    WriteResource("Good.yaml", "components: [Slip: {length: 3}]");
+    EXPECT_TRUE(Resources().Load<Template>("Good"));
 }
 
 TEST_F(Templates, HostileFilesAreRefused) {

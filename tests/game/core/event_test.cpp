@@ -1,5 +1,5 @@
 #include "game/core/singles/single_mono.h"
-#include "game/core/singles/single_script.h"
+#include "game/data/single_script.h"
 #include "game_support/game_test.h"
 
 namespace game {

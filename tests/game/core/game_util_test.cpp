@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/levels.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game_support/entry_test.h"
 

@@ -4,6 +4,7 @@
 #include "game/data/records/common_data.h"
 #include "game/entities/components/inventory_component.h"
 #include "game/entities/components/model_component.h"
+#include "game/entities/entity_creation.h"
 #include "role_test.h"
 
 namespace game {
@@ -43,7 +44,7 @@ TEST_F(EntityTest, ComesBackFromItsRecordAsItWasLeft) {
     EXPECT_TRUE(record->GetObject("EntityComponent"));
     EXPECT_FALSE(record->GetObject("PhysicComponent"));
 
-    const auto again = GameUtil::CreateEntityFromData(record)->GetComponentFast<RoleController>();
+    const auto again = CreateEntityFromData(record)->GetComponentFast<RoleController>();
     EXPECT_EQ(again->Owner().Name(), "101:Walker(Clone)");
     EXPECT_EQ(again->EntityCom().InstanceId, velmor.EntityCom().InstanceId);
     EXPECT_EQ(X(*again), X(velmor));
@@ -62,15 +63,14 @@ TEST_F(EntityTest, IsCreatedOnceAndLoadedAfterThatWhateverTheOrderOfItsComponent
     WriteResource("Roles/Odd.yaml", R"(
         components: [Witness, RoleController, ModelComponent, EntityComponent]
         children: [{name: Model, components: [Animator: {controller: Walker}]}])");
-    const CommonDataPtr record = GameUtil::CreateEntityData(9, {});
-    EXPECT_EQ(GameUtil::CreateEntityData(9, {})->GetInt("InstanceID"),
-              record->GetInt("InstanceID") + 1);
+    const CommonDataPtr record = CreateEntityData(9, {});
+    EXPECT_EQ(CreateEntityData(9, {})->GetInt("InstanceID"), record->GetInt("InstanceID") + 1);
 
-    const auto first = GameUtil::CreateEntityFromData(record);
+    const auto first = CreateEntityFromData(record);
     EXPECT_THAT(first->GetComponentFast<Witness>()->heard,
                 ElementsAre(OnCreate, OnInitialize, OnLoaded));
     EXPECT_EQ(Clip(*first->GetComponentFast<RoleController>()), "idle");
-    EXPECT_THAT(GameUtil::CreateEntityFromData(record)->GetComponentFast<Witness>()->heard,
+    EXPECT_THAT(CreateEntityFromData(record)->GetComponentFast<Witness>()->heard,
                 ElementsAre(OnLoadData, OnInitialize, OnLoaded));
 
     // A component that has gone hears no more.
@@ -80,11 +80,11 @@ TEST_F(EntityTest, IsCreatedOnceAndLoadedAfterThatWhateverTheOrderOfItsComponent
 }
 
 TEST_F(EntityTest, WhatIsNoEntityIsRefused) {
-    EXPECT_FALSE(GameUtil::CreateEntity(8, {}));
-    EXPECT_FALSE(GameUtil::CreateEntity(404, {}));
+    EXPECT_FALSE(CreateEntity(8, {}));
+    EXPECT_FALSE(CreateEntity(404, {}));
     EXPECT_THAT(TakeComplaints(),
                 ElementsAre(HasSubstr("无法创建实体:8"), HasSubstr("无法创建实体:404")));
-    EXPECT_FALSE(GameUtil::CreateEntity(7, {}));
+    EXPECT_FALSE(CreateEntity(7, {}));
 }
 
 TEST_F(EntityTest, AGestureCoversTheStanceHoldsInAPauseAndMovesTheRole) {

@@ -2,6 +2,7 @@
 #include "engine/object/scene.h"
 #include "game/core/game_util.h"
 #include "game/data/records/common_data.h"
+#include "game/entities/entity_creation.h"
 #include "game/entities/npcs/mr_orvane_control.h"
 #include "game/entities/npcs/npc_setter.h"
 #include "game/entities/npcs/scene_ai.h"
@@ -130,7 +131,7 @@ TEST_F(NpcSetterTest, ItsEventsComeBackWithItsEntity) {
 
     engine::Destroy(entity.Owner());
     RunFrames(2);
-    const engine::Ref<EntityComponent> again = GameUtil::CreateEntityFromData(record);
+    const engine::Ref<EntityComponent> again = CreateEntityFromData(record);
     RunFrames(2);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetComponentFast<RoleController>()->CurActionType(),

@@ -1,5 +1,5 @@
 #include "engine/ui/graphics/text.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/platform/offline_stores.h"
 #include "game/platform/wegame_control.h"
 #include "game/ui/panels/game_ui.h"

@@ -1,5 +1,5 @@
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/platform/offline_stores.h"
 #include "game/platform/single_demo.h"
 #include "game/platform/tap_tap_control.h"

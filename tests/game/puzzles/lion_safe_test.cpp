@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
@@ -70,7 +71,7 @@ children:
     }
 
     engine::Ref<S05_LionSafe> Open() {
-        const auto safe = GameUtil::OpenLittleGame(kSafe, {}, 6).As<S05_LionSafe>();
+        const auto safe = LittleGamePanel::Open(kSafe, {}, 6).As<S05_LionSafe>();
         RunSeconds(1.0f);
         return safe;
     }
@@ -200,11 +201,50 @@ components:
 children:
   - {name: Odd, components: [RectTransform, S05_LionSafeButton: {_number: [One, Nine]}]}
 )");
-    GameUtil::OpenLittleGame(9202, {}, 6);
+    LittleGamePanel::Open(9202, {}, 6);
     RunSeconds(0.5f);
     const std::vector<std::string> complaints = TakeComplaints();
     ASSERT_FALSE(complaints.empty());
     EXPECT_THAT(complaints.front(), testing::HasSubstr("BadSafe.yaml:6: unknown line 'Nine'"));
+}
+
+TEST_F(LionSafeTest, ASafeThatCouldNeverOpenIsAMistakeOfItsTemplate) {
+    // The lines that each button lights, and whether some of them light all eight, none twice.
+    const std::pair<std::vector<std::string_view>, bool> cases[] = {
+        {{"[One, Two, Tree, Four]", "[Five, Six, Sev, Eight]"}, true},
+        {{"[One, Two, Tree, Four]", "[Four, Five, Six, Sev, Eight]"}, false},
+        {{"[One, Two, Tree, Four]", "[Four, Five]", "[Five, Six]", "[Sev, Eight]"}, true},
+        {{"[One, Two, Tree, Four, Five, Six, Sev]", "Sev"}, false},
+    };
+    std::string lines;
+    for (int i = 1; i <= 8; ++i) {
+        lines += fmt::format("  - {{name: L{}, components: [Animator]}}\n", i);
+    }
+    for (const auto& [numbers, opens] : cases) {
+        std::string buttons;
+        std::string children = lines;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            buttons += fmt::format("{}B{}", i == 0 ? "" : ", ", i);
+            children += fmt::format(
+                "  - {{name: B{}, components: [S05_LionSafeButton: {{_number: {}}}]}}\n", i,
+                numbers[i]);
+        }
+        WriteResource("UI/Check.yaml",
+                      fmt::format("components:\n  - S05_LionSafe: {{_lines: [L1, L2, L3, L4, L5, "
+                                  "L6, L7, L8], _buttons: [{}]}}\nchildren:\n{}",
+                                  buttons, children));
+        engine::Resources().UnloadUnused();
+        EXPECT_EQ(engine::Resources().Load<engine::Template>("UI/Check") != nullptr, opens);
+        const std::vector<std::string> complaints = TakeComplaints();
+        if (opens) {
+            EXPECT_THAT(complaints, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(complaints,
+                        ElementsAre(testing::HasSubstr(
+                            "Check.yaml:2: S05_LionSafe: no set of its buttons lights every line "
+                            "once and none twice, so it can never open")));
+        }
+    }
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ protected:
     }
 
     engine::Ref<LittleGamePanel> Open() {
-        const auto panel =
-            GameUtil::OpenLittleGame(kLock, [finishes = finishes] { ++*finishes; }, 6);
+        const auto panel = LittleGamePanel::Open(kLock, [finishes = finishes] { ++*finishes; }, 6);
         RunSeconds(1.0f);
         return panel;
     }
@@ -77,9 +76,31 @@ protected:
     std::vector<int> sceneEvents;
 };
 
+TEST_F(LittleGamePanelTest, ATemplateThatAsksForWhatThePanelCannotDoIsAMistake) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"OpenQuest: true", "OpenQuest is on, but no _questId says which quest it gives"},
+        {"_checkId: 4, _checkInfo: UI/TestLock",
+         "it has both a _checkId and a _checkInfo, and its read key opens only the _checkInfo"},
+        {"_useStateOpenClose: true",
+         "_useStateOpenClose is on, but the panel has no Animator to play its open_ and close_ "
+         "states"},
+    };
+    for (const auto& [settings, mistake] : cases) {
+        WriteLock(settings);
+        engine::Resources().UnloadUnused();
+        EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/TestLock")) << settings;
+        EXPECT_THAT(
+            TakeComplaints(),
+            ElementsAre(HasSubstr(fmt::format("TestLock.yaml:3: LittleGamePanel: {}", mistake))));
+    }
+    WriteLock("OpenQuest: true, _questId: 6, _checkId: 4, _useStateOpenClose: false");
+    engine::Resources().UnloadUnused();
+    EXPECT_TRUE(engine::Resources().Load<engine::Template>("UI/TestLock"));
+}
+
 TEST_F(LittleGamePanelTest, AnUnknownPuzzleOrOneThatIsNoPuzzleOpensNothing) {
-    EXPECT_FALSE(GameUtil::OpenLittleGame(1234, {}, 6));
-    EXPECT_FALSE(GameUtil::OpenLittleGame(9002, {}, 6));
+    EXPECT_FALSE(LittleGamePanel::Open(1234, {}, 6));
+    EXPECT_FALSE(LittleGamePanel::Open(9002, {}, 6));
     EXPECT_THAT(TakeComplaints(),
                 ElementsAre(HasSubstr("未找到小游戏:1234"),
                             HasSubstr("未找到小游戏:9002 预设加载失败:GamePanel")));
@@ -235,7 +256,7 @@ TEST_F(LittleGamePanelTest, ItsOwnKeyButtonsGoUnderAPanelOverItAndComeBackAsThey
 
 TEST_F(LittleGamePanelTest, TheCloseKeyWaitsItsTimeAndTheSetWhileRCloses) {
     WriteLock("_rClose: true");
-    const auto panel = GameUtil::OpenLittleGame(kLock, {}, 6);
+    const auto panel = LittleGamePanel::Open(kLock, {}, 6);
     RunSeconds(0.5f);
     Press(KeyType::CloseLittleGame);  // Before 0.8 s.
     RunSeconds(0.5f);
@@ -256,7 +277,7 @@ TEST_F(LittleGamePanelTest, TheCloseKeyWaitsItsTimeAndTheSetWhileRCloses) {
 
     // The kept instance takes the close key at once when it is shown again.
     panel->EnableClose(hotspot);
-    GameUtil::OpenLittleGame(kLock, {}, 6);
+    LittleGamePanel::Open(kLock, {}, 6);
     RunSeconds(0.5f);
     Press(KeyType::CloseLittleGame);
     RunSeconds(1.0f);

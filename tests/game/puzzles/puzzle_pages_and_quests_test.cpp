@@ -85,7 +85,7 @@ protected:
     }
 
     engine::Ref<LittleGamePanel> Open() {
-        const auto panel = GameUtil::OpenLittleGame(kBook, {}, 6);
+        const auto panel = LittleGamePanel::Open(kBook, {}, 6);
         RunSeconds(1.0f);
         return panel;
     }

@@ -4,6 +4,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/data/records/common_data.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -41,7 +42,7 @@ children:
     }
 
     engine::Ref<ToolsBox> Open() {
-        const auto box = GameUtil::OpenLittleGame(kBox, {}, 6).As<ToolsBox>();
+        const auto box = LittleGamePanel::Open(kBox, {}, 6).As<ToolsBox>();
         RunSeconds(1.0f);
         return box;
     }
@@ -58,6 +59,19 @@ children:
 
     std::shared_ptr<std::vector<int>> sceneEvents = std::make_shared<std::vector<int>>();
 };
+
+TEST_F(ToolsBoxTest, AnAnswerThatNoWheelShowsIsAMistakeOfItsTemplate) {
+    WriteResource("UI/Odd.yaml", R"(components:
+  - ToolsBox: {_password1: 0, _password2: 6, _password3: 7, _up: Up, _left: Up, _right: Up}
+children:
+  - {name: Up, components: [ToolsBoxCoin]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(testing::HasSubstr("Odd.yaml:2: ToolsBox: _password1 is 0, but a wheel "
+                                               "shows only the symbols 1 to 6"),
+                            testing::HasSubstr("Odd.yaml:2: ToolsBox: _password3 is 7")));
+}
 
 TEST_F(ToolsBoxTest, CoinsGoInAsTheirItemsComeAndOnlyTheirWheelsTurn) {
     Game().GainItemCount(kRope, 1);
@@ -123,7 +137,7 @@ protected:
 TEST_F(ShippedToolsBoxTest, EachConfirmKeyTurnsTheFocusedWheel) {
     Game().GainItemCount(90009, 1);
     Game().GainItemCount(90010, 1);
-    const auto box = GameUtil::OpenLittleGame(1046100, {}, 6).As<ToolsBox>();
+    const auto box = LittleGamePanel::Open(1046100, {}, 6).As<ToolsBox>();
     RunSeconds(1.0f);
     const auto navigation = box->Owner().GetComponent<UINavigation>();
     const auto wheel = [&](std::string_view name) {

@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
 #include "game/data/saves/setting_data.h"

@@ -1,8 +1,10 @@
 #include "pack/tables/tables.h"
 
+#include "engine/host/types.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/language_configs.h"
 #include "game/data/configs/world_configs.h"
+#include "game/types.h"
 #include "pack/packer.h"
 #include "pack/sound/wave.h"
 #include "support/engine_test.h"
@@ -29,8 +31,7 @@ protected:
     /// As the packer does: all resources are checked before the tables.
     std::vector<std::string> Pack() {
         PackResult result = BuildStore(_source.Path(), StoreFolder());
-        CheckStore(result.problems);
-        CheckTableLinks(_source.Path(), result.problems);
+        CheckContent(_source.Path(), result.problems);
         return result.problems.Lines();
     }
 
@@ -115,6 +116,44 @@ TEST_F(TableBuilder, EveryPathOfARowMustNameWhatTheGameLoadsFromIt) {
             HasSubstr("Configs/PhotoConfig.csv:2: high_prefab: there is no resource 'UI/Lens'"),
             "Configs/DialogueSoundConfig.csv:3: sound_effect_event: there is no sound event "
             "'event:/UI/Tock'; did you mean 'event:/UI/Tick'?"));
+}
+
+TEST_F(TableBuilder, APuzzleThatCouldNeverWorkOrNamesNoRowIsRefused) {
+    engine::RegisterEngineTypes(Types());
+    game::RegisterGameTypes(Types());
+    WriteSource("ItemConfig.csv", "id\n90009\n90010\n90011");
+    WriteResource("UI/Safe.yaml", R"(components:
+  - S05_LionSafe:
+      _lines: [L1, L2, L3, L4, L5, L6, L7]
+      _buttons: [All]
+children:
+  - {name: All, components: [S05_LionSafeButton: {_number: [One, Two, Tree, Four, Five, Six, Sev, Eight]}]}
+  - {name: L1, components: [Animator]}
+  - {name: L2, components: [Animator]}
+  - {name: L3, components: [Animator]}
+  - {name: L4, components: [Animator]}
+  - {name: L5, components: [Animator]}
+  - {name: L6, components: [Animator]}
+  - {name: L7, components: [Animator]}
+)");
+    WriteResource("UI/Box.yaml", R"(components:
+  - ToolsBox:
+      _up: Up
+      _left: Left
+      _password1: 3
+      _password2: 5
+      _password3: 2
+      _itemUp: 90012
+      _itemLeft: 90010
+children:
+  - {name: Up, components: [ToolsBoxCoin]}
+  - {name: Left, components: [ToolsBoxCoin]}
+)");
+    EXPECT_THAT(Pack(), UnorderedElementsAre(
+                            "UI/Safe.yaml:2: S05_LionSafe: it has 7 _lines, but the safe has 8",
+                            "UI/Box.yaml:8: ItemConfig has no row 90012",
+                            "UI/Box.yaml:2: ToolsBox: _right names no wheel, so the box can never "
+                            "open"));
 }
 
 }  // namespace

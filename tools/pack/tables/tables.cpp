@@ -4,6 +4,7 @@
 #include "engine/assets/resource_store.h"
 #include "engine/audio/sound_library.h"
 #include "game/data/configs/config_mgr.h"
+#include "game/data/configs/row_id.h"
 #include "pack/packer.h"
 #include "pack/tables/table_source.h"
 
@@ -61,10 +62,11 @@ Job UnknownTableJob(const std::string& file, const std::vector<std::string_view>
             }};
 }
 
-class LinkChecker {
+/// Every table's rows, as their sources give them.
+class SourceTables final : public game::TableRows {
 public:
-    LinkChecker(const std::filesystem::path& source, engine::Problems& problems)
-        : _problems(problems) {
+    explicit SourceTables(const std::filesystem::path& source) {
+        // What is wrong with the files themselves is reported when the tables are built.
         engine::Problems reportedWhenBuilding;
         const std::vector<std::string> files = ListSources(source, reportedWhenBuilding);
         for (const ConfigInfo* info : game::AllConfigInfos()) {
@@ -76,8 +78,23 @@ public:
         }
     }
 
+    bool HasRow(const ConfigInfo& table, int id) const override {
+        return Of(table).FindRow(id) != nullptr;
+    }
+
+    const TableSource& Of(const ConfigInfo& table) const { return _tables.at(&table); }
+
+private:
+    std::map<const ConfigInfo*, TableSource> _tables;
+};
+
+class LinkChecker {
+public:
+    LinkChecker(const SourceTables& tables, engine::Problems& problems)
+        : _tables(tables), _problems(problems) {}
+
     void CheckTable(const ConfigInfo& info) {
-        for (const TableSource::Row& row : _tables.at(&info).Rows()) {
+        for (const TableSource::Row& row : _tables.Of(info).Rows()) {
             for (std::size_t i = 0; i < row.values.size(); ++i) {
                 const Cell cell{row, info.Fields()[i]};
                 std::visit([&](const auto& value) { Check(cell, value); }, row.values[i]);
@@ -104,7 +121,7 @@ private:
             return;
         }
         const ConfigInfo& target = cell.field.link.table();
-        const TableSource::Row* row = _tables.at(&target).FindRow(id);
+        const TableSource::Row* row = _tables.Of(target).FindRow(id);
         if (!row) {
             Report(cell, fmt::format("{} has no row {}", target.Name(), id));
             return;
@@ -140,7 +157,7 @@ private:
                       fmt::format("{}: {}", cell.field.name, mistake));
     }
 
-    std::map<const ConfigInfo*, TableSource> _tables;
+    const SourceTables& _tables;
     engine::Problems& _problems;
 };
 
@@ -164,8 +181,11 @@ std::vector<Job> PlanTables(const std::vector<std::string>& files) {
     return jobs;
 }
 
-void CheckTableLinks(const std::filesystem::path& source, engine::Problems& problems) {
-    LinkChecker checker(source, problems);
+void CheckContent(const std::filesystem::path& source, engine::Problems& problems) {
+    const SourceTables& tables =
+        engine::Application::Current().Provide<game::TableRows, SourceTables>(source);
+    CheckStore(problems);
+    LinkChecker checker(tables, problems);
     for (const ConfigInfo* info : game::AllConfigInfos()) {
         checker.CheckTable(*info);
     }

@@ -8,8 +8,10 @@ namespace pack {
 /// without a file is built empty, unless there is no table at all.
 std::vector<Job> PlanTables(const std::vector<std::string>& files);
 
-/// Reports the cells that name a row or a resource that is not there. The running application's
-/// store must be the one built from `source`.
-void CheckTableLinks(const std::filesystem::path& source, engine::Problems& problems);
+/// Checks the running application's store, which must be the one built from `source`: every
+/// resource loads (see `CheckStore`), and every row id in a template and every cell that names a
+/// row or a resource leads to one. The tables' rows are read from their sources, and given to the
+/// templates' ids as the application's `game::TableRows`.
+void CheckContent(const std::filesystem::path& source, engine::Problems& problems);
 
 }  // namespace pack

@@ -1,4 +1,4 @@
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/platform/offline_stores.h"
 #include "playtest/verbs/verbs.h"
 

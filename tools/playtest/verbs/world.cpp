@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
 #include "game/data/records/common_data.h"

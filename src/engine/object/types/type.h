@@ -169,6 +169,16 @@ public:
 
     /// `check` says in a sentence what is wrong with a loaded value, or gives "" if nothing is.
     Type& Check(std::string (T::*check)() const) {
+        _info._checks.push_back([check](const void* self) {
+            std::string mistake = (static_cast<const T*>(self)->*check)();
+            return mistake.empty() ? std::vector<std::string>{}
+                                   : std::vector<std::string>{std::move(mistake)};
+        });
+        return *this;
+    }
+
+    /// Or a sentence for each mistake, each reported on a line of its own; none if all is well.
+    Type& Check(std::vector<std::string> (T::*check)() const) {
         _info._checks.push_back(
             [check](const void* self) { return (static_cast<const T*>(self)->*check)(); });
         return *this;

@@ -102,7 +102,7 @@ void TypeInfo::RunChecks(Reader& reader, int line, void* self) const {
         base.type->RunChecks(reader, line, base.upcast(self));
     }
     for (const auto& check : _checks) {
-        if (const std::string mistake = check(self); !mistake.empty()) {
+        for (const std::string& mistake : check(self)) {
             reader.Report(line, fmt::format("{}: {}", _name, mistake));
         }
     }

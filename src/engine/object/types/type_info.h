@@ -139,7 +139,7 @@ private:
     std::vector<const FieldInfo*> _fields;
     std::vector<const TypedField<std::string>*> _unique;
     std::vector<MethodInfo> _methods;
-    std::vector<std::function<std::string(const void*)>> _checks;
+    std::vector<std::function<std::vector<std::string>(const void*)>> _checks;
     Component* (*_createComponent)() = nullptr;
     std::shared_ptr<void> (*_createShared)() = nullptr;
 };

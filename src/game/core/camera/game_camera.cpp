@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/rigs/camera_brain.h"
 #include "engine/render/rigs/camera_framing.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/main_context.h"
 #include "game/data/configs/config_mgr.h"

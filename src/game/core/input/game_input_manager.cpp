@@ -4,7 +4,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/object/describe.h"
 #include "engine/render/screen.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/log.h"
 

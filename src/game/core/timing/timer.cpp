@@ -1,6 +1,6 @@
 #include "game/core/timing/timer.h"
 
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,6 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/presentation_configs.h"
 #include "game/data/configs/world_configs.h"
-#include "game/entities/entity_component.h"
 
 namespace game {
 namespace {
@@ -60,13 +59,6 @@ std::shared_ptr<const engine::Sprite> GameUtil::GetSprite(std::string_view path)
 
 std::string GameUtil::LocalPath(int textId) {
     return LangMgr::GetValue(textId);
-}
-
-std::shared_ptr<const EntityComponent> GameUtil::LoadEntity(int entityId) {
-    const auto config = ConfigMgr::Instance().GetConfig<EntityConfig>(entityId);
-    const auto prefab = config ? LoadPrefab(config->path) : nullptr;
-    const auto entity = prefab ? prefab->Root().GetComponent<EntityComponent>() : nullptr;
-    return entity ? std::shared_ptr<const EntityComponent>(prefab, entity.Get()) : nullptr;
 }
 
 std::shared_ptr<const engine::Template> GameUtil::LoadEffect(int effectId) {

@@ -5,7 +5,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/application.h"
 #include "engine/object/clock.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 

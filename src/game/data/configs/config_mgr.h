@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/core/singles/single_script.h"
 #include "game/data/configs/config_info.h"
+#include "game/data/single_script.h"
 
 namespace game {
 

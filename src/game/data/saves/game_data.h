@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/core/singles/single_script.h"
 #include "game/data/records/save_hooks.h"
+#include "game/data/single_script.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/auto_layout.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/data/configs/dialogue_configs.h"
 #include "game/dialogue/actors/scene_npc.h"

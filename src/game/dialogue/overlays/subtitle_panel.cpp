@@ -7,7 +7,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/language/lang_mgr.h"

@@ -1,7 +1,7 @@
 #include "game/entities/components/animation_component.h"
 
 #include "engine/animation/animator.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/data/records/common_data.h"
 #include "game/entities/components/model_component.h"
 #include "game/entities/entity_component.h"

@@ -4,7 +4,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/log.h"
 #include "engine/object/random.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
 #include "game/entities/entity_component.h"

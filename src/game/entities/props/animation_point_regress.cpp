@@ -3,7 +3,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/object/scene_object.h"
 #include "game/core/game_util.h"
 #include "game/entities/entity_component.h"
+#include "game/entities/entity_creation.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void EntityProxy::Describe(engine::Type<EntityProxy>& type) {
 }
 
 void EntityProxy::Start() {
-    _entity = GameUtil::CreateEntity(_entityId, GetTransform().Position());
+    _entity = CreateEntity(_entityId, GetTransform().Position());
 }
 
 void EntityProxy::OnDestroy() {

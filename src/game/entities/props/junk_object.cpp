@@ -4,7 +4,7 @@
 #include "engine/object/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/scene/triggers/player_scene_trigger.h"
 

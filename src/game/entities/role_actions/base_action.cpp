@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/role_ids.h"

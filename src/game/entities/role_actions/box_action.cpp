@@ -3,7 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/object/random.h"
 #include "engine/object/scene_object.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/role_ids.h"

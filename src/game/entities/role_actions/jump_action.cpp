@@ -1,7 +1,7 @@
 #include "game/entities/role_actions/jump_action.h"
 
 #include "engine/object/transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/entities/components/property_component.h"
 #include "game/entities/components/role_sound_component.h"
 #include "game/entities/role_actions/action_guards.h"

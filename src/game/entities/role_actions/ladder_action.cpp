@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/object/scene.h"
 #include "engine/object/transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/camera/game_camera.h"
 #include "game/entities/components/animation_component.h"
 #include "game/entities/components/property_component.h"

@@ -2,7 +2,7 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/input/key_event_data.h"
 #include "game/entities/components/animation_component.h"
 #include "game/entities/components/physic_component.h"

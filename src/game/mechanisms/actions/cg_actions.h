@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class SceneObject;
 }
 
 namespace game {
+
+struct CGSceneConfig;
 
 class CGEvent;
 
@@ -47,7 +50,7 @@ private:
     void TeleportAway(const CGEvent& scene);
     void BackToLevel();
 
-    int _cgSceneId = 0;  ///< A row of `CGSceneConfig`.
+    RowId<CGSceneConfig> _cgSceneId;
     bool _disableBlackIn = false;
     bool _disableBlackOut = false;
     bool slowlyBlackInOut = false;  ///< Every teleport's fade is slow anyway.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class CameraRig;
 }  // namespace engine
 
 namespace game {
+
+struct DialogueConfig;
+struct LanguageConfig;
 
 class DiaScene;
 
@@ -37,7 +41,7 @@ private:
     void LookAtTheTalk();
     float BlendSeconds() const;
 
-    int _dialogId = 0;
+    RowId<DialogueConfig> _dialogId;
     bool DelayBack = false;  ///< Keeps the dialogue's camera at the end.
     Completion _isFinish;
     engine::Ref<engine::CameraRig> _temVir;
@@ -67,7 +71,7 @@ public:
     State OnUpdate() override;
 
 private:
-    int _dialog = 0;  ///< A text.
+    RowId<LanguageConfig> _dialog;
     engine::Ref<DiaScene> _target;
     bool _Autoduration = true;
     float _duration = 1.0f;
@@ -106,7 +110,7 @@ public:
     State OnUpdate() override { return RunningWhile(!_isFinish.IsDone()); }
 
 private:
-    int _language = 0;             ///< A text.
+    RowId<LanguageConfig> _language;
     float _showTotalTime = -1.0f;  ///< Of the typing; 10 s unless above 0.
     Completion _isFinish;
 };

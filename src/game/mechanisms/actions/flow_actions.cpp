@@ -2,7 +2,7 @@
 
 #include "engine/behaviour/state_machine.h"
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
@@ -80,7 +80,7 @@ std::string TriggerSceneAction::ToString() const {
 
 BaseAction::State TriggerSceneAction::DoAction() {
     if (!_directTrigger) {
-        EventMgr::Send(EventList::TriggerSceneEvent, _eventId);
+        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_eventId));
     } else if (_sceneEvent) {
         _sceneEvent->Trigger();
     }

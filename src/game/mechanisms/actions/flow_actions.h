@@ -3,6 +3,7 @@
 // Actions that wait, and that set off other lists, timers, events and state machines.
 
 #include "engine/object/call_list.h"
+#include "game/data/configs/row_id.h"
 #include "game/scene/actions/base_action.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ class StateMachine;
 }
 
 namespace game {
+
+struct SceneEventDefineConfig;
 
 class ActionListMono;
 class SceneEventDefineComponent;
@@ -81,7 +84,7 @@ public:
 
 private:
     bool _directTrigger = false;
-    int _eventId = 0;
+    RowId<SceneEventDefineConfig> _eventId;
     engine::Ref<SceneEventDefineComponent> _sceneEvent;
 };
 

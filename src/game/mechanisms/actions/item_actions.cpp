@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
+#include "game/data/configs/world_configs.h"
 #include "game/mechanisms/actions/flow_actions.h"
 #include "game/mechanisms/actions/object_actions.h"
 #include "game/mechanisms/actions/progress_actions.h"

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
 namespace game {
+
+struct ItemConfig;
 
 class ItemProxy;
 
@@ -23,7 +26,7 @@ public:
 private:
     void OnAnswer(bool used);
 
-    int _item = 0;
+    RowId<ItemConfig> _item;
     bool _notConsume = false;
     ActionList _FailList;
     State _resultState = State::Success;
@@ -35,7 +38,7 @@ public:
     struct ItemData {
         static void Describe(engine::Type<ItemData>& type);
 
-        int _itemId = 0;
+        RowId<ItemConfig> _itemId;
         int _count = 1;
     };
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/math/color.h"
+#include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Template;
 }
 
 namespace game {
+
+struct RoleTipsConfig;
 
 class NavigationButton;
 class TransitionPanel;
@@ -137,7 +140,7 @@ public:
 
 private:
     int _entity = 0;
-    int _tipsId = 0;  ///< Of `RoleTipsConfig`.
+    RowId<RoleTipsConfig> _tipsId;
     bool _isFollow = false;
     engine::Ref<engine::SceneObject> _tips;
 };

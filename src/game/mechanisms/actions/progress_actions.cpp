@@ -5,6 +5,7 @@
 #include "game/core/log.h"
 #include "game/core/util/odin_util.h"
 #include "game/data/configs/config_mgr.h"
+#include "game/data/configs/dialogue_configs.h"
 #include "game/data/configs/world_configs.h"
 #include "game/scene/scene_state.h"
 #include "game/ui/items/item_tips_panel.h"

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "game/data/configs/row_id.h"
 #include "game/scene/actions/state_condition.h"
 
 namespace game {
+
+struct DialogLockConfig;
+struct ItemConfig;
 
 /// Changes a state of the level or of the world.
 class SetStateAction final : public BaseAction {
@@ -60,7 +64,7 @@ public:
     State OnUpdate() override { return RunningWhile(Wait() && !_isFinish); }
 
 private:
-    int _item = 0;
+    RowId<ItemConfig> _item;
     int _count = 1;
     bool _showTips = true;
     bool _isFinish = false;
@@ -76,8 +80,8 @@ public:
 
 private:
     bool _multi = false;
-    std::vector<int> _items;
-    int _item = 0;
+    std::vector<RowId<ItemConfig>> _items;
+    RowId<ItemConfig> _item;
     int _count = 1;
 };
 
@@ -115,7 +119,7 @@ public:
     State DoAction() override;
 
 private:
-    int _lockId = 0;  ///< Of `DialogLockConfig`.
+    RowId<DialogLockConfig> _lockId;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void OpenLittleGame::Describe(engine::Type<OpenLittleGame>& type) {
 
 BaseAction::State OpenLittleGame::DoAction() {
     auto finish = _isFinish.Begin();
-    if (!GameUtil::OpenLittleGame(_littleGame, std::move(finish), GameUtil::kLittleGameLayer)) {
+    if (!LittleGamePanel::Open(_littleGame, std::move(finish), LittleGamePanel::kLayer)) {
         _isFinish.End();
         return State::Fail;
     }
@@ -30,8 +30,8 @@ void OpenSnookerGame::Describe(engine::Type<OpenSnookerGame>& type) {
 
 BaseAction::State OpenSnookerGame::DoAction() {
     auto finish = _isFinish.Begin();
-    const auto panel = GameUtil::OpenLittleGame(GameUtil::kSnookerLittleGame, std::move(finish),
-                                                GameUtil::kLittleGameLayer);
+    const auto panel = LittleGamePanel::Open(LittleGamePanel::kSnookerLittleGame, std::move(finish),
+                                             LittleGamePanel::kLayer);
     if (!panel) {
         _isFinish.End();
         return State::Fail;

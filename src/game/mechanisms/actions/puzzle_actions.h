@@ -2,11 +2,15 @@
 
 // Actions that open, close and complete puzzle panels.
 
+#include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
 namespace game {
 
 class LittleGamePanel;
+struct LittleGameCheckConfig;
+struct LittleGameConfig;
+struct SnookerGameCnfig;
 
 /// Opens a puzzle and waits, whatever `_wait` says, until it has closed. It fails if the puzzle
 /// cannot be opened.
@@ -21,7 +25,7 @@ public:
     State OnUpdate() override { return RunningWhile(!_isFinish.IsDone()); }
 
 private:
-    int _littleGame = 0;  ///< A row of `LittleGameConfig`.
+    RowId<LittleGameConfig> _littleGame;
     Completion _isFinish;
 };
 
@@ -37,7 +41,7 @@ public:
     State OnUpdate() override { return RunningWhile(!_isFinish.IsDone()); }
 
 private:
-    int _configId = 0;  ///< A row of `SnookerGameCnfig`.
+    RowId<SnookerGameCnfig> _configId;
     Completion _isFinish;
 };
 
@@ -54,7 +58,7 @@ public:
     static engine::Ref<LittleGamePanel> FindShown(int littleGame);
 
 private:
-    int _littleGame = 0;
+    RowId<LittleGameConfig> _littleGame;
 };
 
 /// Solves the shown puzzle of that row, as if the player had.
@@ -66,7 +70,7 @@ public:
     State DoAction() override;
 
 private:
-    int _littleGame = 0;
+    RowId<LittleGameConfig> _littleGame;
 };
 
 /// Changes the page that a puzzle's reading key opens.
@@ -83,7 +87,7 @@ public:
 
 private:
     engine::Ref<LittleGamePanel> _littleGame;
-    int _newCheckId = 0;  ///< A row of `LittleGameCheckConfig`.
+    RowId<LittleGameCheckConfig> _newCheckId;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/mechanisms/actions/quest_actions.h"
 
 #include "engine/object/describe.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"

@@ -2,10 +2,13 @@
 
 // Actions that give quests, finish them, move their progress, and permit leaving with a save.
 
+#include "game/data/configs/row_id.h"
 #include "game/scene/actions/base_action.h"
 #include "game/world/quest_mgr.h"
 
 namespace game {
+
+struct QuestConfig;
 
 /// Permits leaving with a save, or forbids it.
 class ControlSaveExitState final : public BaseAction {
@@ -29,7 +32,7 @@ public:
     State DoAction() override;
 
 private:
-    int _questId = 0;
+    RowId<QuestConfig> _questId;
     bool _hideUI = false;  ///< No toast.
     QuestData::questState _state = QuestData::questState::Main;
     bool _progressBar = false;
@@ -49,7 +52,7 @@ public:
     State OnUpdate() override;
 
 private:
-    int _questId = 0;
+    RowId<QuestConfig> _questId;
     bool IsSubQuest = false;
     bool _hideUI = false;
     float _curTime = 0.0f;
@@ -68,7 +71,7 @@ public:
 
 private:
     QuestType type = QuestType::True;  ///< `False` is the puzzle's.
-    int _questId = 0;
+    RowId<QuestConfig> _questId;
     float _add = 0.0f;  ///< 1 is the whole bar.
     bool _hideUI = false;
 };

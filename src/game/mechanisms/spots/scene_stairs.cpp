@@ -3,7 +3,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/transform.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/entities/role_controller.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/data/saves/game_data_manager.h"
 #include "game/data/saves/setting_data.h"

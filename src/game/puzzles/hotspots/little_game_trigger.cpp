@@ -8,11 +8,12 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
+#include "game/data/configs/presentation_configs.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
@@ -69,10 +70,6 @@ void LittleGameTrigger::Describe(engine::Type<LittleGameTrigger>& type) {
         .Field("_targetUINav", &LittleGameTrigger::_targetUINav)
         .Method("SetEnable", &LittleGameTrigger::SetEnable)
         .Method("CloseAddLight", &LittleGameTrigger::CloseAddLight);
-}
-
-void TextureErasure::Describe(engine::Type<TextureErasure>& type) {
-    type.Base<LittleGameTrigger>();
 }
 
 void LittleGameTrigger::Awake() {

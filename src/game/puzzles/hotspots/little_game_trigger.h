@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/data/records/save_hooks.h"
+#include "game/data/configs/row_id.h"
 #include "game/scene/events/base_event_data_component.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ namespace game {
 
 class LittleGamePanel;
 class UINavigation;
+struct CursorSkinConfig;
 class UINavigationItem;
 
 enum class LittleGameTriggerEventType { OnClick, OnEnter, OnExit };
@@ -37,7 +38,7 @@ public:
 
 private:
     LittleGameTriggerEventType _eventType = LittleGameTriggerEventType::OnClick;
-    int _cursor = 0;
+    RowId<CursorSkinConfig> _cursor;
 };
 
 /// A place inside a puzzle panel that the pointer lights up and a click works: it runs the first
@@ -113,15 +114,6 @@ private:
     bool _isSetCursor = false;
     bool _isEnter = false;
     bool _initIn = false;
-};
-
-/// A hotspot that is rubbed away. It keeps an empty record of its own in the puzzle's.
-class TextureErasure final : public LittleGameTrigger, public ICustomSave {
-public:
-    static void Describe(engine::Type<TextureErasure>& type);
-
-    void Save(CommonData& /*data*/) override {}
-    void Load(const CommonData& /*data*/) override {}
 };
 
 }  // namespace game

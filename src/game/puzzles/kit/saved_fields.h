@@ -26,29 +26,13 @@ struct SavedField {
     /// A field kept as it is: a bool, a number, a text, an enumeration, or a list or map of them.
     template <auto Member>
     static constexpr SavedField Of(std::string_view key) {
-        using Access = MemberOf<decltype(Member)>;
-        return {key,
-                [](const LittleGamePanel& panel, std::string_view name, CommonData& data) {
-                    data.SetValue(name, Access::Get(panel, Member));
-                },
-                [](LittleGamePanel& panel, std::string_view name, const CommonData& data) {
-                    auto& field = Access::Get(panel, Member);
-                    field = data.GetValue(name, field);
-                }};
+        return Make<Member, /*asArray=*/false>(key);
     }
 
     /// A list kept as an array: its "Length", then an entry under each index.
     template <auto Member>
     static constexpr SavedField Array(std::string_view key) {
-        using Access = MemberOf<decltype(Member)>;
-        return {key,
-                [](const LittleGamePanel& panel, std::string_view name, CommonData& data) {
-                    data.SetArray(name, Access::Get(panel, Member));
-                },
-                [](LittleGamePanel& panel, std::string_view name, const CommonData& data) {
-                    auto& field = Access::Get(panel, Member);
-                    field = data.GetArray(name, field);
-                }};
+        return Make<Member, /*asArray=*/true>(key);
     }
 
     std::string_view key;
@@ -56,6 +40,27 @@ struct SavedField {
     LoadFn load;
 
 private:
+    template <auto Member, bool asArray>
+    static constexpr SavedField Make(std::string_view key) {
+        using Access = MemberOf<decltype(Member)>;
+        return {key,
+                [](const LittleGamePanel& panel, std::string_view name, CommonData& data) {
+                    if constexpr (asArray) {
+                        data.SetArray(name, Access::Get(panel, Member));
+                    } else {
+                        data.SetValue(name, Access::Get(panel, Member));
+                    }
+                },
+                [](LittleGamePanel& panel, std::string_view name, const CommonData& data) {
+                    auto& field = Access::Get(panel, Member);
+                    if constexpr (asArray) {
+                        field = data.GetArray(name, field);
+                    } else {
+                        field = data.GetValue(name, field);
+                    }
+                }};
+    }
+
     template <class>
     struct MemberOf;
     template <class Panel, class Value>

@@ -117,7 +117,50 @@ void S05_LionSafe::Describe(engine::Type<S05_LionSafe>& type) {
         .Field("_lines", &S05_LionSafe::_lines)
         .Field("_buttons", &S05_LionSafe::_buttons)
         .Field("_success", &S05_LionSafe::_success)
-        .Field("_UInav", &S05_LionSafe::_UInav);
+        .Field("_UInav", &S05_LionSafe::_UInav)
+        .Check(&S05_LionSafe::FindMistakes);
+}
+
+std::vector<std::string> S05_LionSafe::FindMistakes() const {
+    std::vector<std::string> mistakes;
+    if (_lines.size() != kLines) {
+        mistakes.push_back(
+            fmt::format("it has {} _lines, but the safe has {}", _lines.size(), kLines));
+    }
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        if (!_lines[i]) {
+            mistakes.push_back(fmt::format("line {} of _lines names no animator", i + 1));
+        }
+    }
+    if (_buttons.empty()) {
+        mistakes.emplace_back("it has no _buttons, so it can never open");
+    }
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        if (!_buttons[i]) {
+            mistakes.push_back(
+                fmt::format("button {} of _buttons names no S05_LionSafeButton", i + 1));
+        }
+    }
+    if (!_buttons.empty() && !CanOpen()) {
+        mistakes.emplace_back(
+            "no set of its buttons lights every line once and none twice, so it can never open");
+    }
+    return mistakes;
+}
+
+bool S05_LionSafe::CanOpen() const {
+    // The sets of lines that buttons without a clash can light together, as bits.
+    std::vector<bool> reachable(kAllLines + 1, false);
+    reachable[0] = true;
+    for (const engine::Ref<S05_LionSafeButton>& button : _buttons) {
+        const int bits = button ? static_cast<int>(button->Number()) & kAllLines : 0;
+        for (int lit = kAllLines; lit >= 0; --lit) {
+            if (reachable[lit] && (lit & bits) == 0) {
+                reachable[lit | bits] = true;
+            }
+        }
+    }
+    return reachable[kAllLines];
 }
 
 void S05_LionSafe::OnCreate() {

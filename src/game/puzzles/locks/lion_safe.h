@@ -93,6 +93,9 @@ private:
     void ResetBoard();
     engine::Routine SuccessRoutine();
     void PlayLine(int line, const std::string& state) const;
+    /// A line or a button that is not there, or buttons that can never light every line once.
+    std::vector<std::string> FindMistakes() const;
+    bool CanOpen() const;
 
     std::vector<engine::Ref<engine::Animator>> _lines;
     std::vector<engine::Ref<S05_LionSafeButton>> _buttons;

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
+#include "game/data/configs/world_configs.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/navigation_keys.h"
 #include "game/puzzles/kit/saved_fields.h"
@@ -104,7 +105,29 @@ void ToolsBox::Describe(engine::Type<ToolsBox>& type) {
         .Field("_successAnimation", &ToolsBox::_successAnimation)
         .Field("_itemUp", &ToolsBox::_itemUp)
         .Field("_itemLeft", &ToolsBox::_itemLeft)
-        .Field("_itemRight", &ToolsBox::_itemRight);
+        .Field("_itemRight", &ToolsBox::_itemRight)
+        .Check(&ToolsBox::FindMistakes);
+}
+
+std::vector<std::string> ToolsBox::FindMistakes() const {
+    std::vector<std::string> mistakes;
+    const std::pair<const char*, const engine::Ref<ToolsBoxCoin>*> wheels[] = {
+        {"_up", &_up}, {"_left", &_left}, {"_right", &_right}};
+    for (const auto& [name, coin] : wheels) {
+        if (!*coin) {
+            mistakes.push_back(fmt::format("{} names no wheel, so the box can never open", name));
+        }
+    }
+    const std::pair<const char*, int> answers[] = {
+        {"_password1", _password1}, {"_password2", _password2}, {"_password3", _password3}};
+    for (const auto& [name, answer] : answers) {
+        if (answer < 1 || answer > ToolsBoxCoin::kSymbols) {
+            mistakes.push_back(fmt::format(
+                "{} is {}, but a wheel shows only the symbols 1 to {}, so the box can never open",
+                name, answer, ToolsBoxCoin::kSymbols));
+        }
+    }
+    return mistakes;
 }
 
 std::array<ToolsBox::Wheel, 3> ToolsBox::Wheels() {

@@ -5,6 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/object/signal.h"
 #include "game/core/base_mono.h"
+#include "game/data/configs/row_id.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
@@ -20,6 +21,7 @@ namespace game {
 class KeyButton;
 class NavigationButton;
 class UINavigation;
+struct ItemConfig;
 
 /// One coin wheel of the tools box. It turns only once its coin is in; a click rolls it to the
 /// next of six symbols.
@@ -88,6 +90,8 @@ private:
     };
 
     std::array<Wheel, 3> Wheels();
+    /// A wheel that is not there, or an answer that no wheel can show.
+    std::vector<std::string> FindMistakes() const;
 
     engine::Ref<UINavigation> _navigation;
     int _password1 = 0;
@@ -101,9 +105,9 @@ private:
     bool _insertCoinUp = false;
     bool _insertCoinLeft = false;
     bool _insertCoinRight = false;
-    int _itemUp = 90009;
-    int _itemLeft = 90010;
-    int _itemRight = 90011;
+    RowId<ItemConfig> _itemUp = 90009;
+    RowId<ItemConfig> _itemLeft = 90010;
+    RowId<ItemConfig> _itemRight = 90011;
     bool _subscribed = false;  ///< To the wheels and the button, once for the instance.
 };
 

@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_util.h"
+#include "game/data/configs/puzzle_configs.h"
 #include "game/data/records/common_data.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "game/data/configs/row_id.h"
 #include "game/data/records/save_hooks.h"
 #include "game/scene/actions/action_list.h"
 #include "game/scene/base_scene_component.h"
@@ -15,6 +16,7 @@ class Template;
 namespace game {
 
 class BasePageController;
+struct LittleGameCheckConfig;
 
 /// One page of a paged puzzle or document. Its controller shows and hides it by moving it in and
 /// out of view; it says what the panel's read button opens while it is current, and runs its show
@@ -58,7 +60,7 @@ protected:
 private:
     void MoveTo(float x);
 
-    int _checkId = 0;
+    RowId<LittleGameCheckConfig> _checkId;
     engine::Asset<engine::Template> _checkInfo;
     bool _repeat = false;
     ActionList _actionList;

@@ -1,6 +1,6 @@
 #include "game/scene/events/scene_timer_component.h"
 
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/data/records/common_data.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/scene/triggers/prompt.h"
 
 #include "engine/object/transform.h"
-#include "game/core/game_util.h"
+#include "game/entities/role_controller.h"
 #include "game/scene/props/tips_obj.h"
 
 namespace game {
@@ -60,7 +60,7 @@ void Prompt::Hide(engine::Ref<SceneItem> item) {
 SceneItem::TapAction Prompt::OperateOnTap(engine::Ref<IPlayerSceneTrigger> trigger) {
     return [trigger] {
         if (trigger) {
-            GameUtil::FocusPlayerDoTrigger(trigger);
+            RoleController::FocusPlayerDoTrigger(trigger);
         }
     };
 }

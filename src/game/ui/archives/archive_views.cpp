@@ -16,6 +16,7 @@
 #include "game/core/log.h"
 #include "game/data/configs/archive_configs.h"
 #include "game/data/configs/config_mgr.h"
+#include "game/puzzles/little_game_panel.h"
 #include "game/ui/keys/key_button.h"
 #include "game/world/archives_data.h"
 #include "game/world/game_manager.h"
@@ -360,7 +361,7 @@ void ArchivesGamePanel::Scroll(float dir) {
 }
 
 void OpenEntryGame(int gameId) {
-    GameUtil::OpenLittleGame(gameId, {}, GameUtil::kLittleGameLayer);
+    LittleGamePanel::Open(gameId, {}, LittleGamePanel::kLayer);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/host/preferences.h"
 #include "engine/object/describe.h"
 #include "engine/ui/controls/button.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"

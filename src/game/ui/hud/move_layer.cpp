@@ -7,7 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/game_input_manager.h"

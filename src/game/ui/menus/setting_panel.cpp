@@ -7,7 +7,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/data/saves/game_data_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/auto_layout.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"

@@ -4,7 +4,7 @@
 #include "engine/object/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/input/game_input_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/object/routine.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
 #include "game/data/configs/archive_configs.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 #include "game/core/camera/camera_bound.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/game_util.h"

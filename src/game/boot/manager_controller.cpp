@@ -1,6 +1,6 @@
-#include "game/core/boot/manager_controller.h"
+#include "game/boot/manager_controller.h"
 
-#include "game/core/boot/dynamic_script_mgr.h"
+#include "game/boot/dynamic_script_mgr.h"
 #include "game/core/log.h"
 
 namespace game {

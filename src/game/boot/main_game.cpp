@@ -1,4 +1,4 @@
-#include "game/core/boot/main_game.h"
+#include "game/boot/main_game.h"
 
 #include <ctime>
 
@@ -10,7 +10,7 @@
 #include "engine/object/scene.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
-#include "game/core/boot/manager_controller.h"
+#include "game/boot/manager_controller.h"
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"

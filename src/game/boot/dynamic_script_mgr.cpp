@@ -1,4 +1,4 @@
-#include "game/core/boot/dynamic_script_mgr.h"
+#include "game/boot/dynamic_script_mgr.h"
 
 #include "game/core/cursor/cursor_manager.h"
 #include "game/core/sound/sound_mgr.h"

@@ -1,7 +1,6 @@
 #include <chrono>
 
 #include "game/core/events/event_mgr.h"
-#include "game/core/game_util.h"
 #include "game/core/log.h"
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/puzzle_configs.h"
@@ -10,8 +9,8 @@
 
 namespace game {
 
-engine::Ref<LittleGamePanel> GameUtil::OpenLittleGame(int id, std::function<void()> finish,
-                                                      int layer) {
+engine::Ref<LittleGamePanel> LittleGamePanel::Open(int id, std::function<void()> finish,
+                                                   int layer) {
     const auto started = std::chrono::steady_clock::now();
     const auto config = ConfigMgr::Instance().GetConfig<LittleGameConfig>(id);
     if (!config) {

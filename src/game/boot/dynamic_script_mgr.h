@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/singles/single_script.h"
+#include "game/data/single_script.h"
 
 namespace game {
 

@@ -1,3 +1,6 @@
+#include "game/entities/entity_creation.h"
+
+#include "engine/assets/template.h"
 #include "engine/object/scene.h"
 #include "game/core/game_util.h"
 #include "game/core/log.h"
@@ -6,7 +9,6 @@
 #include "game/data/records/common_data.h"
 #include "game/data/saves/profile_data.h"
 #include "game/entities/entity_component.h"
-#include "game/entities/role_controller.h"
 
 namespace game {
 
@@ -40,7 +42,14 @@ void BringToLife(EntityComponent& entity) {
 
 }  // namespace
 
-CommonDataPtr GameUtil::CreateEntityData(int entityId, engine::Vec3 bornPosition) {
+std::shared_ptr<const EntityComponent> LoadEntity(int entityId) {
+    const auto config = ConfigMgr::Instance().GetConfig<EntityConfig>(entityId);
+    const auto prefab = config ? GameUtil::LoadPrefab(config->path) : nullptr;
+    const auto entity = prefab ? prefab->Root().GetComponent<EntityComponent>() : nullptr;
+    return entity ? std::shared_ptr<const EntityComponent>(prefab, entity.Get()) : nullptr;
+}
+
+CommonDataPtr CreateEntityData(int entityId, engine::Vec3 bornPosition) {
     const CommonDataPtr data = CommonData::Create();
     data->SetValue(EntityComponent::kBornPositionKey, bornPosition);
     data->SetValue(EntityComponent::kInstanceIdKey, NextInstanceId());
@@ -50,19 +59,19 @@ CommonDataPtr GameUtil::CreateEntityData(int entityId, engine::Vec3 bornPosition
     return data;
 }
 
-engine::Ref<EntityComponent> GameUtil::CreateEntity(int entityId, engine::Vec3 position) {
+engine::Ref<EntityComponent> CreateEntity(int entityId, engine::Vec3 position) {
     return CreateEntityFromData(CreateEntityData(entityId, position));
 }
 
-engine::Ref<EntityComponent> GameUtil::CreateEntityFromData(CommonDataPtr data) {
+engine::Ref<EntityComponent> CreateEntityFromData(CommonDataPtr data) {
     const int id = data ? data->GetInt(EntityComponent::kEntityIdKey) : 0;
     const auto config = ConfigMgr::Instance().GetConfig<EntityConfig>(id);
     if (!data || !config || config->path.empty()) {
         Log::Waring(fmt::format("无法创建实体:{}", id));
         return nullptr;
     }
-    const ObjectRef root =
-        CreatePrefab(config->path, data->GetVector3(EntityComponent::kPositionKey));
+    const GameUtil::ObjectRef root =
+        GameUtil::CreatePrefab(config->path, data->GetVector3(EntityComponent::kPositionKey));
     const auto entity = root ? root->GetComponent<EntityComponent>() : nullptr;
     if (!entity) {
         engine::Destroy(root);
@@ -72,12 +81,6 @@ engine::Ref<EntityComponent> GameUtil::CreateEntityFromData(CommonDataPtr data) 
     entity->EntityId = id;
     BringToLife(*entity);
     return entity;
-}
-
-void GameUtil::FocusPlayerDoTrigger(engine::Ref<IPlayerSceneTrigger> trigger) {
-    if (const auto role = RoleController::Instance()) {
-        role->DoTrigger(trigger);
-    }
 }
 
 }  // namespace game
