@@ -1,41 +1,20 @@
 -- The menders' wing of the lock hall, by the mouse: the repairman's box, whose card hangs beside
--- it, and the lion's crutch, whose third gem lies beyond the first grille. Each is opened from
--- the level, failed, left half done, closed by its button and reopened as it was left, carried
--- through a restart and solved, and each lifts the grille beyond it.
+-- it; the lion's crutch, whose third gem lies beyond the first grille; and the animal screwdriver,
+-- whose cat and hare lie beyond the second. Each is opened from the level, failed, left half done,
+-- closed by its button and reopened as it was left, carried through a restart and solved, and
+-- each lifts the grille beyond it.
 local locks = require("lib.locks")
+local menders = require("lib.menders")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
-local WING = 1038
-local BOX, CRUTCH = "RepairmanBox", "LionCrutch"
-local BOX_OPEN, CRUTCH_OPEN, GEMS = 1073401, 1073402, 50003
-local GEM = 1073601
+local WING, BOX, CRUTCH, DRIVER = menders.WING, menders.BOX, menders.CRUTCH, menders.DRIVER
+local BOX_OPEN, CRUTCH_OPEN, DRIVER_OPEN = menders.BOX_OPEN, menders.CRUTCH_OPEN, menders.DRIVER_OPEN
+local GEMS, GEM, CAT, HARE = menders.GEMS, menders.GEM, menders.CAT, menders.HARE
+local close_by_button, gear, pull, swap = menders.close_by_button, menders.gear, menders.pull,
+    menders.swap
+local trade, shelf, pick_up = menders.trade, menders.shelf, menders.pick_up
 local ready = locks.ready
-
-local function close_by_button(panel)
-    click(panel .. "/CloseButton(Clone)")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
-
-local function gear(n)
-    return animation(BOX .. "/Box/Gears/G" .. n)
-end
-
-local function pull(lever, times)
-    for _ = 1, times or 1 do
-        click(BOX .. "/Box/Gears/" .. lever)
-        seconds(0.8)
-    end
-end
-
---- Lifts one gem and drops it on another: the two change places.
-local function swap(a, b)
-    click(CRUTCH .. "/Crutch/Row/G" .. a)
-    seconds(0.6)
-    click(CRUTCH .. "/Crutch/Row/G" .. b)
-    seconds(1.8)
-end
 
 system_language("English")
 locks.to_the_hall()
@@ -114,13 +93,7 @@ assert(state(GEMS) == 14253)
 close_by_button(CRUTCH)
 
 -- The gem on the bench; through a restart it goes in, and the gems stand as they were left.
-story.operate("Gem")
-wait_for(function() return shown("ItemTipsPanel") end, 10)
-seconds(0.5)
-key("E")
-wait_for(function() return not shown("ItemTipsPanel") end, 5)
-assert(items(GEM) == 1)
-story.settle()
+pick_up("Gem", GEM)
 locks.save_and_continue("English", WING)
 story.operate("Crutch")
 ready(CRUTCH)
@@ -139,3 +112,57 @@ assert(story.caption("CrutchSolved"):find("second grille", 1, true))
 assert(state(CRUTCH_OPEN) == 1)
 story.settle()
 screenshot("second_grille_up")
+
+-- The animal screwdriver: the cat first. The frieze shows the parade that the handle wants.
+pick_up("CatFigure", CAT)
+story.operate("Frieze")
+assert(story.caption("FriezeRead"):find("gull, owl, fish, cat and hare", 1, true))
+screenshot("frieze")
+seconds(3.5)
+assert(shelf() == "Fish Gull Owl", "the shelf before any try: " .. shelf())
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(items(CAT) == 0 and active(DRIVER .. "/Case/Row/Cat"), "the cat goes in")
+assert(not active(DRIVER .. "/Case/Row/Hare"))
+screenshot("screwdriver")
+trade("Fish", "Gull")
+trade("Fish", "Owl")
+screenshot("screwdriver_half")
+assert(shelf() == "Gull Owl Cat Fish", "the shelf copies the handle: " .. shelf())
+-- Picked again, a lifted figure goes back down; closed, the panel sets a lifted one down first.
+click(DRIVER .. "/Case/Row/Cat")
+seconds(0.6)
+click(DRIVER .. "/CloseButton(Clone)")
+seconds(0.8)
+assert(shown(DRIVER), "a close with a figure lifted only sets it down")
+close_by_button(DRIVER)
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(screen_position(DRIVER .. "/Case/Row/Owl") < screen_position(DRIVER .. "/Case/Row/Cat"),
+    "reopened as it was left")
+close_by_button(DRIVER)
+
+-- The hare, behind the crate; through a restart the cat is still in, and the hare goes in too.
+pick_up("HareFigure", HARE)
+locks.save_and_continue("English", WING)
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(active(DRIVER .. "/Case/Row/Cat"), "the cat comes back with the record")
+assert(active(DRIVER .. "/Case/Row/Hare") and items(HARE) == 0, "the hare goes in")
+assert(items(CAT) == 0)
+-- A new screwdriver: its figures stand 1 to 5 again. Gull, owl, fish, cat, hare.
+trade("Fish", "Gull")
+trade("Fish", "Owl")
+trade("Cat", "Fish")
+screenshot("screwdriver_almost")
+trade("Hare", "Cat")
+screenshot("screwdriver_open")
+assert(active(DRIVER .. "/Case/Front/Sweeps/Right"), "the parade read from its head")
+wait_for(function() return not shown(DRIVER) end, 10)
+assert(story.caption("ScrewdriverSolved"):find("third grille", 1, true))
+assert(state(DRIVER_OPEN) == 1)
+assert(shelf() == "Gull Owl Fish Cat Hare", shelf())
+story.settle()
+screenshot("third_grille_up")
+story.go_through("WayOut", locks.HALL)
+assert(story.near(story.x(), story.x("MendersDoor"), 0.5), "back in the hall by the wing's door")

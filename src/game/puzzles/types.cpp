@@ -5,6 +5,7 @@
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/hotspots/texture_erasure.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/locks/animal_screwdriver.h"
 #include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"
 #include "game/puzzles/locks/repairman_box.h"
@@ -27,6 +28,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
     types.Add<S05_LionCrutch>();
+    types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
+              Screwdriver_S>();
     types.Add<RepairmanBoxPanel, RepairmanBoxGear, RepairmanBoxGearController>();
     types.Add<GameBagPanel>();
 }

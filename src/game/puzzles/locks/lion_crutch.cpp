@@ -14,6 +14,8 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/log.h"
+#include "game/data/configs/dialogue_configs.h"
+#include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/puzzles/kit/animator_play.h"
 #include "game/puzzles/kit/navigation_keys.h"
@@ -88,30 +90,37 @@ void S05_LionCrutch::Describe(engine::Type<S05_LionCrutch>& type) {
         .Field("_Operation", &S05_LionCrutch::_Operation)
         .Field("Operation_01", &S05_LionCrutch::Operation_01)
         .Field("Operation_02", &S05_LionCrutch::Operation_02)
-        .Check(&S05_LionCrutch::FindMistake);
+        .Check(&S05_LionCrutch::FindMistakes);
 }
 
-std::string S05_LionCrutch::FindMistake() const {
+std::vector<std::string> S05_LionCrutch::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (_btn.size() != kGems) {
-        return fmt::format("needs {} gem buttons in _btn, has {}", kGems, _btn.size());
+        mistakes.push_back(fmt::format("it has {} _btn, but the crutch has {} gems", _btn.size(),
+                                       kGems));
     }
     if (_gem.size() != kGems) {
-        return fmt::format("needs {} gems in _gem, has {}", kGems, _gem.size());
+        mistakes.push_back(fmt::format("it has {} _gem, but the crutch has {} gems", _gem.size(),
+                                       kGems));
+    }
+    if (std::ranges::find(_btn, nullptr) != _btn.end() ||
+        std::ranges::find(_gem, nullptr) != _gem.end()) {
+        mistakes.push_back("a gem or its button names nothing");
     }
     if (!_navigation) {
-        return "_navigation is not set";
-    }
-    if (_navigation->NavigationItems().size() != kPlaces.size()) {
-        return fmt::format("_navigation needs {} items, the check button and the five gems, has {}",
-                           kPlaces.size(), _navigation->NavigationItems().size());
+        mistakes.push_back("_navigation is not set");
+    } else if (_navigation->NavigationItems().size() != kPlaces.size()) {
+        mistakes.push_back(fmt::format(
+            "_navigation has {} items, but needs {}: the check button, then the five gems",
+            _navigation->NavigationItems().size(), kPlaces.size()));
     }
     if (!_rightBtn) {
-        return "_rightBtn (the check button) is not set";
+        mistakes.push_back("_rightBtn, the check button, is not set");
     }
     if (_Gemid == 0) {
-        return "_Gemid (the item of the missing gem) is not set";
+        mistakes.push_back("_Gemid, the item of the missing gem, is not set");
     }
-    return "";
+    return mistakes;
 }
 
 void S05_LionCrutch::OnCreate() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
+#include "game/data/configs/row_id.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
@@ -15,6 +16,8 @@ class UiImage;
 
 namespace game {
 
+struct DialogueConfig;
+struct ItemConfig;
 class NavAniButton;
 class NavigationButton;
 class UINavigation;
@@ -65,7 +68,7 @@ protected:
     void Update() override;
 
 private:
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
 
     void Init();
     void InitGemArray();
@@ -89,15 +92,15 @@ private:
     engine::Ref<NavAniButton> _rightBtn;
     engine::Ref<UINavigation> _navigation;
     engine::Ref<engine::Animator> _mainAnim;
-    int _Gemid = 0;
+    RowId<ItemConfig> _Gemid;
     float _upTime = 1.0f;
     float _exchangeTime = 1.0f;
     engine::Ease UpDownEase = engine::Ease::OutQuad;
     ActionList _SuccessAction1;
     ActionList _SuccessAction2;
     std::vector<engine::Ref<engine::UiImage>> NotGemCloseImage;
-    int _NoGemDialog = 0;
-    int _HaveGemDialog = 0;
+    RowId<DialogueConfig> _NoGemDialog;
+    RowId<DialogueConfig> _HaveGemDialog;
     float _firstHigh = 160.0f;
     float _lastHigh = 240.0f;
     std::vector<engine::Ref<engine::SceneObject>> _Operation;

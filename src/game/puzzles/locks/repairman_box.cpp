@@ -123,33 +123,37 @@ void RepairmanBoxPanel::Describe(engine::Type<RepairmanBoxPanel>& type) {
         .Field("_gears", &RepairmanBoxPanel::_gears)
         .Field("_password", &RepairmanBoxPanel::_password)
         .Field("_keyButton", &RepairmanBoxPanel::_keyButton)
-        .Check(&RepairmanBoxPanel::FindMistake);
+        .Check(&RepairmanBoxPanel::FindMistakes);
 }
 
-std::string RepairmanBoxPanel::FindMistake() const {
+std::vector<std::string> RepairmanBoxPanel::FindMistakes() const {
+    std::vector<std::string> mistakes;
     if (_gears.size() != _password.size()) {
-        return fmt::format("_password has {} positions for {} gears", _password.size(),
-                           _gears.size());
+        mistakes.push_back(fmt::format("_password has {} positions for {} gears", _password.size(),
+                                       _gears.size()));
     }
     for (const int position : _password) {
         if (position < 1 || position > RepairmanBoxGear::kPositions) {
-            return fmt::format("_password has position {}; a gear has positions 1 to {}",
-                               position, RepairmanBoxGear::kPositions);
+            mistakes.push_back(fmt::format(
+                "_password has position {}, but a gear has only the positions 1 to {}", position,
+                RepairmanBoxGear::kPositions));
         }
     }
-    if (!_p1) {
-        return "_p1 (the gear page) is not set";
+    if (std::ranges::find(_gears, nullptr) != _gears.end()) {
+        mistakes.push_back("a gear of _gears names nothing");
     }
-    if (!_p1->GetComponent<UINavigation>()) {
-        return "_p1 has no UINavigation over the levers";
+    if (!_p1) {
+        mistakes.push_back("_p1, the gear page, is not set");
+    } else if (!_p1->GetComponent<UINavigation>()) {
+        mistakes.push_back("_p1 has no UINavigation over the levers");
     }
     if (!_p2) {
-        return "_p2 (the opened page) is not set";
+        mistakes.push_back("_p2, the opened page, is not set");
     }
     if (_boxGearControllers.empty()) {
-        return "_boxGearControllers is empty: no lever turns a gear";
+        mistakes.push_back("_boxGearControllers is empty, so no gear can turn");
     }
-    return "";
+    return mistakes;
 }
 
 void RepairmanBoxPanel::OnCreate() {

@@ -108,7 +108,7 @@ protected:
     void OnLoaded() override;
 
 private:
-    std::string FindMistake() const;
+    std::vector<std::string> FindMistakes() const;
     bool IsGearRight(std::size_t index) const;
 
     engine::Ref<engine::SceneObject> _p1;
