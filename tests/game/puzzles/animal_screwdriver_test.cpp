@@ -19,15 +19,16 @@ constexpr int kOpened = 83;
 class AnimalScrewdriverTest : public PuzzleTest {
 protected:
     AnimalScrewdriverTest() {
-        StubAnimator("StubFigure", {{"idle", 0.1f}, {"up", 0.2f}, {"down", 0.2f},
-                                    {"putdown", 0.2f}});
+        StubAnimator("StubFigure",
+                     {{"idle", 0.1f}, {"up", 0.2f}, {"down", 0.2f}, {"putdown", 0.2f}});
         StubAnimator("StubLid", {{"shut", 0.1f}, {"open", 0.5f}});
         StubAnimator("StubFlourish", {{"idle", 0.1f}, {"p1", 0.3f}});
         WriteScrewdriver(9601, "2,1,3,4,5", "5,4,3,1,2");
         WriteScrewdriver(9602, "1,2,3,4,5", "5,4,3,2,1");
         WriteScrewdriver(9603, "2,1,3,4,5", "5,4,3,1,2");
-        std::string shelf = "- name: Shelf\n  components: [Screwdriver_S: {_slots: [S1, S2, S3, S4, "
-                            "S5], _buts: [B1, B2, B3, B4, B5]}]\n  children:\n";
+        std::string shelf =
+            "- name: Shelf\n  components: [Screwdriver_S: {_slots: [S1, S2, S3, S4, "
+            "S5], _buts: [B1, B2, B3, B4, B5]}]\n  children:\n";
         for (int i = 1; i <= 5; ++i) {
             shelf += fmt::format("    - {{name: S{}, position: [{}, 1]}}\n", i, i);
             shelf += fmt::format("    - {{name: B{}, position: [{}, 0]}}\n", i, i);
@@ -45,7 +46,8 @@ protected:
                 "UI/StubFigure}}, S04_AnimalScrewdriverBut: {{_pwd: {0}}}]}}\n",
                 n, n == 3 ? "active: false, " : "", -600 + n * 200);
         }
-        WritePuzzle(id, fmt::format("TestScrewdriver{}", id), fmt::format(R"(
+        WritePuzzle(id, fmt::format("TestScrewdriver{}", id),
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - S04_AnimalScrewdriver:
@@ -78,7 +80,7 @@ children:
       - {{name: One, active: false, components: [RectTransform, Animator: {{controller: UI/StubFlourish}}]}}
       - {{name: Two, active: false, components: [RectTransform, Animator: {{controller: UI/StubFlourish}}]}}
 )",
-                                                                          pwd, pwd2, figures));
+                                pwd, pwd2, figures));
     }
 
     void Swap(const LittleGamePanel& panel, int a, int b) {
@@ -90,8 +92,7 @@ children:
         std::vector<std::pair<float, int>> shown;
         for (int n = 1; n <= 5; ++n) {
             const engine::SceneObject& figure = InLevel(fmt::format("Shelf/B{}", n));
-            shown.emplace_back(figure.GetTransform().Position().x,
-                               figure.IsActiveSelf() ? n : 0);
+            shown.emplace_back(figure.GetTransform().Position().x, figure.IsActiveSelf() ? n : 0);
         }
         std::ranges::sort(shown);
         std::vector<int> numbers;

@@ -27,18 +27,20 @@ protected:
                                  {"wrong", 0.1f},
                                  {"open", 0.1f},
                                  {"open_def", 0.1f}});
-        StubAnimator("StubCrutch", {{"idle", 0.1f}, {"success", 0.3f}, {"p1", 0.3f},
-                                    {"successclose", 0.3f}});
+        StubAnimator("StubCrutch",
+                     {{"idle", 0.1f}, {"success", 0.3f}, {"p1", 0.3f}, {"successclose", 0.3f}});
         std::string gems;
         for (int gem = 1; gem <= 5; ++gem) {
             gems += fmt::format(
                 "      - {{name: G{}, components: [RectTransform: {{size: [120, 120]}}, UiImage: "
                 "{{alpha: 0}}, Animator: {{controller: UI/StubGem}}, NavigationButton: "
                 "{{_buttonType: true}}]{}}}\n",
-                gem, gem == 3 ? ", children: [{name: Stone, components: [RectTransform, UiImage]}]"
-                              : "");
+                gem,
+                gem == 3 ? ", children: [{name: Stone, components: [RectTransform, UiImage]}]"
+                         : "");
         }
-        WritePuzzle(kCrutch, "TestLionCrutch", fmt::format(R"(
+        WritePuzzle(kCrutch, "TestLionCrutch",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - S05_LionCrutch:
@@ -63,7 +65,7 @@ children:
 {}  - {{name: Main, components: [RectTransform, Animator: {{controller: UI/StubCrutch}}]}}
   - {{name: Hint, active: false, components: [RectTransform]}}
 )",
-                                                           gems));
+                                gems));
         StartPuzzles();
         // Only the talks are left out.
         Game().SetGlobalState(S05_LionCrutch::kFirstTalkState, 1);
@@ -136,8 +138,8 @@ TEST_F(LionCrutchTest, WithoutGemThreeItCannotBeLiftedAndTheCheckStopsAtItsSlot)
     };
     // The first wrong slot, or the missing gem's when that lies further left: the gems before
     // it light and then all flash wrong with it.
-    for (const Case& c : {Case{12345, "www.."}, Case{12354, "www.."}, Case{21345, ".w..."},
-                          Case{13245, "w.w.."}}) {
+    for (const Case& c :
+         {Case{12345, "www.."}, Case{12354, "www.."}, Case{21345, ".w..."}, Case{13245, "w.w.."}}) {
         auto crutch = OpenAt(c.arrangement);
         ASSERT_FALSE(crutch->HasAllGems());
         EXPECT_FALSE(Part<engine::UiImage>(*crutch, "Row/G3/Stone").IsEnabled());

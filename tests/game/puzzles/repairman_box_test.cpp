@@ -19,8 +19,13 @@ constexpr int kOpened = 81;
 class RepairmanBoxTest : public PuzzleTest {
 protected:
     RepairmanBoxTest() {
-        StubAnimator("StubGear", {{"p1_def", 0.1f}, {"p2_def", 0.1f}, {"p3_def", 0.1f},
-                                  {"p4_def", 0.1f}, {"p1", 0.1f}, {"p2", 0.1f}, {"p3", 0.1f},
+        StubAnimator("StubGear", {{"p1_def", 0.1f},
+                                  {"p2_def", 0.1f},
+                                  {"p3_def", 0.1f},
+                                  {"p4_def", 0.1f},
+                                  {"p1", 0.1f},
+                                  {"p2", 0.1f},
+                                  {"p3", 0.1f},
                                   {"p4", 0.1f}});
         StubAnimator("StubLever", {{"idle", 0.1f}, {"focus", 0.1f}, {"click", 0.3f}});
         StubAnimator("StubPage", {{"idle", 0.1f}, {"fail", 0.4f}, {"success", 0.6f}});

@@ -96,10 +96,9 @@ void Screwdriver_S::Describe(engine::Type<Screwdriver_S>& type) {
 }
 
 void Screwdriver_S::OnEnable() {
-    AddGlobalEvent(EventList::SyncScrewdriver_S,
-                   EventCallback::Of<Arrangement>([this](const Arrangement& figures) {
-                       Sync(figures);
-                   }));
+    AddGlobalEvent(
+        EventList::SyncScrewdriver_S,
+        EventCallback::Of<Arrangement>([this](const Arrangement& figures) { Sync(figures); }));
 }
 
 void Screwdriver_S::Sync(const Arrangement& figures) {
@@ -147,9 +146,8 @@ void S04_AnimalScrewdriver::Describe(engine::Type<S04_AnimalScrewdriver>& type) 
 std::vector<std::string> S04_AnimalScrewdriver::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (_buts.size() < kFigures) {
-        mistakes.push_back(
-            fmt::format("it has {} _buts, but the screwdriver has {} figures", _buts.size(),
-                        kFigures));
+        mistakes.push_back(fmt::format("it has {} _buts, but the screwdriver has {} figures",
+                                       _buts.size(), kFigures));
     }
     if (std::ranges::find(_buts, nullptr) != _buts.end()) {
         mistakes.push_back("a figure of _buts names nothing");

@@ -96,12 +96,12 @@ void S05_LionCrutch::Describe(engine::Type<S05_LionCrutch>& type) {
 std::vector<std::string> S05_LionCrutch::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (_btn.size() != kGems) {
-        mistakes.push_back(fmt::format("it has {} _btn, but the crutch has {} gems", _btn.size(),
-                                       kGems));
+        mistakes.push_back(
+            fmt::format("it has {} _btn, but the crutch has {} gems", _btn.size(), kGems));
     }
     if (_gem.size() != kGems) {
-        mistakes.push_back(fmt::format("it has {} _gem, but the crutch has {} gems", _gem.size(),
-                                       kGems));
+        mistakes.push_back(
+            fmt::format("it has {} _gem, but the crutch has {} gems", _gem.size(), kGems));
     }
     if (std::ranges::find(_btn, nullptr) != _btn.end() ||
         std::ranges::find(_gem, nullptr) != _gem.end()) {

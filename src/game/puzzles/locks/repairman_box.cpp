@@ -134,9 +134,9 @@ std::vector<std::string> RepairmanBoxPanel::FindMistakes() const {
     }
     for (const int position : _password) {
         if (position < 1 || position > RepairmanBoxGear::kPositions) {
-            mistakes.push_back(fmt::format(
-                "_password has position {}, but a gear has only the positions 1 to {}", position,
-                RepairmanBoxGear::kPositions));
+            mistakes.push_back(
+                fmt::format("_password has position {}, but a gear has only the positions 1 to {}",
+                            position, RepairmanBoxGear::kPositions));
         }
     }
     if (std::ranges::find(_gears, nullptr) != _gears.end()) {
@@ -159,9 +159,8 @@ std::vector<std::string> RepairmanBoxPanel::FindMistakes() const {
 void RepairmanBoxPanel::OnCreate() {
     for (const engine::Ref<RepairmanBoxGearController>& controller : _boxGearControllers) {
         if (controller) {
-            controller->OnClickEvt.Connect(*this, [this, controller] {
-                StartRoutine(DoGearController(controller));
-            });
+            controller->OnClickEvt.Connect(
+                *this, [this, controller] { StartRoutine(DoGearController(controller)); });
         }
     }
     if (_keyButton) {
