@@ -292,7 +292,7 @@ void LittleGamePanel::SuccessEvent() {
     if (_successEvt.HasAction()) {
         _successEvt.DoAction();
     } else {
-        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_successEvent));
+        EventMgr::Send(EventList::TriggerSceneEvent, _successEvent);
     }
     if (_autoClose) {
         Close(/*useAnimation=*/true);

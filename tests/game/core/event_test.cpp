@@ -1,4 +1,5 @@
 #include "game/core/singles/single_mono.h"
+#include "game/data/configs/world_configs.h"
 #include "game/data/single_script.h"
 #include "game_support/game_test.h"
 
@@ -34,6 +35,13 @@ TEST_F(Events, EachListenerPresentFromStartToTurnIsCalledOnceNewestFirst) {
                        }));
     EXPECT_EQ(Send(), "dcb");
     EXPECT_EQ(Send(), "edb");
+}
+
+TEST_F(Events, ATableRowGoesAsItsPlainId) {
+    std::vector<int> ids;
+    EventMgr::Register(kEvent, EventCallback::Of<int>([&](int id) { ids.push_back(id); }));
+    EventMgr::Send(kEvent, RowId<SceneEventDefineConfig>(1046501));
+    EXPECT_THAT(ids, testing::ElementsAre(1046501));
 }
 
 TEST_F(Events, SendSaysWhetherListenersRemainAndPassesExceptionsOn) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/core/events/event_list.h"
+#include "game/data/configs/row_id.h"
 
 namespace game {
 
@@ -71,6 +72,11 @@ public:
     /// returns whether any is left. A listener's exception reaches the sender.
     static bool Send(int eventId, const EventParam& param = {});
     static bool Send(EventList event, const EventParam& param = {});
+    /// A table's row goes as its plain id, which is what every listener takes.
+    template <class T>
+    static bool Send(EventList event, RowId<T> id) {
+        return Send(event, EventParam(static_cast<int>(id)));
+    }
     static void SendSingle(int listenerId, const EventParam& param = {});
 
     static void RemoveSingle(int listenerId);

@@ -80,7 +80,7 @@ std::string TriggerSceneAction::ToString() const {
 
 BaseAction::State TriggerSceneAction::DoAction() {
     if (!_directTrigger) {
-        EventMgr::Send(EventList::TriggerSceneEvent, static_cast<int>(_eventId));
+        EventMgr::Send(EventList::TriggerSceneEvent, _eventId);
     } else if (_sceneEvent) {
         _sceneEvent->Trigger();
     }
