@@ -1,4 +1,5 @@
 -- The steps that the plays of the menders' wing share: its ids, and its three locks by the mouse.
+local locks = require("lib.locks")
 local story = require("lib.story")
 
 local menders = {
@@ -27,20 +28,22 @@ function menders.pull(lever, times)
     end
 end
 
---- Lifts one gem of the lion's crutch and drops it on another: the two change places.
-function menders.swap(a, b)
-    click(menders.CRUTCH .. "/Crutch/Row/G" .. a)
+--- Lifts one piece of a row and drops it on another, and waits for the two to change places.
+local function exchange(row, a, b, settle)
+    click(row .. a)
     seconds(0.6)
-    click(menders.CRUTCH .. "/Crutch/Row/G" .. b)
-    seconds(1.8)
+    click(row .. b)
+    seconds(settle)
 end
 
---- The same for two figures of the screwdriver.
+--- Two gems of the lion's crutch, by number.
+function menders.swap(a, b)
+    exchange(menders.CRUTCH .. "/Crutch/Row/G", a, b, 1.8)
+end
+
+--- Two figures of the screwdriver, by animal.
 function menders.trade(a, b)
-    click(menders.DRIVER .. "/Case/Row/" .. a)
-    seconds(0.6)
-    click(menders.DRIVER .. "/Case/Row/" .. b)
-    seconds(1.4)
+    exchange(menders.DRIVER .. "/Case/Row/", a, b, 1.4)
 end
 
 --- The figures of the shelf in the level, left to right, the hidden ones left out.
@@ -60,14 +63,6 @@ function menders.shelf()
 end
 
 --- Picks up a thing that the wing's locks want, and puts its card away.
-function menders.pick_up(thing, item)
-    story.operate(thing)
-    wait_for(function() return shown("ItemTipsPanel") end, 10)
-    seconds(0.5)
-    key("E")
-    wait_for(function() return not shown("ItemTipsPanel") end, 5)
-    assert(items(item) == 1)
-    story.settle()
-end
+menders.pick_up = locks.pick_up
 
 return menders
