@@ -1,4 +1,5 @@
 -- Chapter 101 from end to end: doors, the companion, switching, and a lever that works elsewhere.
+local chapter = require("lib.chapter")
 local story = require("lib.story")
 local near, x, BRASK, VELMOR = story.near, story.x, story.BRASK, story.VELMOR
 local function is_together() return near(x(BRASK), x(VELMOR), 0.65) end
@@ -71,6 +72,8 @@ screenshot("bridge_lowering")
 story.settle()
 story.walk_to(0.2)
 screenshot("crossing")
+-- The sluice past the footbridge is let down first, or the quay beyond stays awash.
+chapter.sluice(chapter.KEYS)
 story.operate("LighthouseDoor")
 story.caption("Keeper")
 screenshot("lighthouse")

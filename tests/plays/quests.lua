@@ -2,6 +2,7 @@
 -- steps, a side quest from the quay's notice board, and the search of the breakwater with its bar;
 -- the HUD's history button by mouse. The harbourmaster's notice goes into the archives as it is
 -- read, not before.
+local chapter = require("lib.chapter")
 local story = require("lib.story")
 local BRASK = story.BRASK
 
@@ -112,6 +113,8 @@ story.settle()
 -- Coming up to the lighthouse door ends the chapter's quest without a toast; trying it gives the
 -- next.
 story.walk_to(0.2)
+-- The sluice past the footbridge is let down first, or the quay beyond stays awash.
+chapter.sluice(chapter.KEYS)
 story.operate("LighthouseDoor")
 story.caption("Keeper")
 toast(ACCEPT, "Find out what has become of the keeper")

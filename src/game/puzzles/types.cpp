@@ -8,8 +8,14 @@
 #include "game/puzzles/locks/animal_screwdriver.h"
 #include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"
+#include "game/puzzles/locks/magic_box.h"
+#include "game/puzzles/locks/phone.h"
 #include "game/puzzles/locks/repairman_box.h"
+#include "game/puzzles/locks/sluice_gate.h"
+#include "game/puzzles/locks/statue_birds.h"
+#include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
+#include "game/puzzles/locks/torch.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -31,6 +37,10 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
               Screwdriver_S>();
     types.Add<RepairmanBoxPanel, RepairmanBoxGear, RepairmanBoxGearController>();
+    types.Add<S03_SluiceGate>();
+    types.Add<S03_StatueBird_L, S03_StatueBird_R>();
+    types.Add<StoneTurntable, StoneTurntableItem>();
+    types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<GameBagPanel>();
 }
 

@@ -11,6 +11,9 @@ local chapter = {
     SAFE_OPEN = 1004, DOOR_UNLOCKED = 1005, GRATE_UP = 1006, LAMP_LIT = 1007,
     SPARE_KEY = 9,
     SAFE = "LighthouseSafe",
+    SLUICE = "SluiceGate", SLUICE_DOWN = 1072001,
+    -- The sluice's four settings, as the keeper chalked them: a position for each lever.
+    SLUICE_SETTINGS = {{1, 2, 3}, {3, 1, 2}, {2, 2, 1}, {3, 3, 1}},
     -- The things off the path, one in each room, by the names of their entries in the archives.
     FOUND = {
         Bottle = {"A Bottle from the Sea", "漂流瓶"}, Hook = {"Oll’s Lucky Hook", "奥尔的鱼钩"},
@@ -33,6 +36,7 @@ function KEYS.click(_) KEYS.press() end
 function KEYS.close_card() KEYS.press() end
 function KEYS.advance() KEYS.press() end
 function KEYS.lantern() key("F") end
+function KEYS.lever_on() key("S") end
 chapter.KEYS = KEYS
 
 -- The keyboard, and the mouse where a player reaches for it: walking to a thing by holding the
@@ -74,6 +78,7 @@ function PAD.click(_) PAD.press() end
 function PAD.close_card() PAD.press() end
 function PAD.advance() PAD.press() end
 function PAD.lantern() pad("North") end
+function PAD.lever_on() pad("Down") end
 chapter.PAD = PAD
 
 -- A finger on a phone: the HUD's stick and hand, the roles' portraits, and taps on the panels.
@@ -289,6 +294,51 @@ function chapter.bridge(way)
     chapter.go_through(way, "ToBreakwater", story.BREAKWATER)
     way.walk_to(0)
     story.settle()
+    chapter.sluice(way)
+end
+
+--- The sluice past the footbridge, whose gate is let down so that the quay beyond runs dry: the
+--- chalk on the crate read, then each stage set, lever by lever, and the gate locked.
+function chapter.sluice(way)
+    chapter.operate(way, "Chalk")
+    story.caption("Chalk")
+    screenshot("sluice_chalk")
+    story.settle()
+    chapter.operate(way, "Sluice")
+    wait_for(function() return shown(chapter.SLUICE) and input_enabled() end, 10)
+    seconds(0.8)
+    screenshot("sluice")
+    for stage, setting in ipairs(chapter.SLUICE_SETTINGS) do
+        for lever, position in ipairs(setting) do
+            local path = chapter.SLUICE .. "/House/L" .. (lever - 1)
+            if way ~= MOUSE and way ~= TOUCH then
+                for _ = 1, 3 do
+                    local at = tonumber(focused():match("/L(%d)$"))
+                    assert(at, "no lever of the sluice is focused: " .. focused())
+                    if at == lever - 1 then break end
+                    if at < lever - 1 then way.next_button() else way.previous_button() end
+                    frames(4)
+                end
+            end
+            for _ = 2, position do
+                if way == MOUSE or way == TOUCH then way.click(path) else way.lever_on() end
+                seconds(0.3)
+            end
+        end
+        if stage == 1 then
+            screenshot("sluice_stage")
+        end
+        wait_for(function() return input_enabled() end, 10)
+        seconds(0.6)
+    end
+    wait_for(function() return input_enabled() end, 10)
+    screenshot("sluice_shut")
+    if way == MOUSE or way == TOUCH then way.click(chapter.SLUICE .. "/House/Pin") else way.press() end
+    wait_for(function() return not shown(chapter.SLUICE) end, 10)
+    story.caption("Drained")
+    screenshot("sluice_drained")
+    story.settle()
+    assert(state(chapter.SLUICE_DOWN) == 1, "the sluice gate is not down")
 end
 
 --- The lighthouse door, locked, and Brask's word of the spare key.

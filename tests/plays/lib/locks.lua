@@ -58,9 +58,9 @@ function locks.to_the_hall()
     story.settle()
 end
 
---- Saves and leaves by the tab menu, and continues in a new run in `language`, back in `place`
---- (the puzzle room unless another level is given).
-function locks.save_and_continue(language, place)
+--- Saves and leaves by the tab menu, and continues in a new run in `language`, back in `room` (the
+--- puzzle room unless another is given).
+function locks.save_and_continue(language, room)
     key("Tab")
     menus.wait_shown("TabPanel")
     click("TabPanel/Frame/Buttons/Leave")
@@ -73,7 +73,7 @@ function locks.save_and_continue(language, place)
     story.start_menu()
     key("Return")
     story.settle()
-    assert(level() == (place or locks.PUZZLES), "continued in level " .. level())
+    assert(level() == (room or locks.PUZZLES), "continued in level " .. level())
 end
 
 return locks

@@ -156,5 +156,99 @@ children:
                             "open"));
 }
 
+TEST_F(TableBuilder, ASluiceGateOfTooFewAnswersAndNoGateIsRefusedLineByLine) {
+    engine::RegisterEngineTypes(Types());
+    game::RegisterGameTypes(Types());
+    WriteSource("SceneEventDefineConfig.csv", "id,name\n1,Dry");
+    WriteResource("UI/Sluice.yaml", R"(components:
+  - UINavigation: {_manualControl: true}
+  - S03_SluiceGate:
+      _buttons: [L0, L1]
+      pwd: ["1,2", "2,1", "3,3"]
+      _navigation: .
+      _animators: [M, M, M, M]
+      _anis: [M, M, M, M]
+      _btnState: [1, 1]
+      _successEvent: 99
+children:
+  - {name: L0, components: [NavigationButton]}
+  - {name: L1, components: [NavigationButton]}
+  - {name: M, components: [Animator]}
+)");
+    EXPECT_THAT(Pack(), UnorderedElementsAre(
+                            "UI/Sluice.yaml:10: SceneEventDefineConfig has no row 99",
+                            "UI/Sluice.yaml:3: S03_SluiceGate: pwd needs 4 answers, one for each "
+                            "stage, has 3",
+                            "UI/Sluice.yaml:3: S03_SluiceGate: _finish is not set"));
+}
+
+TEST_F(TableBuilder, TheOfficeLocksRefuseTemplatesThatCouldNeverWork) {
+    engine::RegisterEngineTypes(Types());
+    game::RegisterGameTypes(Types());
+    std::string tiles;
+    for (int id = 0; id < 20; ++id) {
+        tiles += fmt::format("{}{{_id: {}}}", id == 0 ? "" : ", ", id);
+    }
+    // Six arrows of seven, a code tile that is not there, and rows that run upwards.
+    WriteResource("UI/Box.yaml", fmt::format(R"(components:
+  - MagicBox:
+      _datas: [{}]
+      _password: [4, 9, 2, 70]
+      _parent: .
+      _startPos: [-192, -256]
+      _gridSize: [120, 120]
+      _space: [8, 8]
+      _vBtn1: A
+      _vBtn2: A
+      _vBtn3: A
+      _vBtn4: A
+      _hBtn1: A
+      _hBtn2: A
+children:
+  - {{name: A, components: [NavAniButton]}}
+)",
+                                             tiles));
+    WriteResource("UI/Phone.yaml", R"(components:
+  - S04_Phone:
+      _datas: [{_pwd: '10'}]
+      _nums: [., .]
+      _btns: ['1', '12']
+  - UiImage
+children:
+  - {name: '1', components: [S04_PhoneBtn]}
+  - {name: '12', components: [S04_PhoneBtn]}
+)");
+    WriteResource("UI/Torch.yaml", R"(components:
+  - S04_Torch:
+      _nav: .
+      _ButtonParents: [., ., .]
+      Conversion1: [1, 2, 3, 4, 5]
+      Conversion2: [6, 7, 8, 9, 10]
+      Conversion3: [12, 13, 14, 15, 15]
+  - UINavigation
+)");
+    EXPECT_THAT(
+        Pack(),
+        UnorderedElementsAre(
+            "UI/Box.yaml:2: MagicBox: _password names block 70, which the box lacks",
+            "UI/Box.yaml:2: MagicBox: _hBtn3 is not set",
+            "UI/Box.yaml:2: MagicBox: rows must run downwards with y -324 between the bottom row "
+            "and the cell below it",
+            "UI/Phone.yaml:2: S04_Phone: _nums needs 3 display slots, has 2",
+            "UI/Phone.yaml:2: S04_Phone: number \"10\" is not of 3 characters, so it is never "
+            "dialled",
+            "UI/Phone.yaml:2: S04_Phone: key \"1\" has no glyph of that name in _sprites",
+            "UI/Phone.yaml:2: S04_Phone: key \"12\" must be named by the one character that it "
+            "dials",
+            "UI/Torch.yaml:2: S04_Torch: row 1 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
+            "UI/Torch.yaml:2: S04_Torch: row 2 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
+            "UI/Torch.yaml:2: S04_Torch: row 3 needs 5 symbols, buttons and numbers; has 0, 0 and "
+            "5",
+            "UI/Torch.yaml:2: S04_Torch: row 3 has no symbol numbered 16, so the right torch never "
+            "lights"));
+}
+
 }  // namespace
 }  // namespace pack

@@ -3,6 +3,7 @@
 #include "game/core/input/key_event_data.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/navigation/ui_navigation_item.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ bool NavigationKeys::Route(UINavigation& navigation, const KeyEventData& key) co
     if (!pressed) {
         return false;
     }
+    const auto start = [this] { return from ? from() : engine::Ref<UINavigationItem>(); };
     switch (key.KeyId) {
         case KeyType::Move:
             if (move == MoveFocus::Direction) {
@@ -20,9 +22,9 @@ bool NavigationKeys::Route(UINavigation& navigation, const KeyEventData& key) co
             }
             if (move == MoveFocus::NextLast && key.Value2.x != 0.0f) {
                 if (key.Value2.x > 0.0f) {
-                    navigation.SwitchNextFocus();
+                    navigation.SwitchNextFocus(start());
                 } else {
-                    navigation.SwitchLastFocus();
+                    navigation.SwitchLastFocus(start());
                 }
                 return true;
             }
@@ -37,7 +39,7 @@ bool NavigationKeys::Route(UINavigation& navigation, const KeyEventData& key) co
             if (!tab || key.KeyState != KeyState::Down) {
                 return false;
             }
-            navigation.SwitchNextFocus();
+            navigation.SwitchNextFocus(start());
             return true;
         default:
             return false;

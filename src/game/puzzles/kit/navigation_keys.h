@@ -8,6 +8,7 @@ namespace game {
 
 class LittleGamePanel;
 class UINavigation;
+class UINavigationItem;
 struct KeyEventData;
 
 /// How a puzzle's Move, Trigger and Tab keys walk its controls. A lock names what it wants of
@@ -36,6 +37,9 @@ struct NavigationKeys {
     bool tab = true;
     /// A held key's repeats move the focus too; otherwise only a press does.
     bool repeats = false;
+    /// Where NextLast and Tab move from, when it gives an item (asked only for those keys): a lock
+    /// whose last pressed control can no longer be chosen names that control here.
+    std::function<engine::Ref<UINavigationItem>()> from;
 
     /// Steers `navigation` by `key`. True when the key did something here.
     bool Route(UINavigation& navigation, const KeyEventData& key) const;
