@@ -182,6 +182,9 @@ protected:
     virtual std::span<const SavedField> SavedFields() const;
 
     const SceneRegistry& SceneComponents() const { return _registry; }
+    /// For a puzzle that runs its success list itself, without the scene event that
+    /// `SuccessEvent` sends in its place when the list is empty.
+    const ActionList& SuccessList() const { return _successEvt; }
 
 private:
     /// The key of the page that the record keeps.

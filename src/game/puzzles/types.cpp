@@ -9,9 +9,12 @@
 #include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"
 #include "game/puzzles/locks/magic_box.h"
+#include "game/puzzles/locks/password_box.h"
+#include "game/puzzles/locks/password_door.h"
 #include "game/puzzles/locks/phone.h"
 #include "game/puzzles/locks/repairman_box.h"
 #include "game/puzzles/locks/sluice_gate.h"
+#include "game/puzzles/locks/spider_lock.h"
 #include "game/puzzles/locks/statue_birds.h"
 #include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
@@ -37,6 +40,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
               Screwdriver_S>();
     types.Add<RepairmanBoxPanel, RepairmanBoxGear, RepairmanBoxGearController>();
+    types.Add<ScrollLine, S03_SpiderLock>();
+    types.Add<PasswordBox>();
+    types.Add<PasswordDoorPoint, PasswordDoorButton, S03_PasswordDoor>();
     types.Add<S03_SluiceGate>();
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();

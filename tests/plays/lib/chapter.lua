@@ -308,6 +308,7 @@ function chapter.sluice(way)
     wait_for(function() return shown(chapter.SLUICE) and input_enabled() end, 10)
     seconds(0.8)
     screenshot("sluice")
+    assert(not active(chapter.SLUICE .. "/House/Pin"), "the pin shows only once the gate is down")
     for stage, setting in ipairs(chapter.SLUICE_SETTINGS) do
         for lever, position in ipairs(setting) do
             local path = chapter.SLUICE .. "/House/L" .. (lever - 1)
@@ -331,7 +332,7 @@ function chapter.sluice(way)
         wait_for(function() return input_enabled() end, 10)
         seconds(0.6)
     end
-    wait_for(function() return input_enabled() end, 10)
+    wait_for(function() return input_enabled() and active(chapter.SLUICE .. "/House/Pin") end, 10)
     screenshot("sluice_shut")
     if way == MOUSE or way == TOUCH then way.click(chapter.SLUICE .. "/House/Pin") else way.press() end
     wait_for(function() return not shown(chapter.SLUICE) end, 10)
