@@ -5,11 +5,14 @@
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/hotspots/texture_erasure.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/locks/animal_screwdriver.h"
+#include "game/puzzles/locks/lion_crutch.h"
 #include "game/puzzles/locks/lion_safe.h"
 #include "game/puzzles/locks/magic_box.h"
 #include "game/puzzles/locks/password_box.h"
 #include "game/puzzles/locks/password_door.h"
 #include "game/puzzles/locks/phone.h"
+#include "game/puzzles/locks/repairman_box.h"
 #include "game/puzzles/locks/sluice_gate.h"
 #include "game/puzzles/locks/spider_lock.h"
 #include "game/puzzles/locks/statue_birds.h"
@@ -33,6 +36,10 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
+    types.Add<S05_LionCrutch>();
+    types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
+              Screwdriver_S>();
+    types.Add<RepairmanBoxPanel, RepairmanBoxGear, RepairmanBoxGearController>();
     types.Add<ScrollLine, S03_SpiderLock>();
     types.Add<PasswordBox>();
     types.Add<PasswordDoorPoint, PasswordDoorButton, S03_PasswordDoor>();

@@ -5,9 +5,9 @@
 
 namespace game {
 
-void PlayState(const engine::Ref<engine::Animator>& animator, std::string_view state) {
+void PlayState(const engine::Ref<engine::Animator>& animator, std::string_view state, int layer) {
     if (animator) {
-        animator->Play(state);
+        animator->Play(state, layer);
     }
 }
 

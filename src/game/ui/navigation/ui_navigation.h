@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -26,6 +27,8 @@ public:
 
     /// The fixed order that Tab and the `Switch` operations follow.
     const std::vector<Item>& NavigationItems() const { return _navigationItems; }
+    /// A new order for them, as when the controls have been moved about.
+    void SetNavigationItems(std::vector<Item> items) { _navigationItems = std::move(items); }
     /// The focused item's place in that order, or -1.
     int GetFocusCode() const;
 

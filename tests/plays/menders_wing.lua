@@ -1,0 +1,168 @@
+-- The menders' wing of the lock hall, by the mouse: the repairman's box, whose card hangs beside
+-- it; the lion's crutch, whose third gem lies beyond the first grille; and the animal screwdriver,
+-- whose cat and hare lie beyond the second. Each is opened from the level, failed, left half done,
+-- closed by its button and reopened as it was left, carried through a restart and solved, and
+-- each lifts the grille beyond it.
+local locks = require("lib.locks")
+local menders = require("lib.menders")
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+local WING, BOX, CRUTCH, DRIVER = menders.WING, menders.BOX, menders.CRUTCH, menders.DRIVER
+local BOX_OPEN, CRUTCH_OPEN, DRIVER_OPEN = menders.BOX_OPEN, menders.CRUTCH_OPEN, menders.DRIVER_OPEN
+local GEMS, GEM, CAT, HARE = menders.GEMS, menders.GEM, menders.CAT, menders.HARE
+local close_by_button, gear, pull, swap = menders.close_by_button, menders.gear, menders.pull,
+    menders.swap
+local trade, shelf, pick_up = menders.trade, menders.shelf, menders.pick_up
+local ready = locks.ready
+
+system_language("English")
+locks.to_the_hall()
+story.walk_to("MendersDoor")
+screenshot("hall_doorway")
+story.go_through("MendersDoor", WING)
+story.settle()
+screenshot("wing")
+
+-- The card by the box says where the hands must point.
+story.operate("PinnedCard")
+assert(story.caption("CardRead"):find("down, across, left and up", 1, true))
+screenshot("card")
+seconds(3.5)
+
+-- The box: a check on the wrong gears shakes it; two pulls of the first lever, and put down.
+story.operate("RepairBox")
+ready(BOX)
+screenshot("box")
+click(BOX .. "/Box/Footer/Check")
+seconds(0.12)
+screenshot("box_fail")
+seconds(0.6)
+assert(gear(1) == "p1_def" and gear(4) == "p3_def", gear(1) .. " " .. gear(4))
+pull("L1", 2)
+assert(gear(1) == "p3" and gear(2) == "p3", gear(1) .. " " .. gear(2))
+screenshot("box_half")
+close_by_button(BOX)
+story.operate("RepairBox")
+ready(BOX)
+assert(gear(1) == "p3_def" and gear(2) == "p3_def", "reopened as it was left: " .. gear(1))
+close_by_button(BOX)
+
+-- Through a restart the box is new: its gears stand as they first did, and the grille is down.
+locks.save_and_continue("English", WING)
+assert(state(BOX_OPEN) == 0)
+story.operate("RepairBox")
+ready(BOX)
+assert(gear(1) == "p1_def" and gear(2) == "p1_def", "a new box: " .. gear(1))
+pull("L1", 2)
+pull("L2")
+pull("L3")
+screenshot("box_almost")
+pull("L4")
+wait_for(function() return not shown(BOX) end, 10)
+assert(story.caption("BoxSolved"):find("first grille", 1, true))
+assert(state(BOX_OPEN) == 1)
+story.settle()
+screenshot("grille_up")
+
+-- The lion's crutch before its gem is found: one cup is empty, and she says so.
+story.operate("Crutch")
+wait_for(function() return talk.open() end, 10)
+assert(talk.line():find("three pips", 1, true), talk.line())
+seconds(3)
+screenshot("crutch_talk")
+click(talk.PANEL .. "/Stage/Box")
+wait_for(function() return not shown(talk.PANEL) end, 10)
+ready(CRUTCH)
+screenshot("crutch")
+assert(state(GEMS) == 24153, "the gems' first order: " .. state(GEMS))
+click(CRUTCH .. "/Crutch/Row/G3")
+seconds(0.6)
+swap(1, 2)
+assert(state(GEMS) == 14253, state(GEMS))
+screenshot("crutch_half")
+-- The lion counts from his mane: the first gem is right, the second slot is not.
+click(CRUTCH .. "/Crutch/Row/Lion")
+seconds(1.0)
+screenshot("crutch_fail")
+seconds(1.5)
+close_by_button(CRUTCH)
+story.operate("Crutch")
+ready(CRUTCH)
+assert(state(GEMS) == 14253)
+close_by_button(CRUTCH)
+
+-- The gem on the bench; through a restart it goes in, and the gems stand as they were left.
+pick_up("Gem", GEM)
+locks.save_and_continue("English", WING)
+story.operate("Crutch")
+ready(CRUTCH)
+assert(items(GEM) == 0, "the crutch takes its gem")
+assert(state(GEMS) == 14253)
+swap(2, 4)
+swap(3, 4)
+swap(4, 5)
+assert(state(GEMS) == 12345, state(GEMS))
+screenshot("crutch_in_order")
+click(CRUTCH .. "/Crutch/Row/Lion")
+seconds(2.6)
+screenshot("crutch_success")
+wait_for(function() return not shown(CRUTCH) end, 10)
+assert(story.caption("CrutchSolved"):find("second grille", 1, true))
+assert(state(CRUTCH_OPEN) == 1)
+story.settle()
+screenshot("second_grille_up")
+
+-- The animal screwdriver: the cat first. The frieze shows the parade that the handle wants.
+pick_up("CatFigure", CAT)
+story.operate("Frieze")
+assert(story.caption("FriezeRead"):find("gull, owl, fish, cat and hare", 1, true))
+screenshot("frieze")
+seconds(3.5)
+assert(shelf() == "Fish Gull Owl", "the shelf before any try: " .. shelf())
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(items(CAT) == 0 and active(DRIVER .. "/Case/Row/Cat"), "the cat goes in")
+assert(not active(DRIVER .. "/Case/Row/Hare"))
+screenshot("screwdriver")
+trade("Fish", "Gull")
+trade("Fish", "Owl")
+screenshot("screwdriver_half")
+assert(shelf() == "Gull Owl Cat Fish", "the shelf copies the handle: " .. shelf())
+-- Picked again, a lifted figure goes back down; closed, the panel sets a lifted one down first.
+click(DRIVER .. "/Case/Row/Cat")
+seconds(0.6)
+click(DRIVER .. "/CloseButton(Clone)")
+seconds(0.8)
+assert(shown(DRIVER), "a close with a figure lifted only sets it down")
+close_by_button(DRIVER)
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(screen_position(DRIVER .. "/Case/Row/Owl") < screen_position(DRIVER .. "/Case/Row/Cat"),
+    "reopened as it was left")
+close_by_button(DRIVER)
+
+-- The hare, behind the crate; through a restart the cat is still in, and the hare goes in too.
+pick_up("HareFigure", HARE)
+locks.save_and_continue("English", WING)
+story.operate("Screwdriver")
+ready(DRIVER)
+assert(active(DRIVER .. "/Case/Row/Cat"), "the cat comes back with the record")
+assert(active(DRIVER .. "/Case/Row/Hare") and items(HARE) == 0, "the hare goes in")
+assert(items(CAT) == 0)
+-- A new screwdriver: its figures stand 1 to 5 again. Gull, owl, fish, cat, hare.
+trade("Fish", "Gull")
+trade("Fish", "Owl")
+trade("Cat", "Fish")
+screenshot("screwdriver_almost")
+trade("Hare", "Cat")
+screenshot("screwdriver_open")
+assert(active(DRIVER .. "/Case/Front/Sweeps/Right"), "the parade read from its head")
+wait_for(function() return not shown(DRIVER) end, 10)
+assert(story.caption("ScrewdriverSolved"):find("third grille", 1, true))
+assert(state(DRIVER_OPEN) == 1)
+assert(shelf() == "Gull Owl Fish Cat Hare", shelf())
+story.settle()
+screenshot("third_grille_up")
+story.go_through("WayOut", locks.HALL)
+assert(story.near(story.x(), story.x("MendersDoor"), 0.5), "back in the hall by the wing's door")
