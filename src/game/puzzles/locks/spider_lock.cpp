@@ -281,6 +281,12 @@ bool S03_SpiderLock::OnKey(const KeyEventData& key) {
     const engine::Vec2 move = key.Value2;
     const auto focused = _uiNavigation ? _uiNavigation->CurrentFocusItem() : nullptr;
     if (move.y != 0.0f) {
+        // A click beside the wheels leaves none in focus; the turn keys bring the focus back
+        // first, as the select keys do, rather than doing nothing.
+        if (!focused && _uiNavigation) {
+            _uiNavigation->FocusFirst();
+            return true;
+        }
         if (focused) {
             for (const engine::Ref<ScrollLine>& line : _scrollLines) {
                 if (line && line->Current() && line->Current().Get() == focused.Get()) {
