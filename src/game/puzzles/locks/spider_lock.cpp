@@ -280,14 +280,29 @@ bool S03_SpiderLock::OnKey(const KeyEventData& key) {
     }
     const engine::Vec2 move = key.Value2;
     const auto focused = _uiNavigation ? _uiNavigation->CurrentFocusItem() : nullptr;
+    if (key.KeyState == KeyState::Down) {
+        _choosingPress = false;
+    } else if (_choosingPress) {
+        return true;
+    }
     if (move.y != 0.0f) {
-        if (focused) {
+        engine::Ref<ScrollLine> chosen;
+        if (focused && focused->IsFocused()) {
             for (const engine::Ref<ScrollLine>& line : _scrollLines) {
                 if (line && line->Current() && line->Current().Get() == focused.Get()) {
-                    Scroll(line, /*isNext=*/move.y > 0.0f);
+                    chosen = line;
                     break;
                 }
             }
+        }
+        if (chosen) {
+            Scroll(chosen, /*isNext=*/move.y > 0.0f);
+        } else if (_uiNavigation) {
+            // A click beside the wheels leaves none shown as chosen; the turn keys choose the
+            // first one again, as the select keys do, rather than doing nothing.
+            _uiNavigation->UnFocusItem();
+            _uiNavigation->FocusFirst();
+            _choosingPress = true;
         }
         return true;
     }

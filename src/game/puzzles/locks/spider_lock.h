@@ -125,6 +125,8 @@ private:
     // Saved with the puzzle.
     std::vector<int> _savePwd;
     bool _isInit = false;
+    /// The press that chose a wheel again, which turns nothing until the key goes down anew.
+    bool _choosingPress = false;
 };
 
 }  // namespace game
