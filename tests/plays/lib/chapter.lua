@@ -309,6 +309,7 @@ function chapter.sluice(way)
     seconds(0.8)
     screenshot("sluice")
     assert(not active(chapter.SLUICE .. "/House/Pin"), "the pin shows only once the gate is down")
+    assert(not active(chapter.SLUICE .. "/House/Footer/Lock"), "the lock's key hint shows too soon")
     if way == KEYS then
         -- A player who reaches for the mouse once: three clicks take the middle lever round to
         -- where it began, and the keys must go on from the lever clicked, not the one lit before.
@@ -343,6 +344,9 @@ function chapter.sluice(way)
     end
     wait_for(function() return input_enabled() and active(chapter.SLUICE .. "/House/Pin") end, 10)
     screenshot("sluice_shut")
+    if way ~= TOUCH then
+        assert(active(chapter.SLUICE .. "/House/Footer/Lock"), "no key hint offers to lock the gate")
+    end
     if way == MOUSE or way == TOUCH then way.click(chapter.SLUICE .. "/House/Pin") else way.press() end
     wait_for(function() return not shown(chapter.SLUICE) end, 10)
     story.caption("Drained")
