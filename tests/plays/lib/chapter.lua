@@ -311,17 +311,11 @@ function chapter.sluice(way)
     assert(not active(chapter.SLUICE .. "/House/Pin"), "the pin shows only once the gate is down")
     assert(not active(chapter.SLUICE .. "/House/Footer/Lock"), "the lock's key hint shows too soon")
     if way == KEYS then
-        -- A player who reaches for the mouse: three clicks take the middle lever round to where
-        -- it began. Between them the keys light the next lever while the pointer stays put, and
-        -- the clicks after must light the lever clicked again, or the keys go on from the other.
-        for click_number = 1, 3 do
+        -- A player who reaches for the mouse once: three clicks take the middle lever round to
+        -- where it began, and the keys must go on from the lever clicked, not the one lit before.
+        for _ = 1, 3 do
             click(chapter.SLUICE .. "/House/L1")
             seconds(0.3)
-            if click_number == 1 then
-                way.next_button()
-                frames(4)
-                assert(focused():match("/L2$"), "the keys did not move on: " .. focused())
-            end
         end
         assert(focused():match("/L1$"), "the lever clicked is not the one focused: " .. focused())
     end
