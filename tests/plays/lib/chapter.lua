@@ -310,15 +310,6 @@ function chapter.sluice(way)
     screenshot("sluice")
     assert(not active(chapter.SLUICE .. "/House/Pin"), "the pin shows only once the gate is down")
     assert(not active(chapter.SLUICE .. "/House/Footer/Lock"), "the lock's key hint shows too soon")
-    if way == KEYS then
-        -- A player who reaches for the mouse once: three clicks take the middle lever round to
-        -- where it began, and the keys must go on from the lever clicked, not the one lit before.
-        for _ = 1, 3 do
-            click(chapter.SLUICE .. "/House/L1")
-            seconds(0.3)
-        end
-        assert(focused():match("/L1$"), "the lever clicked is not the one focused: " .. focused())
-    end
     for stage, setting in ipairs(chapter.SLUICE_SETTINGS) do
         for lever, position in ipairs(setting) do
             local path = chapter.SLUICE .. "/House/L" .. (lever - 1)

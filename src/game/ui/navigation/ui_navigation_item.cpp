@@ -84,12 +84,6 @@ void UINavigationItem::OnPointerDown(engine::UiPointerEvent& event) {
 void UINavigationItem::OnPointerClick(engine::UiPointerEvent& event) {
     if (_navigation && event.IsLeft() && CursorManager::Instance().IsActiveCursor() &&
         !GameUI::IsCovered(Owner())) {
-        // A pointer that rested on the item while the keys moved the focus away lit nothing when
-        // it came back; the click lights it now, as its hover would have, so that the next key
-        // acts on the control just clicked rather than on one the player has left.
-        if (!_isFocused && CanFocus()) {
-            _navigation->FocusByPointer(*this);
-        }
         _navigation->SelectItem(*this);
         _navigation->RestOn(*this);
         event.used = true;
