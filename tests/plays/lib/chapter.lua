@@ -309,6 +309,7 @@ function chapter.sluice(way)
     seconds(0.8)
     screenshot("sluice")
     assert(not active(chapter.SLUICE .. "/House/Pin"), "the pin shows only once the gate is down")
+    assert(not active(chapter.SLUICE .. "/House/Footer/Lock"), "the lock's key hint shows too soon")
     for stage, setting in ipairs(chapter.SLUICE_SETTINGS) do
         for lever, position in ipairs(setting) do
             local path = chapter.SLUICE .. "/House/L" .. (lever - 1)
@@ -334,6 +335,9 @@ function chapter.sluice(way)
     end
     wait_for(function() return input_enabled() and active(chapter.SLUICE .. "/House/Pin") end, 10)
     screenshot("sluice_shut")
+    if way ~= TOUCH then
+        assert(active(chapter.SLUICE .. "/House/Footer/Lock"), "no key hint offers to lock the gate")
+    end
     if way == MOUSE or way == TOUCH then way.click(chapter.SLUICE .. "/House/Pin") else way.press() end
     wait_for(function() return not shown(chapter.SLUICE) end, 10)
     story.caption("Drained")
