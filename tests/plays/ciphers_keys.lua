@@ -9,11 +9,7 @@ local talk = require("lib.talk")
 local SPIDER, BOX, DOOR = ciphers.SPIDER, ciphers.BOX, ciphers.DOOR
 local ready = locks.ready
 
-local function close(panel)
-    key("Escape")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
+local close = locks.close
 
 local function pad_turn(button, times)
     for _ = 1, times or 1 do
@@ -92,16 +88,8 @@ assert(ciphers.box_row() == "82510", ciphers.box_row())
 press("A", 3)
 assert(ciphers.box_row() == "10825", ciphers.box_row())
 screenshot("box_keys")
-close(BOX)
-story.operate("ClockBox")
-ready(BOX)
-assert(ciphers.box_row() == "10825", "shown again as it was left: " .. ciphers.box_row())
-close(BOX)
-
-locks.save_and_continue("ChineseSimplified", ciphers.WING)
-story.operate("ClockBox")
-ready(BOX)
-assert(ciphers.box_row() == "25108", "a new box starts afresh: " .. ciphers.box_row())
+-- Shown again as it was left; through a restart a new box, its tiles where they began.
+ciphers.box_kept_then_fresh("ChineseSimplified")
 press("A", 2)
 press("S", 2)
 next_line()

@@ -8,11 +8,7 @@ local talk = require("lib.talk")
 local SPIDER = ciphers.SPIDER
 local ready = locks.ready
 
-local function close(panel)
-    key("Escape")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
+local close = locks.close
 
 --- Clicks a spider wheel's digit in its window, which turns it back one.
 local function turn_back(wheel, times)
@@ -109,17 +105,8 @@ assert(ciphers.box_row() == "82510", "the row slides and wraps round: " .. ciphe
 press_arrow("Left", 3)
 assert(ciphers.box_row() == "10825", ciphers.box_row())
 screenshot("box_half")
-close(BOX)
-story.operate("ClockBox")
-ready(BOX)
-assert(ciphers.box_row() == "10825", "shown again as it was left: " .. ciphers.box_row())
-close(BOX)
-
--- Through a restart the box is a new one, its tiles where they began.
-locks.save_and_continue("English", ciphers.WING)
-story.operate("ClockBox")
-ready(BOX)
-assert(ciphers.box_row() == "25108", "a new box starts afresh: " .. ciphers.box_row())
+-- Shown again as it was left; through a restart a new box, its tiles where they began.
+ciphers.box_kept_then_fresh("English")
 press_arrow("Left", 2)
 press_arrow("Down", 2)
 wait_for(function() return shown(talk.PANEL) end, 10)

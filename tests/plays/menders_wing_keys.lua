@@ -18,11 +18,7 @@ local function press(name, times, wait)
     end
 end
 
-local function close(panel)
-    key("Escape")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
+local close = locks.close
 
 local function focused_on(name)
     return focused():match("/" .. name .. "$") ~= nil

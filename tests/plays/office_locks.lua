@@ -10,8 +10,7 @@ local ready = locks.ready
 
 local function close(panel)
     click(panel .. "/CloseButton(Clone)")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
+    locks.closed(panel)
 end
 
 local function roll(arrow, times)

@@ -17,8 +17,7 @@ end
 
 local function close(panel)
     pad("East")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
+    locks.closed(panel)
 end
 
 local function step(direction, times)

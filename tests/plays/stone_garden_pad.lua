@@ -15,8 +15,7 @@ end
 
 local function close(panel)
     pad("East")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
+    locks.closed(panel)
 end
 
 --- The key that the focus rests on, by the ring that marks it.

@@ -24,8 +24,7 @@ end
 
 local function close(panel)
     touch(panel .. "/CloseButton(Clone)")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
+    locks.closed(panel)
 end
 
 local function tap(path)

@@ -8,11 +8,7 @@ local PUZZLES, BOX, SAFE = locks.PUZZLES, locks.BOX, locks.SAFE
 local BOX_OPEN, SAFE_OPEN = locks.BOX_OPEN, locks.SAFE_OPEN
 local ready, pick_up, mane = locks.ready, locks.pick_up, locks.mane
 
-local function close(panel)
-    key("Escape")
-    wait_for(function() return not shown(panel) and input_enabled() end, 10)
-    story.settle()
-end
+local close = locks.close
 
 local function turn(wheel, times)
     for _ = 1, times do

@@ -87,4 +87,19 @@ function ciphers.hollow_of(tile)
     return ""
 end
 
+--- Closes the password box left half done, at "10825", and opens it again as it was left; then,
+--- through a restart in `language`, opens a new box, whose tiles lie where they began.
+function ciphers.box_kept_then_fresh(language)
+    locks.close(ciphers.BOX)
+    story.operate("ClockBox")
+    locks.ready(ciphers.BOX)
+    assert(ciphers.box_row() == "10825", "shown again as it was left: " .. ciphers.box_row())
+    locks.close(ciphers.BOX)
+
+    locks.save_and_continue(language, ciphers.WING)
+    story.operate("ClockBox")
+    locks.ready(ciphers.BOX)
+    assert(ciphers.box_row() == "25108", "a new box starts afresh: " .. ciphers.box_row())
+end
+
 return ciphers

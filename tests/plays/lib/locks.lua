@@ -51,6 +51,18 @@ function locks.to_the_room()
     story.settle()
 end
 
+--- Waits until the lock's panel has gone and the player is back in the level.
+function locks.closed(panel)
+    wait_for(function() return not shown(panel) and input_enabled() end, 10)
+    story.settle()
+end
+
+--- Closes the lock's panel by its key.
+function locks.close(panel)
+    key("Escape")
+    locks.closed(panel)
+end
+
 --- On through the puzzle room's far door into the lock hall, whose doorways lead to the wings.
 function locks.to_the_hall()
     locks.to_the_room()
