@@ -29,17 +29,25 @@ void PuzzleTest::WritePuzzle(int id, std::string_view name, std::string_view yam
     WriteResource(fmt::format("UI/{}.yaml", name), yaml);
 }
 
-void PuzzleTest::StubAnimator(std::string_view name,
-                              const std::vector<std::pair<std::string, float>>& states) {
+void PuzzleTest::StubAnimator(std::string_view name, const std::vector<StubState>& states) {
     std::string clips;
     std::string names;
-    for (const auto& [state, seconds] : states) {
-        clips += fmt::format("{}{}: {{length: {}}}", clips.empty() ? "" : ", ", state, seconds);
-        names += fmt::format("{}{}: ", names.empty() ? "" : ", ", state);
+    for (const StubState& state : states) {
+        clips += fmt::format("{}{}: {{length: {}}}", clips.empty() ? "" : ", ", state.name,
+                             state.seconds);
+        names += fmt::format("{}{}: {}", names.empty() ? "" : ", ", state.name,
+                             state.next.empty() ? "" : fmt::format("{{next: {}}}", state.next));
     }
     WriteResource(fmt::format("UI/{}.anim.yaml", name),
                   fmt::format("clips: {{{}}}\nstart: {}\nstates: {{{}}}\n", clips,
-                              states.empty() ? "" : states.front().first, names));
+                              states.empty() ? "" : states.front().name, names));
+}
+
+void PuzzleTest::StubPanelAnimator(std::string_view name, const std::vector<StubState>& more) {
+    std::vector<StubState> states{
+        {"shown"}, {"open", 0.1f, "shown"}, {"close", 0.1f, "hidden"}, {"hidden"}};
+    states.insert(states.end(), more.begin(), more.end());
+    StubAnimator(name, states);
 }
 
 void PuzzleTest::StartPuzzles() {

@@ -26,10 +26,19 @@ protected:
 
     /// A `LittleGameConfig` row `id` and the template "UI/<name>.yaml". Before `StartPuzzles`.
     void WritePuzzle(int id, std::string_view name, std::string_view yaml);
-    /// An animator "UI/<name>.anim.yaml" that stands in for art: each state a clip of that many
-    /// seconds which holds at its end, the first the start. Its states read back as they play.
-    void StubAnimator(std::string_view name,
-                      const std::vector<std::pair<std::string, float>>& states);
+    /// A state of a stub animator: a clip of that many seconds, which holds at its end unless the
+    /// state moves on to `next`.
+    struct StubState {
+        std::string name;
+        float seconds = 0.1f;
+        std::string next;
+    };
+    /// An animator "UI/<name>.anim.yaml" that stands in for art, its first state the start. Its
+    /// states read back as they play.
+    void StubAnimator(std::string_view name, const std::vector<StubState>& states);
+    /// The same for a panel's own animator: "open" moves on to "shown" and "close" to "hidden", so
+    /// that the panel shows and hides by them; `more` are states of its own.
+    void StubPanelAnimator(std::string_view name, const std::vector<StubState>& more = {});
     void StartPuzzles();
 
     /// Opens it as a scene action does and waits `settle` seconds, past its show.

@@ -30,11 +30,7 @@ Grid Authored() {
 class MagicBoxTest : public PuzzleTest {
 protected:
     MagicBoxTest() {
-        WriteResource("UI/BoxPanel.anim.yaml", R"(
-clips: {open: {length: 0.1}, close: {length: 0.1}, success: {length: 0.5}}
-start: shown
-states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: , success: {next: shown}}
-)");
+        StubPanelAnimator("BoxPanel", {{"success", 0.5f, "shown"}});
         std::string blocks;
         for (int id = 0; id < MagicBox::kColumns * MagicBox::kRows; ++id) {
             blocks += fmt::format("{}{{_id: {}}}", id == 0 ? "" : ", ", id);

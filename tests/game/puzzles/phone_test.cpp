@@ -27,11 +27,7 @@ std::string SetsState(int state) {
 class PhoneTest : public PuzzleTest {
 protected:
     PhoneTest() {
-        WriteResource("UI/PhonePanel.anim.yaml", R"(
-clips: {open: {length: 0.1}, close: {length: 0.1}}
-start: shown
-states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: }
-)");
+        StubPanelAnimator("PhonePanel");
         StubAnimator("PhoneTips", {{"idle", 0.1f}, {"open", 0.5f}});
         StubAnimator("PhoneKeys", {{"idle", 0.1f}, {"0", 0.1f}, {"1", 0.1f}, {"4", 0.1f}});
         UseShipped("Art/Puzzles/Phone/Digits");

@@ -23,16 +23,8 @@ class TorchTest : public PuzzleTest {
 protected:
     TorchTest() {
         // The lighting and the panel's closing move on by themselves, as the finish waits for.
-        WriteResource("UI/TorchPanel.anim.yaml", R"(
-clips: {open: {length: 0.1}, close: {length: 0.1}}
-start: shown
-states: {shown: , open: {next: shown}, close: {next: hidden}, hidden: }
-)");
-        WriteResource("UI/TorchFlame.anim.yaml", R"(
-clips: {idle: {length: 0.1}, success: {length: 0.3}}
-start: idle
-states: {idle: , success: {next: idle}}
-)");
+        StubPanelAnimator("TorchPanel");
+        StubAnimator("TorchFlame", {{"idle"}, {"success", 0.3f, "idle"}});
         WritePuzzle(kLeftTorch, "LeftTorch", Torch(true));
         WritePuzzle(kRightTorch, "RightTorch", Torch(false));
         StartPuzzles();
