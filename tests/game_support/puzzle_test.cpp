@@ -95,6 +95,13 @@ void PuzzleTest::Click(const LittleGamePanel& panel, std::string_view path, floa
     RunSeconds(settle);
 }
 
+void PuzzleTest::PressKey(engine::Key key, float settle) {
+    engine::Devices().Post(engine::KeyChanged{.key = key, .down = true});
+    RunFrames();
+    engine::Devices().Post(engine::KeyChanged{.key = key, .down = false});
+    RunSeconds(settle);
+}
+
 void PuzzleTest::Press(KeyType key, engine::Vec2 value, KeyState state) {
     EventMgr::Send(EventList::UIKeyEvent,
                    KeyEventData{.Value2 = value, .KeyState = state, .KeyId = key});

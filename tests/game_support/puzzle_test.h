@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/controls.h"
 #include "engine/math/vector.h"
 #include "engine/object/scene_object.h"
 #include "game/core/input/key_event_data.h"
@@ -56,6 +57,9 @@ protected:
     /// The state that the animator on that part plays now, or "" without one.
     std::string StateOf(const LittleGamePanel& panel, std::string_view path) const;
 
+    /// A key of the keyboard, pressed and let go as the input manager hears it, and waits `settle`
+    /// seconds.
+    void PressKey(engine::Key key, float settle = 0.3f);
     /// With the mouse, at the middle of that part, and waits `settle` seconds.
     void Click(const LittleGamePanel& panel, std::string_view path, float settle = 0.1f);
     /// A UI key as the input sends it, and a frame for it to be taken.

@@ -211,5 +211,18 @@ TEST_F(SluiceGateTest, AReopenedGateKeepsItsStageAndLeversAndABadRecordIsBounded
     EXPECT_THAT(gate->LeverStates(), ElementsAre(2, 1, 2));
 }
 
+TEST_F(SluiceGateTest, AClickTakesTheFocusFromTheKeysThoughThePointerStayedOnTheLever) {
+    const auto gate = Open<S03_SluiceGate>(kGate);
+    Click(*gate, "L0", 0.3f);
+    PressKey(engine::Key::D);
+    ASSERT_EQ(gate->Owner().GetComponent<UINavigation>()->CurrentFocusItem()->Owner().Name(), "L1");
+
+    // The pointer still rests on the first lever, which a click moves on again; the key after it
+    // works the lever clicked, though the keys had moved away from it.
+    Click(*gate, "L0", 0.3f);
+    PressKey(engine::Key::S);
+    EXPECT_THAT(gate->LeverStates(), ElementsAre(1, 1, 1));
+}
+
 }  // namespace
 }  // namespace game

@@ -194,8 +194,8 @@ TEST_F(Navigation, ThePointerLeavingGivesTheFocusBackToWhereTheKeysHadIt) {
          [&] {
              Nav().FocusFirst();
              enter("C");
+             Nav().FocusItem(Item("C"));
              Nav().SelectItem(Item("C"));
-             Nav().RestOn(Item("C"));
              leave("C");
          },
          "B", "C"},

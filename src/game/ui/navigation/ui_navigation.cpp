@@ -250,12 +250,6 @@ void UINavigation::PointerLeft(Item item) {
     }
 }
 
-void UINavigation::RestOn(Item item) {
-    if (!_disableFlag && IsSelectable(item)) {
-        _restingFocus = item;
-    }
-}
-
 void UINavigation::UnRegisterItem(Item item) {
     std::erase(_items, item);
 }
@@ -308,7 +302,8 @@ void UINavigation::Update() {
 }
 
 bool UINavigation::HearsKeys() const {
-    return !_manualControl && (!_uiTarget || _uiTarget->Focus()) && !GameUI::IsCovered(Owner());
+    return (!_manualControl || _routedKeys) && (!_uiTarget || _uiTarget->Focus()) &&
+           !GameUI::IsCovered(Owner());
 }
 
 void UINavigation::OnKey(const KeyEventData& key) {

@@ -71,8 +71,9 @@ public:
     /// there.
     void FocusByPointer(Item item);
     void PointerLeft(Item item);
-    /// A click on an item makes it the one that the focus comes back to.
-    void RestOn(Item item);
+    /// Its keys come from the panel that holds it (while `_manualControl` turns its own off), so
+    /// that the pointer leaving gives the focus back to where they had it, as with its own keys.
+    void SetRoutedKeys(bool routed) { _routedKeys = routed; }
     void RegisterItem(Item item) { _items.push_back(item); }
     void UnRegisterItem(Item item);
     void UpdateCurrentItem(Item item);
@@ -121,7 +122,8 @@ private:
         _restingFocus;  ///< Focused by the keys, a click or the panel, not by the hovering pointer.
     engine::Ref<FocusUI> _uiTarget;  ///< Keys count only while it has the focus.
     Item _startItem;
-    bool _manualControl = false;    ///< It hears no keys.
+    bool _manualControl = false;  ///< It hears no keys.
+    bool _routedKeys = false;
     bool _isLoop = true;            ///< With nothing ahead, go to the farthest item behind.
     bool _disableDuration = false;  ///< A held key does not repeat.
     float _limit = 0.5f;            ///< The least `Weight`.

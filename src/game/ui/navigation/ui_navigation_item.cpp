@@ -84,8 +84,10 @@ void UINavigationItem::OnPointerDown(engine::UiPointerEvent& event) {
 void UINavigationItem::OnPointerClick(engine::UiPointerEvent& event) {
     if (_navigation && event.IsLeft() && CursorManager::Instance().IsActiveCursor() &&
         !GameUI::IsCovered(Owner())) {
+        // The focus goes with the click even where the keys last moved it and the pointer has not
+        // moved since, so that the next key acts on what was clicked.
+        _navigation->FocusItem(*this);
         _navigation->SelectItem(*this);
-        _navigation->RestOn(*this);
         event.used = true;
     }
 }
