@@ -290,7 +290,7 @@ end
 --- Hedda's lock on the winch, read off the inn's board over it: by the mouse, first a wrong
 --- tile, the lock put down and shown again as it was left.
 function chapter.winch_lock(way)
-    chapter.operate(way, story.WINCH_LOCK)
+    chapter.operate(way, "LockBox")
     story.caption("Board")
     screenshot("winch_board")
     winch_lock_ready()
@@ -303,7 +303,8 @@ function chapter.winch_lock(way)
         assert(story.middle_row(story.WINCH_LOCK) == "0 9 10 11", story.middle_row(story.WINCH_LOCK))
         assert(state(story.WINCH_FREE) == 0, "the lock opens on a wrong tile")
         close_winch_lock(way)
-        chapter.operate(way, story.WINCH_LOCK)
+        -- By the key: a click beside the box would open it before the key is pressed.
+        chapter.operate(KEYS, "LockBox")
         winch_lock_ready()
         assert(story.middle_row(story.WINCH_LOCK) == "0 9 10 11", "the lock is shown again as it was left")
         -- Round the column again to the moon.

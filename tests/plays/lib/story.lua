@@ -201,7 +201,7 @@ end
 
 --- In the inn: opens the winch's lock by the keys, from the left column to the right.
 function story.free_winch()
-    story.operate("WinchLock")
+    story.operate("LockBox")
     wait_for(function() return shown(story.WINCH_LOCK) and input_enabled() end, 15)
     seconds(0.8)
     for column, times in ipairs(story.WINCH_ROLLS) do
