@@ -71,6 +71,7 @@ wait_for(function() return active(MAIN .. "/SubQuest(Clone)/Check") end, 5)
 seconds(1)
 screenshot("first_tick")
 -- The winch lets the footbridge down: the second step, at once.
+story.free_winch()
 story.switch_to(BRASK)
 story.operate(story.x("Lever") - 0.2)
 story.settle()
