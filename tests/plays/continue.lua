@@ -32,6 +32,7 @@ for role, saved in pairs(was) do
     assert(near(x(role), saved.x, 0.06) and facing(role) == saved.facing, "role " .. role)
 end
 assert(state(story.BRASK_JOINED) == 1 and state(story.WINCH_WORKED) == 1)
+assert(not active("LockBox/View"), "the winch's lock is back on it")
 
 -- The lever is spent, Velmor still follows, and the matches are still Velmor's.
 key("E")

@@ -320,6 +320,7 @@ function chapter.winch_lock(way)
     story.caption("Unlocked")
     story.settle()
     assert(state(story.WINCH_FREE) == 1, "the winch's lock stays shut")
+    assert(not active("LockBox/View"), "the lock still hangs on the winch")
 end
 
 --- Brask's lever, which only he can move, once the winch's lock is open.
