@@ -48,6 +48,9 @@ bool NavigationKeys::Route(UINavigation& navigation, const KeyEventData& key) co
 
 void RouteKeys(LittleGamePanel& panel, engine::Ref<UINavigation> navigation, NavigationKeys keys,
                std::function<bool(const KeyEventData&)> own) {
+    if (navigation) {
+        navigation->SetKeysRouted(true);
+    }
     panel.RegisterUIEvent([navigation, keys, own = std::move(own)](const KeyEventData& key) {
         if (own && own(key)) {
             return;

@@ -308,7 +308,8 @@ void UINavigation::Update() {
 }
 
 bool UINavigation::HearsKeys() const {
-    return !_manualControl && (!_uiTarget || _uiTarget->Focus()) && !GameUI::IsCovered(Owner());
+    return (!_manualControl || _keysRouted) && (!_uiTarget || _uiTarget->Focus()) &&
+           !GameUI::IsCovered(Owner());
 }
 
 void UINavigation::OnKey(const KeyEventData& key) {

@@ -77,6 +77,10 @@ public:
     void UnRegisterItem(Item item);
     void UpdateCurrentItem(Item item);
 
+    /// A navigation that hears no keys of its own is steered by its panel's (`RouteKeys`): the
+    /// focus comes back to where those keys left it, as it does for one that hears them.
+    void SetKeysRouted(bool routed) { _keysRouted = routed; }
+
     bool UseRight = false;  ///< The right stick steers too.
     bool UseChangeOperation = false;
     engine::Ref<engine::SceneObject> not_Operation;     ///< Shown while an item is selected.
@@ -122,6 +126,7 @@ private:
     engine::Ref<FocusUI> _uiTarget;  ///< Keys count only while it has the focus.
     Item _startItem;
     bool _manualControl = false;    ///< It hears no keys.
+    bool _keysRouted = false;       ///< Its panel gives it keys, though it hears none itself.
     bool _isLoop = true;            ///< With nothing ahead, go to the farthest item behind.
     bool _disableDuration = false;  ///< A held key does not repeat.
     float _limit = 0.5f;            ///< The least `Weight`.
