@@ -42,15 +42,18 @@ assert(ciphers.spider_digits() == "2000", ciphers.spider_digits())
 turn_back(2, 3)
 screenshot("spider_half")
 assert(ciphers.spider_digits() == "2700", ciphers.spider_digits())
--- A click beside the lock leaves no wheel chosen; a turn key then brings the choice back, and
--- turns nothing, rather than doing nothing at all.
+-- A click beside the lock leaves the ring on the wheel turned last, and a turn key turns the
+-- wheel that the ring shows.
 local lock = screen_rect(SPIDER .. "/Lock", true)
 click(lock.left - 60, (lock.top + lock.bottom) / 2)
 seconds(0.5)
-assert(not focused():find(SPIDER, 1, true), "nothing is chosen after a click beside: " .. focused())
+assert(focused():find(SPIDER .. "/W2/", 1, true), "the ring stays after a click beside: " .. focused())
 key("W")
 seconds(0.8)
-assert(focused():find(SPIDER, 1, true), "a turn key chooses a wheel again: " .. focused())
+local turned = ciphers.spider_digits()
+assert(turned:sub(1, 1) == "2" and turned:sub(2, 2) ~= "7" and turned:sub(3) == "00", turned)
+key("S")
+seconds(0.8)
 assert(ciphers.spider_digits() == "2700", ciphers.spider_digits())
 close(SPIDER)
 story.operate("IronSpider")
