@@ -226,7 +226,8 @@ engine::Routine Teleport::Arrive(bool isNewLevel) {
     const engine::Ref<SceneInfo> scene = _world->CurrentSceneInfo();
     const engine::Ref<SceneDoor> door = scene->FindDoor(_request.targetDoorName);
     if (!door) {
-        Log::Waring(fmt::format("传送目标门不存在:场景 {} 没有名为 \"{}\" 的门", _world->CurrentLoadedSceneId(), _request.targetDoorName));
+        Log::Waring(fmt::format("传送目标门不存在:场景 {} 没有名为 \"{}\" 的门",
+                                _world->CurrentLoadedSceneId(), _request.targetDoorName));
     }
     const int cameraSizeId = scene->CameraSizeId();
     if (_request.onHiding) {
