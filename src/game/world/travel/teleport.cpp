@@ -225,7 +225,7 @@ engine::Routine Teleport::ChangeChapter(int chapterId) {
 engine::Routine Teleport::Arrive(bool isNewLevel) {
     const engine::Ref<SceneInfo> scene = _world->CurrentSceneInfo();
     const engine::Ref<SceneDoor> door = scene->FindDoor(_request.targetDoorName);
-    if (!door) {
+    if (!door && !_request.targetDoorName.empty()) {
         Log::Waring(fmt::format("传送目标门不存在:场景 {} 没有名为 \"{}\" 的门",
                                 _world->CurrentLoadedSceneId(), _request.targetDoorName));
     }
