@@ -11,6 +11,7 @@ Graphics::~Graphics() = default;
 void Graphics::Attach() {
     Detach();
     _painter = std::make_unique<gl::Painter>();
+    _painter->DrawLess(_drawsLess);
 }
 
 void Graphics::Detach() {
@@ -46,6 +47,19 @@ std::shared_ptr<const RenderTarget> Graphics::Temporary(Vec2i size) {
 
 GraphicsStats Graphics::Stats() const {
     return _painter ? _painter->GetDevice().Stats() : GraphicsStats();
+}
+
+void Graphics::CountPixels(bool on) {
+    if (_painter) {
+        _painter->GetDevice().CountPixels(on);
+    }
+}
+
+void Graphics::DrawLess(bool on) {
+    _drawsLess = on;
+    if (_painter) {
+        _painter->DrawLess(on);
+    }
 }
 
 void Graphics::FreeIdlePictures() {

@@ -54,11 +54,14 @@ private:
     static bool Sees(const Camera& camera, const Renderer& renderer);
     static Place PlaceOf(const Renderer& renderer);
     void Gather(const SortingGroup& group);
+    /// Gives the list the largest opaque parts of the world that the camera will draw.
+    void FindOccluders(const Camera& camera, DrawList& list);
     void CloseHoles();
     void Renumber();
 
     std::vector<Entry> _entries;
-    std::vector<Place*> _members;  ///< Kept for its memory.
+    std::vector<Place*> _members;                ///< Kept for its memory.
+    std::vector<DrawList::Occluder> _occluders;  ///< Likewise.
     std::size_t _holes = 0;
     std::size_t _overlays = 0;  ///< At the last sort.
 };
