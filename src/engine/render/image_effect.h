@@ -13,6 +13,10 @@ public:
     /// Must fill `destination`, usually with `Graphics::Blit`. If it throws, it is passed over.
     virtual void OnRenderImage(const Texture& source, const RenderTarget& destination) = 0;
 
+    /// Whether it would leave the picture as it is, for now, so that it need not run: a pass that
+    /// only copies costs as much as any other.
+    virtual bool PassesThrough() const { return false; }
+
 protected:
     ~ImageEffect() = default;
 };

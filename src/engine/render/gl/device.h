@@ -62,6 +62,8 @@ public:
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
     GraphicsStats Stats() const;
+    /// Whether that pass of the shader compiles here.
+    bool Compiles(const Shader& shader, int pass);
     /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
     /// when it is drawn again.
     void FreeIdle(int frames);
