@@ -14,6 +14,7 @@
 #include "game/effects/camera/simple_blur_effect.h"
 #include "game_support/game_test.h"
 #include "support/offscreen_context.h"
+#include "support/render_test.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,8 @@ protected:
         engine::Service<engine::Graphics>().Attach();
         camera.SetHalfHeight(9.0f);
         engine::CreateObject("Scenery").AddComponent<Scenery>();
+        RunFrames();
+        plain = Capture();
     }
 
     static engine::Image Capture() { return engine::Service<engine::Graphics>().Capture(); }
@@ -54,8 +57,10 @@ protected:
         int count = 0;
         for (int y = 0; y < a.Size().y; ++y) {
             for (int x = 0; x < a.Size().x; ++x) {
-                const Vec4 delta = glm::abs(Vec4(a.Pixel({x, y})) - Vec4(b.Pixel({x, y})));
-                count += glm::compMax(delta) > 0.03f;
+                const Color p = a.Pixel({x, y});
+                const Color q = b.Pixel({x, y});
+                count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) >
+                         0.03f;
             }
         }
         return count;
@@ -63,7 +68,7 @@ protected:
 
     engine::SceneObject& cameraObject = engine::CreateObject("GameCamera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    const engine::Image plain = (RunFrames(), Capture());
+    engine::Image plain{engine::Vec2i(1)};  ///< The picture without filters.
 };
 
 constexpr std::string_view kFilterCamera = "Camera: {depth: 1, clear: Nothing, mask: 0}";
@@ -138,9 +143,11 @@ TEST_F(CameraFilters, TheColourSplittingBlurFiltersThePostCamerasPicture) {
     EXPECT_GT(Differing(plain, split), 200);
     EXPECT_EQ(holder.GetComponent<PostEffectBase>()->EffectMaterial()->GetVector("_UV_Offset"),
               Vec4(2, 1, 0.2f, 0));
-    // Red reaches further toward the centre than blue, right of the bright block.
-    const Color edge = split.Pixel({60, 45});
-    EXPECT_GT(edge.r - plain.Pixel({60, 45}).r, edge.b - plain.Pixel({60, 45}).b);
+    // Left of the bright block, red is smeared over from it, and blue, which reaches less far, is
+    // not.
+    const Color edge = split.Pixel({36, 45});
+    EXPECT_GT(edge.r - plain.Pixel({36, 45}).r, 0.3f);
+    EXPECT_NEAR(edge.b, plain.Pixel({36, 45}).b, 0.05f);
 
     holder.GetComponent<PostEffectBase>()->SetEnabled(false);
     RunFrames();
@@ -169,7 +176,8 @@ TEST_F(CameraFilters, GodRaysStreamFromTheBrightPartsWhileTheEffectIsActive) {
     EXPECT_EQ(rays.DisplayName(), "GodRay");
     RunFrames();
     const engine::Image lit = Capture();
-    // Left of the block, away from the centre, the ground brightens; the blue block gives none.
+    // Left of the block, away from the centre, the ground brightens; far from anything bright it
+    // stays as it was.
     EXPECT_GT(lit.Pixel({30, 45}).r, plain.Pixel({30, 45}).r + 0.05f);
     EXPECT_NEAR(lit.Pixel({150, 10}).r, plain.Pixel({150, 10}).r, 0.03f);
 
@@ -194,7 +202,7 @@ TEST_F(CameraFilters, GodRaysWithoutTheirShaderPassThePictureThrough) {
 // Closing the switch keeps the game camera's distortion but takes its strength; opening it again
 // gives the switch's strength back.
 TEST_F(CameraFilters, TheDistortionSwitchTunesTheGameCamerasDistortion) {
-    auto& control = Spawn(
+    const auto control = Spawn(
                         "components: [ControlDistortEffect: {Open: true, DistortStrength: 0.1, "
                         "DistortTimeFactor: 0.5, NoiseTexture: Art/Effects/Noise, _shader: "
                         "Shaders/Distort}]")

@@ -24,7 +24,7 @@ engine::MeshRenderer& UIMesh::MeshFilter() {
         }
         const engine::Mesh& mesh = _meshFilter->GetMesh();
         _originVertices.clear();
-        for (const engine::Vec2 point : mesh.points) {
+        for (const engine::Vec2& point : mesh.points) {
             _originVertices.emplace_back(point, 0.0f);
         }
         _originUvs = mesh.uvs;
