@@ -202,11 +202,12 @@ TEST_F(CameraFilters, GodRaysWithoutTheirShaderPassThePictureThrough) {
 // Closing the switch keeps the game camera's distortion but takes its strength; opening it again
 // gives the switch's strength back.
 TEST_F(CameraFilters, TheDistortionSwitchTunesTheGameCamerasDistortion) {
-    const auto control = Spawn(
-                        "components: [ControlDistortEffect: {Open: true, DistortStrength: 0.1, "
-                        "DistortTimeFactor: 0.5, NoiseTexture: Art/Effects/Noise, _shader: "
-                        "Shaders/Distort}]")
-                        .GetComponent<ControlDistortEffect>();
+    const auto control =
+        Spawn(
+            "components: [ControlDistortEffect: {Open: true, DistortStrength: 0.1, "
+            "DistortTimeFactor: 0.5, NoiseTexture: Art/Effects/Noise, _shader: "
+            "Shaders/Distort}]")
+            .GetComponent<ControlDistortEffect>();
     RunFrames(2);
     const engine::Ref<DistortEffect> added = cameraObject.GetComponent<DistortEffect>();
     ASSERT_TRUE(added);

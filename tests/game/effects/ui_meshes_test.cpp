@@ -9,6 +9,10 @@ namespace {
 
 using engine::Vec2;
 
+MATCHER_P(IsNear, expected, "") {
+    return engine::Distance(arg, expected) < 1e-3f;
+}
+
 /// The corners of each quad that the image would draw.
 std::vector<engine::Vertex> Bent(engine::SceneObject& image) {
     std::vector<engine::Vertex> quads = {engine::MakeQuad({{-50, -25}, {50, 25}}).begin(),
@@ -25,18 +29,18 @@ TEST_F(GameTest, PerspectiveCutsAnImageIntoAGridScaledByDepth) {
     // Flat: nine quads that tile the rectangle, the texture spread over them.
     std::vector<engine::Vertex> quads = Bent(image);
     ASSERT_EQ(quads.size(), 36u);
-    EXPECT_EQ(quads[0].position, Vec2(-50, -25));
-    EXPECT_EQ(quads[1].position, Vec2(-50, -25 + 50.0f / 3));
-    EXPECT_EQ(quads[35].position, Vec2(50, -25 + 100.0f / 3));
-    EXPECT_EQ(quads[34].uv, Vec2(1, 1));
+    EXPECT_THAT(quads[0].position, IsNear(Vec2(-50, -25)));
+    EXPECT_THAT(quads[1].position, IsNear(Vec2(-50, -25 + 50.0f / 3)));
+    EXPECT_THAT(quads[35].position, IsNear(Vec2(50, -25 + 100.0f / 3)));
+    EXPECT_THAT(quads[34].uv, IsNear(Vec2(1, 1)));
 
     // Half a unit back, everything is drawn at half its size.
     auto& fx = *image.GetComponent<Pame::UiPerspectiveFx>();
     fx.perspectiveScale = 1.0f;
     image.GetTransform().SetPosition(engine::Vec3(0, 0, -0.5f));
     quads = Bent(image);
-    EXPECT_EQ(quads[0].position, Vec2(-25, -12.5f));
-    EXPECT_EQ(quads[34].position, Vec2(25, 12.5f));
+    EXPECT_THAT(quads[0].position, IsNear(Vec2(-25, -12.5f)));
+    EXPECT_THAT(quads[34].position, IsNear(Vec2(25, 12.5f)));
 
     // Turned about y, its right side goes back and shrinks while its left side grows.
     image.GetTransform().SetPosition(engine::Vec3(0));
@@ -45,8 +49,8 @@ TEST_F(GameTest, PerspectiveCutsAnImageIntoAGridScaledByDepth) {
     quads = Bent(image);
     const float leftHeight = quads[1].position.y - quads[0].position.y;
     const float rightHeight = quads[34].position.y - quads[35].position.y;
-    EXPECT_GT(leftHeight, 50.0f / 3);
-    EXPECT_LT(rightHeight, 50.0f / 3);
+    EXPECT_GT(leftHeight, 1.2f * 50.0f / 3);
+    EXPECT_LT(rightHeight, 0.8f * 50.0f / 3);
 
     fx.subdivision = 0;
     EXPECT_TRUE(Bent(image).empty());
