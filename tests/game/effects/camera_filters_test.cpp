@@ -73,62 +73,67 @@ protected:
 
 constexpr std::string_view kFilterCamera = "Camera: {depth: 1, clear: Nothing, mask: 0}";
 
-// Each filter writes its properties and changes the picture through its shader; the same filter
-// without a shader leaves the picture as it was.
+// Each filter writes its properties and changes the picture through its shader, more than the
+// same filter with a shader that only copies (which may still blur, at a smaller size); without a
+// shader it leaves the picture as it was.
 TEST_F(CameraFilters, EachFilterDrawsThroughItsShaderAndPassesThroughWithoutOne) {
+    WriteResource("Shaders/Copy.shader", "void main() { result = texture(mainTexture, uv); }");
     struct Case {
         std::string_view type;
         std::string_view settings;  ///< Its fields, but for the shader.
+        std::string_view shaderField;
         std::string_view shader;
         std::vector<std::pair<const char*, Vec4>> written;
     };
     const std::vector<Case> cases{
         {"DistortEffect",
          "DistortStrength: 0.2, NoiseTexture: Art/Effects/Noise",
-         "shader: Shaders/Distort",
+         "shader",
+         "Shaders/Distort",
          {{"_DistortStrength", {0.2f, 0, 0, 0}},
           {"_DistortTimeFactor", {0.15f, 0, 0, 0}},
           {"_Set", {0.12f, 0.12f, 0, 0}}}},
         // The factor that it is made with lies far outside its range, and is written as it is.
         {"RadialBlurEffect",
          "",
-         "shader: Shaders/RadialBlur",
+         "shader",
+         "Shaders/RadialBlur",
          {{"_BlurFactor", {1, 0, 0, 0}}, {"_BlurCenter", {0.5f, 0.5f, 0, 0}}}},
         {"SimpleBlurEffect",
          "BlurRadius: 3",
-         "shader: Shaders/SimpleBlur",
+         "shader",
+         "Shaders/SimpleBlur",
          {{"_BlurRadius", {3, 0, 0, 0}}}},
-        {"PixelTools", "", "_shader: Shaders/Pixel", {}},
-        {"WaterCam", "", "_shader: Shaders/Water", {}},
+        {"PixelTools", "", "_shader", "Shaders/Pixel", {}},
+        {"WaterCam", "", "_shader", "Shaders/Water", {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.type);
-        for (const bool withShader : {true, false}) {
-            std::vector<std::string_view> fields;
-            for (const std::string_view field : {test.settings, withShader ? test.shader : ""}) {
-                if (!field.empty()) {
-                    fields.push_back(field);
-                }
+        const auto draw = [&](std::string_view shader) {
+            std::vector<std::string> fields;
+            if (!test.settings.empty()) {
+                fields.emplace_back(test.settings);
             }
-            const std::string filter =
-                fmt::format("{}: {{{}}}", test.type, fmt::join(fields, ", "));
-            engine::SceneObject& holder =
-                Spawn(fmt::format("components: [{}, {}]", kFilterCamera, filter));
+            if (!shader.empty()) {
+                fields.push_back(fmt::format("{}: {}", test.shaderField, shader));
+            }
+            engine::SceneObject& holder = Spawn(fmt::format(
+                "components: [{}, {}: {{{}}}]", kFilterCamera, test.type, fmt::join(fields, ", ")));
             RunFrames();
-            const engine::Image filtered = Capture();
-            if (withShader) {
-                EXPECT_GT(Differing(plain, filtered), 200);
-                if (const auto base = holder.GetComponent<PostEffectBase>()) {
-                    for (const auto& [name, value] : test.written) {
-                        EXPECT_EQ(base->EffectMaterial()->GetVector(name), value) << name;
-                    }
+            engine::Image picture = Capture();
+            if (const auto base = holder.GetComponent<PostEffectBase>(); base && !shader.empty()) {
+                for (const auto& [name, value] : test.written) {
+                    EXPECT_LT(engine::Distance(base->EffectMaterial()->GetVector(name), value),
+                              1e-6f)
+                        << name;
                 }
-            } else {
-                EXPECT_EQ(Differing(plain, filtered), 0);
             }
             engine::Destroy(holder);
             RunFrames();
-        }
+            return picture;
+        };
+        EXPECT_GT(Differing(draw("Shaders/Copy"), draw(test.shader)), 300);
+        EXPECT_EQ(Differing(plain, draw("")), 0);
     }
 }
 

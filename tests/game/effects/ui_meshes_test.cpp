@@ -15,8 +15,8 @@ MATCHER_P(IsNear, expected, "") {
 
 /// The corners of each quad that the image would draw.
 std::vector<engine::Vertex> Bent(engine::SceneObject& image) {
-    std::vector<engine::Vertex> quads = {engine::MakeQuad({{-50, -25}, {50, 25}}).begin(),
-                                         engine::MakeQuad({{-50, -25}, {50, 25}}).end()};
+    const engine::Quad whole = engine::MakeQuad({{-50, -25}, {50, 25}});
+    std::vector<engine::Vertex> quads(whole.begin(), whole.end());
     image.GetComponent<Pame::UiPerspectiveFx>()->ModifyVertices(
         *image.GetComponent<engine::UiImage>(), quads);
     return quads;
