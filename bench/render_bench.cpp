@@ -15,8 +15,13 @@
 #include "engine/object/scope_exit.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/post_stack.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boot/main_game.h"
+#include "game/effects/camera/control_distort_effect.h"
+#include "game/effects/camera/radial_blur_effect.h"
+#include "game/effects/camera/screen_filters.h"
+#include "game/effects/camera/simple_blur_effect.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -177,6 +182,7 @@ void Level(benchmark::State& state) {
 BENCHMARK(Level)
     ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
+    ->DenseRange(1035, 1040)
     ->ArgName("scene")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -193,7 +199,34 @@ void LevelInFull(benchmark::State& state) {
 BENCHMARK(LevelInFull)
     ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
+    ->DenseRange(1035, 1040)
     ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The gallery with one of its camera filters on, by the order of its lever (0 for none), or all
+/// of them at once (8).
+void GalleryFilter(benchmark::State& state) {
+    RunInWindow(state, [filter = static_cast<int>(state.range(0))](engine::Host& host) {
+        constexpr int kGallery = 1040;
+        constexpr int kAll = 8;
+        EnterScene(host, kGallery);
+        const auto on = [filter](int which) { return filter == which || filter == kAll; };
+        const engine::Ref<engine::SceneObject> filters = engine::FindObject("Filters");
+        engine::SceneObject& lens = *filters->Find("Lens");
+        filters->Find("Haze")->GetComponent<game::ControlDistortEffect>()->Open = on(1);
+        lens.GetComponent<game::RadialBlurEffect>()->SetEnabled(on(2));
+        filters->Find("Split")->GetComponent<game::RadialBlurEffect_ColorOffset>()->SetEnabled(
+            on(3));
+        lens.GetComponent<game::SimpleBlurEffect>()->SetEnabled(on(4));
+        lens.GetComponent<game::PixelTools>()->SetEnabled(on(5));
+        lens.GetComponent<game::WaterCam>()->SetEnabled(on(6));
+        filters->Find("Rays")->GetComponent<engine::PostVolume>()->SetEnabled(on(7));
+    });
+}
+BENCHMARK(GalleryFilter)
+    ->DenseRange(0, 8)
+    ->ArgName("filter")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -41,6 +41,10 @@ void Graphics::Blit(const Texture& source, const RenderTarget& destination,
     }
 }
 
+bool Graphics::Supports(const Shader& shader, int pass) {
+    return !_painter || _painter->GetDevice().Compiles(shader, pass);
+}
+
 std::shared_ptr<const RenderTarget> Graphics::Temporary(Vec2i size) {
     return _painter ? _painter->Temporary(size) : std::make_shared<RenderTarget>(size);
 }

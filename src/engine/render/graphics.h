@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Shader;
 namespace gl {
 class Painter;
 }
@@ -52,6 +53,10 @@ public:
     /// Replaces all of `destination` by `source`, drawn through one pass of a material if given.
     void Blit(const Texture& source, const RenderTarget& destination,
               const Material* material = nullptr, int pass = 0);
+
+    /// Whether that pass of the shader compiles on the device; one that does not is logged, once,
+    /// and drawn as the plain shader. Without a device nothing is drawn, and any shader will do.
+    bool Supports(const Shader& shader, int pass = 0);
 
     /// A target with leftover pixels, from a pool that it returns to when it is let go.
     std::shared_ptr<const RenderTarget> Temporary(Vec2i size);

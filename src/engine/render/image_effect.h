@@ -23,6 +23,10 @@ public:
     /// drawn coarsely while the picture under it stays sharp.
     virtual bool Overlays() const { return false; }
 
+    /// Whether it would leave the picture as it is, for now, so that it need not run: a pass that
+    /// only copies costs as much as any other.
+    virtual bool PassesThrough() const { return false; }
+
 protected:
     ~ImageEffect() = default;
 };

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Light2D;
+class PostVolume;
 class SortingGroup;
 class SpriteMask;
 
@@ -31,6 +32,7 @@ public:
     std::vector<Light2D*> lights;
     std::vector<SpriteMask*> masks;
     std::vector<SortingGroup*> groups;
+    std::vector<PostVolume*> volumes;
 
 private:
     struct Place {

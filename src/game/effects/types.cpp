@@ -1,6 +1,16 @@
 #include "game/effects/types.h"
 
 #include "engine/object/describe.h"
+#include "game/effects/camera/capture_sorting_layer.h"
+#include "game/effects/camera/control_blur_msk.h"
+#include "game/effects/camera/control_distort_effect.h"
+#include "game/effects/camera/distort_effect.h"
+#include "game/effects/camera/god_ray.h"
+#include "game/effects/camera/radial_blur_effect.h"
+#include "game/effects/camera/screen_filters.h"
+#include "game/effects/camera/simple_blur_effect.h"
+#include "game/effects/meshes/ui_mesh.h"
+#include "game/effects/meshes/ui_perspective_fx.h"
 #include "game/effects/parallax.h"
 #include "game/effects/self_destroy.h"
 
@@ -8,6 +18,10 @@ namespace game {
 
 void RegisterEffectTypes(engine::TypeRegistry& types) {
     types.Add<Parallax, ParallaxEx, ParallaxLayer, SelfDestroy>();
+    types.Add<PostEffectBase, DistortEffect, RadialBlurEffect, RadialBlurEffect_ColorOffset,
+              SimpleBlurEffect, PixelTools, WaterCam, ControlDistortEffect, ControlBlurMsk, GodRay,
+              CaptureSortingLayer>();
+    types.Add<Pame::UiPerspectiveFx, UIMesh>();
 }
 
 }  // namespace game

@@ -443,6 +443,10 @@ const Program& Device::ProgramFor(const Shader* shader, int pass, bool masked) {
     return program.IsLinked() || !shader ? program : ProgramFor(nullptr, 0, masked);
 }
 
+bool Device::Compiles(const Shader& shader, int pass) {
+    return &ProgramFor(&shader, pass, /*masked=*/false) != &ProgramFor(nullptr, 0, false);
+}
+
 void Device::Select(const Surface& surface) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? FramebufferOf(*surface.target) : 0);
     const auto& [origin, size] = surface.viewport;

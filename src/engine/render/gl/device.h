@@ -63,6 +63,8 @@ public:
     void BeginFrame();
     GraphicsStats Stats() const;
     void CountPixels(bool on) { _countsPixels = on; }
+    /// Whether that pass of the shader compiles here.
+    bool Compiles(const Shader& shader, int pass);
     /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
     /// when it is drawn again.
     void FreeIdle(int frames);

@@ -14,7 +14,8 @@ namespace {
 const Rect kWholeView{Vec2(-1.0f), Vec2(1.0f)};
 
 ImageEffect* AsRunningEffect(const Pin<Component>& component) {
-    return component->IsEnabled() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+    auto* effect = component->IsEnabled() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+    return effect && !effect->PassesThrough() ? effect : nullptr;
 }
 
 bool HasEffects(const Camera& camera) {
