@@ -52,15 +52,16 @@ children:
 }
 
 TEST_F(GameTest, AnEffectRunsOutOnlyWhileTheGameGoesOn) {
-    engine::SceneObject& effect = Spawn("components: [EffectAutoDestroy: {_destroyTime: 0.5}]");
+    const engine::Ref<engine::SceneObject> effect =
+        Spawn("components: [EffectAutoDestroy: {_destroyTime: 0.5}]");
     RunSeconds(0.3f);
     {
         const engine::ScopeExit paused = GameState::HoldPause();
         RunSeconds(1.0f);
-        EXPECT_FALSE(effect.IsDoomed());
+        EXPECT_TRUE(effect);
     }
     RunSeconds(0.3f);
-    EXPECT_FALSE(engine::Ref<engine::SceneObject>(effect));
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(GameTest, AFadeKeepsEachSpritesOwnOpacity) {
@@ -105,7 +106,8 @@ components:
   - Text: {text: "A line long enough to want more room", size: 30}
   - TextPreferred: {_syncWidth: true}
 )");
-    RunFrames();
+    // The first frame's height is that of the lines in the old width.
+    RunFrames(2);
     const auto& text = *label.GetComponent<engine::Text>();
     const auto& rect = *label.GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(rect.Width(), text.PreferredWidth());

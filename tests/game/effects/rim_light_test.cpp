@@ -39,6 +39,8 @@ TEST(RimSideTest, EachCopyTakesItsSideAndWeightFromTheLightsDirection) {
 
 class RimLightTest : public GameTest {
 protected:
+    static constexpr std::string_view kShader = "Shaders/Entity/HighLight/HighLight";
+
     RimLightTest() {
         WriteResource("Shaders/Entity/HighLight/HighLight.shader",
                       "void main() { result = vec4(0.0); }");
@@ -49,11 +51,12 @@ protected:
     /// A light at the origin whose reach is 2; `trigger` is its shape.
     HighlightOffsetPoint& PutLight(
         std::string_view extra = "",
-        std::string_view trigger = "CircleCollider: {radius: 1.9, trigger: true}") {
+        std::string_view trigger = "CircleCollider: {radius: 1.9, trigger: true}",
+        std::string_view shader = kShader) {
         engine::SceneObject& light = Spawn(fmt::format(
             "name: Lamp\ncomponents: [{}, HighlightOffsetPoint: {{highlightPrefab: Rim, "
-            "HighLightColor: \"#F5B04C\"{}}}]",
-            trigger, extra));
+            "_HightLightShader: {}, HighLightColor: \"#F5B04C\"{}}}]",
+            trigger, shader, extra));
         return *light.GetComponent<HighlightOffsetPoint>();
     }
 
@@ -87,7 +90,9 @@ protected:
 };
 
 TEST_F(RimLightTest, ACharacterInsideTheTriggerGetsThreeCopiesThatFaceTheLight) {
-    HighlightOffsetPoint& light = PutLight();
+    // Without a shader of its own, the light finds the rim shader by its name.
+    HighlightOffsetPoint& light = PutLight("", "CircleCollider: {radius: 1.9, trigger: true}", "~");
+    EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr("shader???")));
     engine::SceneObject& walker = PutCharacter({1.0f, 0.0f});
     RunFrames(3);
 
@@ -195,10 +200,21 @@ TEST_F(RimLightTest, AParallelLightFadesInOverItsTriggersEdge) {
 }
 
 TEST_F(RimLightTest, SceneryKeepsThreeCopiesOfItsLightForGood) {
-    HighlightOffsetPoint& light = PutLight();
-    engine::SceneObject& post = Spawn(
-        "name: Post\nposition: [-1, 0]\ncomponents: [SpriteRenderer: {sortingOrder: 4}, "
-        "ObjectHighLight: {_LightPoint: /Lamp, LightIntensitySet: 0.9}]");
+    engine::SceneObject& room = Spawn(fmt::format(R"(
+children:
+  - name: Lamp
+    components:
+      - CircleCollider: {{radius: 1.9, trigger: true}}
+      - HighlightOffsetPoint: {{highlightPrefab: Rim, _HightLightShader: {}}}
+  - name: Post
+    position: [-1, 0]
+    components:
+      - SpriteRenderer: {{sortingOrder: 4}}
+      - ObjectHighLight: {{_LightPoint: ../Lamp, LightIntensitySet: 0.9}}
+)",
+                                                  kShader));
+    engine::SceneObject& post = *room.Find("Post");
+    HighlightOffsetPoint& light = *room.Find("Lamp")->GetComponent<HighlightOffsetPoint>();
     post.GetComponent<engine::SpriteRenderer>()->SetSprite(Picture());
     RunFrames(3);
     const ObjectHighLight& scenery = *post.GetComponent<ObjectHighLight>();
@@ -212,6 +228,14 @@ TEST_F(RimLightTest, SceneryKeepsThreeCopiesOfItsLightForGood) {
     EXPECT_EQ(first->OffsetSide(), Vec2(1.0f, 0.0f));
     EXPECT_NEAR(MaterialOf(*first).GetFloat("_lightIntensity"), 0.6f * 3.5f, 1e-5f);
     EXPECT_NEAR(MaterialOf(*first).GetVector("_HighlightOffset").x, 1.0f / 50.0f, 1e-6f);
+
+    // With its light switched off it shows nothing, and with it on again its rim comes back.
+    light.Owner().SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(first->OwnSprite()->IsEnabled());
+    light.Owner().SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(first->OwnSprite()->IsEnabled());
 
     // A copy whose light is gone removes itself.
     engine::Destroy(light.Owner());

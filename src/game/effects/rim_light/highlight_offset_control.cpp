@@ -133,6 +133,12 @@ void HighlightOffsetControl::LateUpdate() {
         engine::Destroy(Owner());
         return;
     }
+    // A light that is switched off keeps its scenery's copies, but lights nothing.
+    const bool lit = _Point->IsActiveAndEnabled();
+    _sprite->SetEnabled(lit);
+    if (!lit) {
+        return;
+    }
     FaceTheLight();
     engine::Material& material = *RimMaterial();
     const engine::Vec2 centre = _sprite->Bounds().Center();
