@@ -79,12 +79,12 @@ TEST_F(ContentShaders, TheRimLightsTheEdgeThatFacesItsLightAndNothingElse) {
     material.SetFloat("_Attenuation", 1.0f);
     material.SetFloat("_IgnoreEdge", 1.0f);
 
-    EXPECT_THAT(ColorAt({-0.048f, 0.0f}), IsColor({1.0f, 0.4f, 0.4f}, 0.1f));
+    EXPECT_THAT(ColorAt({-0.045f, 0.0f}), IsColor({1.0f, 0.4f, 0.4f}, 0.1f));
     EXPECT_THAT(ColorAt({0.0f, 0.0f}), IsColor(kGrey));
-    EXPECT_THAT(ColorAt({0.048f, 0.0f}), IsColor(kGrey));
+    EXPECT_THAT(ColorAt({0.045f, 0.0f}), IsColor(kGrey));
 
     material.SetFloat("_Transparency", 0.0f);
-    EXPECT_THAT(ColorAt({-0.048f, 0.0f}), IsColor(kGrey));
+    EXPECT_THAT(ColorAt({-0.045f, 0.0f}), IsColor(kGrey));
 }
 
 }  // namespace
