@@ -12,6 +12,15 @@
 #include "game/effects/meshes/ui_mesh.h"
 #include "game/effects/meshes/ui_perspective_fx.h"
 #include "game/effects/parallax.h"
+#include "game/effects/presentation/fades.h"
+#include "game/effects/presentation/followers.h"
+#include "game/effects/presentation/material_setters.h"
+#include "game/effects/presentation/scene_helpers.h"
+#include "game/effects/presentation/ui_helpers.h"
+#include "game/effects/rim_light/highlight_offset_control.h"
+#include "game/effects/rim_light/highlight_offset_point.h"
+#include "game/effects/rim_light/object_high_light.h"
+#include "game/effects/rim_light/role_high_light.h"
 #include "game/effects/self_destroy.h"
 
 namespace game {
@@ -22,6 +31,12 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
               SimpleBlurEffect, PixelTools, WaterCam, ControlDistortEffect, ControlBlurMsk, GodRay,
               CaptureSortingLayer>();
     types.Add<Pame::UiPerspectiveFx, UIMesh>();
+    types.Add<HighlightOffsetPoint, HighlightOffsetControl, ObjectHighLight, Role_HighLight>();
+    types.Add<AlphaControl, ObjectCulling, ObstructTransparent, Mask2Control, MaterialControl,
+              MeshRenderEditor, AnimationEffectUtil, AnimationMovable, HandrailMask,
+              SyncTransformLight2D, SpriteMaskSync, NPCLayer, NPCLayerMaterial, ColorFollow,
+              WorldCanvas, TextPreferred, PlatformObject, EffectAutoDestroy, Mirror, Remark,
+              HeadDestoryControl, CableControl>();
 }
 
 }  // namespace game
