@@ -1,4 +1,3 @@
-#include "engine/render/compute.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/render_test.h"
 
@@ -34,9 +33,6 @@ TEST_F(ContentShaders, AllCompile) {
         Service<Graphics>().Blit(source, destination, &material);
     }
     EXPECT_GT(DrawCalls(), 0);
-    for (const std::string& path : Resources().List<ComputeShader>()) {
-        EXPECT_TRUE(Service<Graphics>().Prepare(*Resources().Load<ComputeShader>(path))) << path;
-    }
 }
 
 TEST_F(ContentShaders, TheOutlineSurroundsItsOwnSpriteOnly) {

@@ -46,9 +46,7 @@ private:
         const auto nested = path ? LoadNested(*path) : nullptr;
         Scene::Dormant objects = nested ? Scene::Copy(nested->Root()) : Scene::Dormant("Object");
         if (std::string name; _reader.ReadOptional(node, "name", name)) {
-            // A slash would split a path. Other marks are the name's own: the main role's live
-            // object is "101:Velmor(Clone)".
-            if (name.empty() || name.find('/') != std::string::npos) {
+            if (name.empty() || name.find_first_of("/:") != std::string::npos) {
                 _reader.Error(node, "'{}' names no object to override, and cannot name a new one",
                               name);
             }

@@ -46,10 +46,6 @@ bool Graphics::Dispatch(const ComputeKernel& kernel, Vec3i groups) {
     return _painter && _painter->GetDevice().Dispatch(kernel, groups);
 }
 
-bool Graphics::Prepare(const ComputeShader& shader) {
-    return _painter && _painter->GetDevice().Prepare(shader);
-}
-
 void Graphics::Blit(const Texture& source, const RenderTarget& destination,
                     const Material* material, int pass) {
     if (_painter) {

@@ -9,7 +9,6 @@ namespace engine {
 class Camera;
 class ComputeBuffer;
 class ComputeKernel;
-class ComputeShader;
 class Material;
 namespace gl {
 class Painter;
@@ -57,9 +56,6 @@ public:
     /// draws or runs next. False, having done nothing, where compute shaders do not run or this one
     /// does not compile.
     bool Dispatch(const ComputeKernel& kernel, Vec3i groups);
-    /// Compiles a compute shader now, rather than at its first dispatch. False where compute
-    /// shaders do not run or it does not compile.
-    bool Prepare(const ComputeShader& shader);
 
     /// Replaces all of `destination` by `source`, drawn through one pass of a material if given.
     void Blit(const Texture& source, const RenderTarget& destination,

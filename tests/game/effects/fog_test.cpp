@@ -40,7 +40,16 @@ protected:
         WriteResource("Halo.yaml",
                       "components: [CircleCollider: {trigger: true, radius: 4}, "
                       "FogTransparentParticle]");
-        WriteResource("Roles/Velmor.yaml", "name: \"101:Velmor\"");
+        WriteResource("Roles/Velmor.yaml", "{}");
+    }
+
+    /// As an entity names its live object: "<id>:<template>(Clone)".
+    static engine::SceneObject& Velmor() {
+        const auto velmor = engine::Resources().Load<engine::Template>("Roles/Velmor");
+        engine::SceneObject& role = engine::Instantiate(velmor->Root());
+        role.SetName("101:" + role.Name());
+        EXPECT_EQ(role.Name(), FogTransparentControl::kMainRoleName);
+        return role;
     }
 
     engine::SceneObject& Fog(std::string_view prefab = "_ParticleTriggerPrefab: Halo") {
@@ -60,9 +69,8 @@ TEST_F(FogTest, FogWaitsForVelmorAndThenClearsRoundHim) {
     RunFrames(5);
     EXPECT_TRUE(control.Particles().empty()) << "no Velmor yet";
 
-    const auto velmor = engine::Resources().Load<engine::Template>("Roles/Velmor");
-    engine::SceneObject& role = engine::Instantiate(velmor->Root(), engine::Vec3(2, 0, 0));
-    ASSERT_EQ(role.Name(), FogTransparentControl::kMainRoleName);
+    engine::SceneObject& role = Velmor();
+    role.GetTransform().SetPosition(Vec2(2, 0));
     RunFrames(3);
     ASSERT_EQ(control.Particles().size(), 1u);
     EXPECT_EQ(control.Target().Get(), &role.GetTransform());
@@ -89,8 +97,7 @@ TEST_F(FogTest, FogWaitsForVelmorAndThenClearsRoundHim) {
 TEST_F(FogTest, FogWithoutItsTriggerSaysSo) {
     Log::Settings().EnabledError = true;
     Fog("_transparency: 20");
-    const auto velmor = engine::Resources().Load<engine::Template>("Roles/Velmor");
-    engine::Instantiate(velmor->Root());
+    Velmor();
     RunFrames(3);
     const std::vector<std::string> complaints = TakeComplaints();
     ASSERT_EQ(complaints.size(), 1u);

@@ -69,7 +69,6 @@ public:
     bool SupportsCompute() const { return _supportsCompute; }
     /// False if the shader does not compile.
     bool Dispatch(const ComputeKernel& kernel, Vec3i groups);
-    bool Prepare(const ComputeShader& shader) { return _supportsCompute && ProgramFor(shader); }
 
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
