@@ -2,7 +2,9 @@
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"       // SDL's connection to a desktop's message bus.
-           "leak:libfontconfig.so\n";  // Reading its configuration, for a drawing that has text.
+           "leak:libfontconfig.so\n"   // Reading its configuration, for a drawing that has text.
+           "leak:swrast_dri.so\n";     // The software renderer keeps a little of what it compiles
+                                        // for a shader that reads the time.
 }
 
 extern "C" const char* __lsan_default_options() {
