@@ -1,4 +1,5 @@
 #include "game/devtools/nodegraph/flow/flow_graph.h"
+
 #include "game/devtools/nodegraph/flow/flow_node_player.h"
 #include "game/devtools/nodegraph/flow/game_graph_scene_trigger.h"
 #include "game/devtools/nodegraph/markers.h"
@@ -42,7 +43,9 @@ public:
     void OnExit() override { Note("exit"); }
 
 private:
-    void Note(std::string_view what) const { Journal().push_back(fmt::format("{} {}", Id(), what)); }
+    void Note(std::string_view what) const {
+        Journal().push_back(fmt::format("{} {}", Id(), what));
+    }
 
     int _runningFor = 0;
     bool _fails = false;
@@ -117,12 +120,12 @@ TEST_F(FlowGraphTest, OnlyADelayedNodeThatGoesOnRunningIsSteppedAndFromTheNextPa
           - Probe: {_id: afterSlow}
 )");
     player.Test();
-    EXPECT_THAT(TakeJournal(),
-                ElementsAre("now enter", "now update", "now exit", "afterNow enter",
-                            "afterNow update", "afterNow exit", "quick enter", "quick update",
-                            "quick exit", "afterQuick enter", "afterQuick update",
-                            "afterQuick exit", "held enter", "held update", "held exit",
-                            "slow enter", "slow update"));
+    EXPECT_THAT(
+        TakeJournal(),
+        ElementsAre("now enter", "now update", "now exit", "afterNow enter", "afterNow update",
+                    "afterNow exit", "quick enter", "quick update", "quick exit",
+                    "afterQuick enter", "afterQuick update", "afterQuick exit", "held enter",
+                    "held update", "held exit", "slow enter", "slow update"));
     EXPECT_THAT(player.Player().Running(), IsEmpty()) << "not before the next pass";
 
     RunFrames();
@@ -195,8 +198,8 @@ TEST_F(FlowGraphTest, MistakesOfAGraphMadeInCodeAreLoggedAndRunForEverNowhere) {
     const auto c = graph.CreateNode<Probe>();
     graph.CreateLink(*c, "_value", *one, "_output", type);
     player.RunNode(dynamic_cast<BaseFlowNode&>(*c));
-    EXPECT_THAT(TakeJournal(), ElementsAre(HasSubstr("enter"), HasSubstr("update"),
-                                           HasSubstr("exit")));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre(HasSubstr("enter"), HasSubstr("update"), HasSubstr("exit")));
     EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("go round in a loop at AdditionNode")));
 
     // Nothing converts a number into a flag: the node runs with the value that it had.
@@ -206,8 +209,8 @@ TEST_F(FlowGraphTest, MistakesOfAGraphMadeInCodeAreLoggedAndRunForEverNowhere) {
     player.RunNode(*flag);
     EXPECT_THAT(TakeComplaints(),
                 ElementsAre(HasSubstr("carries nothing: _fails holds a bool, not a float")));
-    EXPECT_THAT(TakeJournal(), ElementsAre(HasSubstr("enter"), HasSubstr("update"),
-                                           HasSubstr("exit")));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre(HasSubstr("enter"), HasSubstr("update"), HasSubstr("exit")));
 }
 
 TEST_F(FlowGraphTest, ASceneTriggerGraphIsBoundButNotRun) {

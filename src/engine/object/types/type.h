@@ -192,7 +192,8 @@ public:
         return *this;
     }
 
-    /// Gives the type itself a marker, which `TypeInfo::Marker` finds. Subclasses do not inherit it.
+    /// Gives the type itself a marker, which `TypeInfo::Marker` finds. Subclasses do not inherit
+    /// it.
     template <class M>
     Type& MarkType(M marker) {
         _info._markers.push_back(std::move(marker));

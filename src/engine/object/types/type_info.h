@@ -95,9 +95,9 @@ public:
     void SetAny(void* self, const std::any& value) const final {
         const V* typed = std::any_cast<V>(&value);
         if (!typed) {
-            throw std::invalid_argument(
-                fmt::format("{} holds a {}, not a {}", Name(), ReadableName(typeid(V)),
-                            ReadableName(value.type())));
+            throw std::invalid_argument(fmt::format("{} holds a {}, not a {}", Name(),
+                                                    ReadableName(typeid(V)),
+                                                    ReadableName(value.type())));
         }
         Set(self, *typed);
     }

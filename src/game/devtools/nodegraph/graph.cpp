@@ -25,9 +25,9 @@ struct Settings {
         if (!setting) {
             setting = type.CreateShared();
         }
-        void* base = setting ? engine::Instance{setting.get(), &type}.As(
-                                   engine::TypeOf<GraphSetting>())
-                             : nullptr;
+        void* base = setting
+                         ? engine::Instance{setting.get(), &type}.As(engine::TypeOf<GraphSetting>())
+                         : nullptr;
         if (!base) {
             throw std::logic_error(fmt::format("{} is no graph setting", type.Name()));
         }
@@ -45,14 +45,12 @@ const engine::TypeInfo& WholeType(const Graph& graph) {
 }
 
 /// Where content wrote the list's item, or else the list or the map that holds it.
-int LineOf(const engine::Node& graph, std::string_view list, std::size_t index,
-           std::size_t count) {
+int LineOf(const engine::Node& graph, std::string_view list, std::size_t index, std::size_t count) {
     const engine::Node* items = graph.Find(list);
     if (!items) {
         return graph.line;
     }
-    return items->IsList() && items->items.size() == count ? items->items[index].line
-                                                           : items->line;
+    return items->IsList() && items->items.size() == count ? items->items[index].line : items->line;
 }
 
 std::string NodeName(const Node& node) {
@@ -246,7 +244,8 @@ std::shared_ptr<Graph> Graph::Copy() const {
     const std::shared_ptr<void> whole = type.CreateShared();
     type.CopyFields(engine::Copier{}, dynamic_cast<const void*>(this), whole.get());
     std::shared_ptr<Graph> copy(
-        whole, static_cast<Graph*>(engine::Instance{whole.get(), &type}.As(engine::TypeOf<Graph>())));
+        whole,
+        static_cast<Graph*>(engine::Instance{whole.get(), &type}.As(engine::TypeOf<Graph>())));
     copy->Relink();
     return copy;
 }
@@ -272,16 +271,16 @@ void Graph::Relink() {
         end.node = found == byId.end() ? nullptr : found->second;
     };
     for (const auto& node : _nodes) {
-        for (const auto& output : node ? node->GetOutputPoints()
-                                       : std::span<const std::shared_ptr<OutputPoint>>()) {
+        for (const auto& output :
+             node ? node->GetOutputPoints() : std::span<const std::shared_ptr<OutputPoint>>()) {
             if (!output) {
                 continue;
             }
             for (const auto& link : output->_links) {
                 find(link->_inputPoint);
                 link->_output = output.get();
-                link->_input = link->_inputPoint.node ? link->_inputPoint.node->GetInputPoint()
-                                                      : nullptr;
+                link->_input =
+                    link->_inputPoint.node ? link->_inputPoint.node->GetInputPoint() : nullptr;
                 if (link->_input) {
                     link->_input->_links.push_back(link);
                 }
@@ -364,8 +363,8 @@ void Graph::ReportLinks(engine::Reader& reader) const {
         }
     }
     for (const auto& node : _nodes) {
-        for (const auto& output : node ? node->GetOutputPoints()
-                                       : std::span<const std::shared_ptr<OutputPoint>>()) {
+        for (const auto& output :
+             node ? node->GetOutputPoints() : std::span<const std::shared_ptr<OutputPoint>>()) {
             if (!output) {
                 continue;
             }
@@ -422,11 +421,11 @@ void Graph::ReportValueLinks(engine::Reader& reader) const {
                                                 *field, engine::SuggestName(*field, names)));
                 endsFound = false;
             } else if (TevNodeContext::GetValuePointAttribute(*point)->_type != wanted) {
-                reader.Report(line, fmt::format("'{}' of {} is an {}, so a value link cannot {}",
-                                                *field, NodeName(*node),
-                                                wanted == ValuePointType::Input ? "output" : "input",
-                                                wanted == ValuePointType::Input ? "fill it"
-                                                                                : "read it"));
+                reader.Report(line,
+                              fmt::format("'{}' of {} is an {}, so a value link cannot {}", *field,
+                                          NodeName(*node),
+                                          wanted == ValuePointType::Input ? "output" : "input",
+                                          wanted == ValuePointType::Input ? "fill it" : "read it"));
                 endsFound = false;
             }
         }
@@ -436,12 +435,12 @@ void Graph::ReportValueLinks(engine::Reader& reader) const {
         const std::type_info& from = link->_output->ValueType();
         const std::type_info& to = link->_input->ValueType();
         if (from != to && !TevNodeContext::HasCompatibility(from, to)) {
-            reader.Report(link->_inputNode.line,
-                          fmt::format("the value link carries a {} from '{}' into the {} '{}' of "
-                                      "'{}', and nothing converts one into the other",
-                                      TevNodeContext::TypeName(from), link->_outputNode.id,
-                                      TevNodeContext::TypeName(to), link->_inputField,
-                                      link->_inputNode.id));
+            reader.Report(
+                link->_inputNode.line,
+                fmt::format("the value link carries a {} from '{}' into the {} '{}' of "
+                            "'{}', and nothing converts one into the other",
+                            TevNodeContext::TypeName(from), link->_outputNode.id,
+                            TevNodeContext::TypeName(to), link->_inputField, link->_inputNode.id));
         }
     }
 }

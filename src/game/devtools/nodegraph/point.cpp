@@ -64,7 +64,8 @@ void Codec<std::shared_ptr<game::Link>>::Read(Reader& reader, const Node& node,
         return;
     }
     type.ReadField(reader, *type.FindField("_inputPoint"), node, whole.get());
-    value = {whole, static_cast<game::Link*>(Instance{whole.get(), &type}.As(TypeOf<game::Link>()))};
+    value = {whole,
+             static_cast<game::Link*>(Instance{whole.get(), &type}.As(TypeOf<game::Link>()))};
 }
 
 void Codec<std::shared_ptr<game::Link>>::Copy(const Copier& copier,

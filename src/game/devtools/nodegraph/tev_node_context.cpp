@@ -259,14 +259,10 @@ void TevNodeContext::SetOpenWindow(bool open) {
 
 std::string TevNodeContext::TypeName(const std::type_info& type) {
     const std::pair<const std::type_info*, std::string_view> kNames[] = {
-        {&typeid(float), "float"},
-        {&typeid(int), "int"},
-        {&typeid(bool), "bool"},
-        {&typeid(std::string), "string"},
-        {&typeid(std::uint32_t), "uint"},
-        {&typeid(std::int64_t), "long"},
-        {&typeid(engine::Vec2), "Vec2"},
-        {&typeid(std::any), "any"},
+        {&typeid(float), "float"},        {&typeid(int), "int"},
+        {&typeid(bool), "bool"},          {&typeid(std::string), "string"},
+        {&typeid(std::uint32_t), "uint"}, {&typeid(std::int64_t), "long"},
+        {&typeid(engine::Vec2), "Vec2"},  {&typeid(std::any), "any"},
     };
     for (const auto& [known, name] : kNames) {
         if (*known == type) {

@@ -96,7 +96,8 @@ private:
     std::unordered_map<const engine::FieldInfo*, const ValuePointAttribute*> _valuePointAttributes;
     std::unordered_map<const engine::FieldInfo*, const LabelTextAttribute*> _labelTextAttributes;
     std::unordered_map<const engine::FieldInfo*, std::string> _fieldName;
-    std::unordered_map<const engine::TypeInfo*, std::map<std::string, const engine::FieldInfo*, std::less<>>>
+    std::unordered_map<const engine::TypeInfo*,
+                       std::map<std::string, const engine::FieldInfo*, std::less<>>>
         _valuePoints;
 };
 

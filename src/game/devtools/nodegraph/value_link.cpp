@@ -24,14 +24,16 @@ void Codec<std::shared_ptr<game::ValueLink>>::Read(Reader& reader, const Node& n
     if (!reader.ExpectMap(node)) {
         return;
     }
-    for (const std::string_view end : {"_outputNode", "_outputField", "_inputNode", "_inputField"}) {
+    for (const std::string_view end :
+         {"_outputNode", "_outputField", "_inputNode", "_inputField"}) {
         if (!node.Find(end)) {
             reader.Error(node, "the value link has no {}", end);
         }
     }
     const TypeInfo& type = game::SettingBeingRead().GetValueLinkType();
     const std::shared_ptr<void> whole = type.CreateShared();
-    auto* link = static_cast<game::ValueLink*>(Instance{whole.get(), &type}.As(TypeOf<game::ValueLink>()));
+    auto* link =
+        static_cast<game::ValueLink*>(Instance{whole.get(), &type}.As(TypeOf<game::ValueLink>()));
     type.ReadFields(reader, node, whole.get());
     type.RunChecks(reader, node.line, whole.get());
     if (link->Guid().empty()) {

@@ -93,9 +93,10 @@ void InlinePlayer::CallNext(BaseFlowNode& from) {
             shown->InstantShow = true;
         }
         if (next->_isCalling) {
-            engine::LogError("the flow of the graph comes back to {} '{}' before it has moved on "
-                             "from there; that branch stops",
-                             next->NodeType().Name(), next->Id());
+            engine::LogError(
+                "the flow of the graph comes back to {} '{}' before it has moved on "
+                "from there; that branch stops",
+                next->NodeType().Name(), next->Id());
             continue;
         }
         const std::shared_ptr<BaseFlowNode> held = Held(*next);
@@ -162,9 +163,8 @@ void InlinePlayer::Calculate(Node& root) {
         ValueLink* link = nullptr;
         while (frame.link < node._valueLinks.size() && !link) {
             ValueLink* each = node._valueLinks[frame.link];
-            const bool found =
-                (each->InputNode() == &node && each->InputField() == point.Name()) ||
-                (each->OutputNode() == &node && each->OutputField() == point.Name());
+            const bool found = (each->InputNode() == &node && each->InputField() == point.Name()) ||
+                               (each->OutputNode() == &node && each->OutputField() == point.Name());
             if (found) {
                 link = each;
             } else {
@@ -180,9 +180,10 @@ void InlinePlayer::Calculate(Node& root) {
         if (!frame.pulled && source) {
             frame.pulled = true;
             if (source->_isCalculating) {
-                engine::LogError("the value links of the graph go round in a loop at {} '{}'; "
-                                 "its value is taken as it stands",
-                                 source->NodeType().Name(), source->Id());
+                engine::LogError(
+                    "the value links of the graph go round in a loop at {} '{}'; "
+                    "its value is taken as it stands",
+                    source->NodeType().Name(), source->Id());
             } else {
                 path.push_back(frameOf(*source));
                 continue;
@@ -200,8 +201,8 @@ void InlinePlayer::Carry(ValueLink& link) {
     if (!source || !target || !link._output || !link._input) {
         return;
     }
-    std::any value = link._output->GetAny(engine::Instance{source->Self(), &source->NodeType()}
-                                              .As(link._output->Owner()));
+    std::any value = link._output->GetAny(
+        engine::Instance{source->Self(), &source->NodeType()}.As(link._output->Owner()));
     if (link._convert) {
         value = TevNodeContext::Convert(link._convert, value);
     }

@@ -23,8 +23,7 @@ void CalculateNode::Describe(engine::Type<CalculateNode>& type) {
 }
 
 std::string CalculateNode::CheckNoFlowPoints() const {
-    return _inputPoint || _outputPoint ? "it only works out values, so it has no flow points"
-                                       : "";
+    return _inputPoint || _outputPoint ? "it only works out values, so it has no flow points" : "";
 }
 
 void AdditionNode::Describe(engine::Type<AdditionNode>& type) {
