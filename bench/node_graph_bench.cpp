@@ -5,6 +5,7 @@
 #include "game/devtools/nodegraph/flow/inline_player.h"
 #include "game/devtools/nodegraph/markers.h"
 #include "game/devtools/nodegraph/nodes/flow_nodes.h"
+#include "game/devtools/types.h"
 
 namespace bench {
 namespace {
@@ -32,6 +33,7 @@ private:
 /// A step of a graph whose root has started that many waits, which all go on running.
 void FlowGraphStep(benchmark::State& state) {
     engine::Application application;
+    game::RegisterDevtoolsTypes(engine::Service<engine::TypeRegistry>());
     const auto graph = std::make_shared<game::FlowGraph>();
     const auto start = graph->CreateNode<game::TestInitNode>();
     for (int i = 1; i < state.range(0); ++i) {
@@ -53,6 +55,7 @@ BENCHMARK(FlowGraphStep)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 /// node of its own through a value link.
 void FlowGraphRun(benchmark::State& state) {
     engine::Application application;
+    game::RegisterDevtoolsTypes(engine::Service<engine::TypeRegistry>());
     const auto graph = std::make_shared<game::FlowGraph>();
     std::shared_ptr<game::BaseFlowNode> last = graph->CreateNode<game::TestInitNode>();
     for (int i = 1; i < state.range(0) / 2; ++i) {

@@ -175,7 +175,7 @@ TEST_F(FlowGraphTest, InputsPullTheirValuesOncePerLinkBeforeANodeRuns) {
     EXPECT_THAT(TakeJournal(), ElementsAre("two works out _value", "two works out _value",
                                            "show enter", "show update 4", "show exit"));
     const auto& links = player.GraphData()->ValueLinks();
-    EXPECT_EQ(dynamic_cast<const FlowValueLink&>(*links[2]).DebugValue, "4");
+    EXPECT_EQ(dynamic_cast<const FlowValueLink&>(*links[2]).DebugValue(), "4");
     EXPECT_TRUE(dynamic_cast<const FlowValueLink&>(*links[0]).InstantShow);
 }
 

@@ -20,6 +20,7 @@ class Type;
 
 namespace game {
 
+class BaseFlowNode;
 class Graph;
 class InputPoint;
 class OutputPoint;
@@ -60,6 +61,9 @@ public:
     /// A new node, made by a graph or read from content, before content gives it its fields.
     virtual void OnNodeCreated() {}
     virtual void OnCreate() {}
+
+    /// This node as a flow node, if it is one; cheaper than a cast on a player's every step.
+    virtual BaseFlowNode* AsFlowNode() { return nullptr; }
 
     const std::string& Id() const { return _id; }
     /// The node's own class, looked up once.
@@ -104,6 +108,7 @@ private:
 
     // Kept by the graph: the value links at either end of the node, in the graph's order.
     std::vector<ValueLink*> _valueLinks;
+    const std::vector<const engine::FieldInfo*>* _valuePoints = nullptr;  ///< Of its class.
     // Set while the node is being calculated or is handing control on, to catch loops.
     bool _isCalculating = false;
     bool _isCalling = false;

@@ -72,6 +72,9 @@ public:
     /// Takes the link out of both points' lists, which may end it.
     void Disconnect();
 
+    /// Control has just passed along it.
+    virtual void OnPassed() {}
+
 private:
     friend class Graph;
 

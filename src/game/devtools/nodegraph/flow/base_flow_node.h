@@ -44,6 +44,7 @@ public:
     InputPoint* GetInputPoint() const override { return _inputPoint.get(); }
     std::span<const std::shared_ptr<OutputPoint>> GetOutputPoints() const override;
     void OnNodeCreated() override;
+    BaseFlowNode* AsFlowNode() final { return this; }
 
     ExecuteTypeEnum GetExecuteType() const;
     bool CanDelay() const { return _canDelay; }

@@ -16,8 +16,12 @@ void FlowValueLink::Describe(engine::Type<FlowValueLink>& type) {
 }
 
 void FlowValueLink::OnCarried(const std::any& value) {
-    DebugValue = Compatibility::AnyToString(value);
+    _lastValue = value;
     InstantShow = true;
+}
+
+std::string FlowValueLink::DebugValue() const {
+    return Compatibility::AnyToString(_lastValue);
 }
 
 void FlowGraph::Describe(engine::Type<FlowGraph>& type) {

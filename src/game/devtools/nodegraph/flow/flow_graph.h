@@ -10,6 +10,8 @@ class FlowLink : public Link {
 public:
     static void Describe(engine::Type<FlowLink>& type);
 
+    void OnPassed() override { InstantShow = true; }
+
     bool InstantShow = false;
 };
 
@@ -20,8 +22,13 @@ public:
 
     void OnCarried(const std::any& value) override;
 
-    std::string DebugValue;
+    /// The text of the last value carried; worked out when it is asked for.
+    std::string DebugValue() const;
+
     bool InstantShow = false;
+
+private:
+    std::any _lastValue;
 };
 
 /// A graph of flow nodes, which a player runs.

@@ -24,7 +24,7 @@ void InlinePlayer::Test() {
     }
     const std::shared_ptr<Graph> graph = _curGraph;
     for (const auto& root : graph->FindRootNodes()) {
-        if (auto* node = dynamic_cast<BaseFlowNode*>(root.get())) {
+        if (BaseFlowNode* node = root->AsFlowNode()) {
             RunNode(*node);
         }
     }
@@ -60,17 +60,13 @@ void InlinePlayer::Exit(BaseFlowNode& node) {
 }
 
 void InlinePlayer::CallNext(BaseFlowNode& from) {
-    // Depth first without recursion, so that a long chain cannot run out of stack: each frame
-    // is a node whose links are being followed, with the point and link to follow next.
-    struct Frame {
-        BaseFlowNode* node;
-        std::size_t point = 0;
-        std::size_t link = 0;
-    };
-    std::vector<Frame> path{{&from}};
+    // Depth first without recursion, so that a long chain cannot run out of stack.
+    std::vector<CallFrame> spare;
+    std::vector<CallFrame>& path = _calls.empty() ? _calls : spare;
+    path.push_back({&from});
     from._isCalling = true;
     while (!path.empty()) {
-        Frame& frame = path.back();
+        CallFrame& frame = path.back();
         const auto outputs = frame.node->GetOutputPoints();
         if (frame.point == outputs.size()) {
             frame.node->_isCalling = false;
@@ -83,15 +79,13 @@ void InlinePlayer::CallNext(BaseFlowNode& from) {
             frame.link = 0;
             continue;
         }
-        const std::shared_ptr<Link> link = output->Links()[frame.link++];
+        Link* link = output->Links()[frame.link++].get();
         const InputPoint* input = link->Input();
-        auto* next = input ? dynamic_cast<BaseFlowNode*>(input->Owner()) : nullptr;
+        BaseFlowNode* next = input && input->Owner() ? input->Owner()->AsFlowNode() : nullptr;
         if (!next) {
             continue;
         }
-        if (auto* shown = dynamic_cast<FlowLink*>(link.get())) {
-            shown->InstantShow = true;
-        }
+        link->OnPassed();
         if (next->_isCalling) {
             engine::LogError(
                 "the flow of the graph comes back to {} '{}' before it has moved on "
@@ -99,7 +93,6 @@ void InlinePlayer::CallNext(BaseFlowNode& from) {
                 next->NodeType().Name(), next->Id());
             continue;
         }
-        const std::shared_ptr<BaseFlowNode> held = Held(*next);
         if (Enter(*next)) {
             next->_isCalling = true;
             path.push_back({next});
@@ -130,23 +123,29 @@ void InlinePlayer::OnUpdate() {
     _wantsRunning.clear();
 }
 
+const std::vector<const engine::FieldInfo*>& InlinePlayer::ValuePointsOf(Node& node) {
+    if (!node._valuePoints) {
+        node._valuePoints = &TevNodeContext::GetValuePoints(node.NodeType());
+    }
+    return *node._valuePoints;
+}
+
 void InlinePlayer::Calculate(Node& root) {
     // Each input pulls the node at the other end of each of its links, which is calculated first,
-    // in turn; each output is worked out in its place. A frame is a node part way through that.
-    struct Frame {
-        Node* node;
-        const std::vector<const engine::FieldInfo*>* points;
-        std::size_t point = 0;
-        std::size_t link = 0;
-        bool pulled = false;  ///< The other end of the current link has been calculated.
-    };
-    const auto frameOf = [](Node& node) {
+    // in turn; each output is worked out in its place.
+    const auto& rootPoints = ValuePointsOf(root);
+    if (rootPoints.empty()) {
+        return;
+    }
+    const auto frameOf = [](Node& node, const std::vector<const engine::FieldInfo*>& points) {
         node._isCalculating = true;
-        return Frame{&node, &TevNodeContext::GetValuePoints(node.NodeType())};
+        return CalculationFrame{&node, &points};
     };
-    std::vector<Frame> path{frameOf(root)};
+    std::vector<CalculationFrame> spare;
+    std::vector<CalculationFrame>& path = _calculations.empty() ? _calculations : spare;
+    path.push_back(frameOf(root, rootPoints));
     while (!path.empty()) {
-        Frame& frame = path.back();
+        CalculationFrame& frame = path.back();
         Node& node = *frame.node;
         if (frame.point == frame.points->size()) {
             node._isCalculating = false;
@@ -185,7 +184,7 @@ void InlinePlayer::Calculate(Node& root) {
                     "its value is taken as it stands",
                     source->NodeType().Name(), source->Id());
             } else {
-                path.push_back(frameOf(*source));
+                path.push_back(frameOf(*source, ValuePointsOf(*source)));
                 continue;
             }
         }

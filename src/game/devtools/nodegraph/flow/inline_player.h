@@ -53,12 +53,32 @@ private:
     void Exit(BaseFlowNode& node);
     /// Runs the nodes that the node's outputs lead to, depth first.
     void CallNext(BaseFlowNode& node);
+    /// Those of its class, which it keeps.
+    static const std::vector<const engine::FieldInfo*>& ValuePointsOf(Node& node);
     void Calculate(Node& node);
     void Carry(ValueLink& link);
+
+    /// A node whose links are being followed, with the point and link to follow next.
+    struct CallFrame {
+        BaseFlowNode* node;
+        std::size_t point = 0;
+        std::size_t link = 0;
+    };
+    /// A node part way through its calculation.
+    struct CalculationFrame {
+        Node* node;
+        const std::vector<const engine::FieldInfo*>* points;
+        std::size_t point = 0;
+        std::size_t link = 0;
+        bool pulled = false;  ///< The other end of the current link has been calculated.
+    };
 
     std::vector<std::shared_ptr<BaseFlowNode>> _running;
     std::vector<std::shared_ptr<BaseFlowNode>> _wantsRunning;
     std::vector<std::shared_ptr<BaseFlowNode>> _stepping;
+    // The walks' storage, kept for the next; a walk that begins inside another has its own.
+    std::vector<CallFrame> _calls;
+    std::vector<CalculationFrame> _calculations;
     std::shared_ptr<Graph> _curGraph;
 };
 
