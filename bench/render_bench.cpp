@@ -15,8 +15,13 @@
 #include "engine/object/scope_exit.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/post_stack.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boot/main_game.h"
+#include "game/effects/camera/control_distort_effect.h"
+#include "game/effects/camera/radial_blur_effect.h"
+#include "game/effects/camera/screen_filters.h"
+#include "game/effects/camera/simple_blur_effect.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -66,7 +71,26 @@ struct Walker : engine::Component {
     Walk walk;
 };
 
-void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp) {
+/// How many pixels of two pictures differ, and by how many levels the most.
+std::pair<int, int> Difference(const engine::Image& one, const engine::Image& other) {
+    int changed = 0;
+    int most = 0;
+    const std::span<const std::uint8_t> a = one.Bytes();
+    const std::span<const std::uint8_t> b = other.Bytes();
+    for (std::size_t pixel = 0; pixel + engine::Image::kChannels <= a.size();
+         pixel += engine::Image::kChannels) {
+        int largest = 0;
+        for (std::size_t channel = pixel; channel < pixel + engine::Image::kChannels; ++channel) {
+            largest = std::max(largest, std::abs(int{a[channel]} - int{b[channel]}));
+        }
+        changed += largest > 0;
+        most = std::max(most, largest);
+    }
+    return {changed, most};
+}
+
+void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp,
+                 bool drawsLess = true) {
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
     try {
@@ -74,6 +98,7 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         info.resolution = kWindow;
         host.emplace(info, engine::Presentation::UnsyncedWindow);
         host->BeginRun({.machine = {.dataFolder = data.Path()}});
+        engine::Service<engine::Graphics>().DrawLess(drawsLess);
         setUp(*host);
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());
@@ -87,7 +112,25 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         host->RunFrame(kFrame);
     }
     const std::int64_t allocations = AllocationCount() - allocationsBefore;
-    const engine::GraphicsStats stats = engine::Service<engine::Graphics>().Stats();
+    // One more frame, untimed, counts what the draws cover: how many times each pixel of the
+    // window is written on a frame, and how many of those writes blend.
+    auto& graphics = engine::Service<engine::Graphics>();
+    graphics.CountPixels(true);
+    host->RunFrame(kFrame);
+    graphics.CountPixels(false);
+    const engine::GraphicsStats stats = graphics.Stats();
+    const double windowPixels = double{kWindow.x} * kWindow.y;
+    state.counters["overdraw"] = stats.pixelsDrawn / windowPixels;
+    state.counters["blended"] = stats.pixelsBlended / windowPixels;
+    // What drawing less must not change: the same moment drawn in full.
+    if (drawsLess) {
+        graphics.DrawLess(false);
+        const engine::Image painted = graphics.Capture();
+        graphics.DrawLess(true);
+        const auto [changed, most] = Difference(painted, graphics.Capture());
+        state.counters["changed_pixels"] = changed;
+        state.counters["most_change"] = most;
+    }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(stats.textureBytes) / (1 << 20);
@@ -139,7 +182,51 @@ void Level(benchmark::State& state) {
 BENCHMARK(Level)
     ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
+    ->DenseRange(1035, 1040)
     ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The same, with every picture drawn in full as painted: what drawing less saves.
+void LevelInFull(benchmark::State& state) {
+    RunInWindow(
+        state,
+        [sceneId = static_cast<int>(state.range(0))](engine::Host& host) {
+            EnterScene(host, sceneId);
+        },
+        /*drawsLess=*/false);
+}
+BENCHMARK(LevelInFull)
+    ->DenseRange(1011, 1015)
+    ->DenseRange(1021, 1033)
+    ->DenseRange(1035, 1040)
+    ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The gallery with one of its camera filters on, by the order of its lever (0 for none), or all
+/// of them at once (8).
+void GalleryFilter(benchmark::State& state) {
+    RunInWindow(state, [filter = static_cast<int>(state.range(0))](engine::Host& host) {
+        constexpr int kGallery = 1040;
+        constexpr int kAll = 8;
+        EnterScene(host, kGallery);
+        const auto on = [filter](int which) { return filter == which || filter == kAll; };
+        const engine::Ref<engine::SceneObject> filters = engine::FindObject("Filters");
+        engine::SceneObject& lens = *filters->Find("Lens");
+        filters->Find("Haze")->GetComponent<game::ControlDistortEffect>()->Open = on(1);
+        lens.GetComponent<game::RadialBlurEffect>()->SetEnabled(on(2));
+        filters->Find("Split")->GetComponent<game::RadialBlurEffect_ColorOffset>()->SetEnabled(
+            on(3));
+        lens.GetComponent<game::SimpleBlurEffect>()->SetEnabled(on(4));
+        lens.GetComponent<game::PixelTools>()->SetEnabled(on(5));
+        lens.GetComponent<game::WaterCam>()->SetEnabled(on(6));
+        filters->Find("Rays")->GetComponent<engine::PostVolume>()->SetEnabled(on(7));
+    });
+}
+BENCHMARK(GalleryFilter)
+    ->DenseRange(0, 8)
+    ->ArgName("filter")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -55,5 +55,37 @@ TEST_F(ContentShaders, TheOutlineSurroundsItsOwnSpriteOnly) {
     EXPECT_THAT(ColorAt({0.04f, 0}), IsColor(kRed));
 }
 
+TEST_F(ContentShaders, TheRimLightsTheEdgeThatFacesItsLightAndNothingElse) {
+    constexpr Color kGrey{0.4f, 0.4f, 0.4f};
+    AddCamera(0.18f);
+    // Its neighbours in the atlas are solid, as the padding of a packed sprite is.
+    Image atlas({30, 30}, kWhite);
+    atlas.Paste(Image({10, 10}, kGrey), {10, 10});
+    const auto sprite =
+        std::make_shared<Sprite>(std::make_shared<Texture>(atlas), PixelRect{{10, 10}, {10, 10}});
+    Spawn("components: [SpriteRenderer]").GetComponent<SpriteRenderer>()->SetSprite(sprite);
+    auto& rim =
+        *Spawn("components: [SpriteRenderer: {sortingOrder: 1}]").GetComponent<SpriteRenderer>();
+    rim.SetSprite(sprite);
+    Material& material = rim.OwnMaterial();
+    material = Material(Resources().Load<Shader>("Shaders/Entity/HighLight/HighLight"));
+    material.SetMargin(0.002f);
+    // The light is to the left: one texel that way.
+    material.SetVector("_HighlightOffset", {-1.0f / 30.0f, 0.0f, 0.0f, 0.0f});
+    material.SetColor("_HighLightColor", {1.0f, 0.0f, 0.0f});
+    material.SetFloat("_LightValue", 3.0f);
+    material.SetFloat("_lightIntensity", 1.0f);
+    material.SetFloat("_Transparency", 1.0f);
+    material.SetFloat("_Attenuation", 1.0f);
+    material.SetFloat("_IgnoreEdge", 1.0f);
+
+    EXPECT_THAT(ColorAt({-0.045f, 0.0f}), IsColor({1.0f, 0.4f, 0.4f}, 0.1f));
+    EXPECT_THAT(ColorAt({0.0f, 0.0f}), IsColor(kGrey));
+    EXPECT_THAT(ColorAt({0.045f, 0.0f}), IsColor(kGrey));
+
+    material.SetFloat("_Transparency", 0.0f);
+    EXPECT_THAT(ColorAt({-0.045f, 0.0f}), IsColor(kGrey));
+}
+
 }  // namespace
 }  // namespace engine

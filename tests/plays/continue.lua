@@ -6,6 +6,7 @@ system_language("ChineseSimplified")
 story.new_game()
 story.take_matches()
 story.fetch_brask()
+story.free_winch()
 story.switch_to(BRASK)
 story.use("Lever")
 assert(saves()[#saves()].save_point == 1012)
@@ -31,6 +32,7 @@ for role, saved in pairs(was) do
     assert(near(x(role), saved.x, 0.06) and facing(role) == saved.facing, "role " .. role)
 end
 assert(state(story.BRASK_JOINED) == 1 and state(story.WINCH_WORKED) == 1)
+assert(not active("LockBox/View"), "the winch's lock is back on it")
 
 -- The lever is spent, Velmor still follows, and the matches are still Velmor's.
 key("E")

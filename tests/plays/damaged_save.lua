@@ -54,6 +54,7 @@ assert(logged("自动存档: [1012]") and #saves() == 2 and saves()[2].save_poin
 screenshot("saved_again")
 
 -- A full disk refuses the winch's save, and says why.
+story.free_winch()
 disk("full")
 expect_error("存档写入错误!")
 story.switch_to(story.BRASK)

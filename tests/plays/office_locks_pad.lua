@@ -100,6 +100,9 @@ story.settle()
 -- exchange.
 open("Telephone", PHONE)
 screenshot("phone_pad")
+-- Its keys step along in order, not up and down the pad, and the hint says so.
+assert(text(PHONE .. "/Body/Footer/Choose/Label") == "Previous / next")
+assert(sprite(PHONE .. "/Body/Footer/Choose/Glyph") == "PadSides")
 dial("472")
 assert(alpha(PHONE .. "/Body/Tip") > 0.5, "not in service")
 seconds(1.5)

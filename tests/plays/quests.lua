@@ -27,6 +27,11 @@ end
 system_language("English")
 begin(story.QUAY)
 
+-- The place card names the quay on coming in; the list does not say it again beside it.
+wait_for(function() return shown("SceneName") end, 20)
+seconds(0.5)
+assert(alpha("GamePanel/Quests/Board/Sheet/Title") == 0, "the room's name is said twice")
+
 -- The chapter's quest comes with a toast, and stays in the list with its steps. The opening brings
 -- Velmor into the archives, but not the harbourmaster's notice, which is yet to be read.
 toast(ACCEPT, "Bring back the light of the lighthouse")
@@ -66,6 +71,7 @@ wait_for(function() return active(MAIN .. "/SubQuest(Clone)/Check") end, 5)
 seconds(1)
 screenshot("first_tick")
 -- The winch lets the footbridge down: the second step, at once.
+story.free_winch()
 story.switch_to(BRASK)
 story.operate(story.x("Lever") - 0.2)
 story.settle()

@@ -1,7 +1,7 @@
 -- The quest list never hides the role that the player leads, nor a door: with the side quest
 -- making it long, it stays faded over Velmor standing still at the west ends of the quay and the
 -- inn, after a pick-up and its caption and after the menu, and comes back once she is clear of it.
--- It fades only for what it hides: walking east from the breakwater's west end, where the signpost
+-- A fisher's bubble beneath it fades it while he speaks. It fades only for what it hides: walking east from the breakwater's west end, where the signpost
 -- back to the quay slides out under the list, leaves it clear. The room's name above it shows on
 -- coming in, and fades after a while.
 local chapter = require("lib.chapter")
@@ -93,3 +93,14 @@ for x = story.x() + 0.2, -0.6, 0.2 do
 end
 assert(faded_over_the_sign, "the list hides the signpost")
 wait_for(function() return alpha(TITLE) == 0 end, 8)
+
+-- The fisher's bubble comes up beneath the list, which fades while he speaks and comes back after.
+local BUBBLE = "Fisher/Bubble/Face/Body"
+story.walk_to(story.x("Fisher") + 2.0)
+wait_for(function() return not active(BUBBLE) end, 15)
+wait_for(function() return active(BUBBLE) end, 15)
+seconds(0.4)
+assert(faded(), "the list fades over the fisher's bubble")
+screenshot("bubble_under_the_list")
+wait_for(function() return not active(BUBBLE) end, 15)
+wait_for(clear, 2)

@@ -115,6 +115,8 @@ Batches::Batch* Batches::Place(const Paint& paint, std::span<const Vertex> piece
 }
 
 void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
+    _occluders.clear();
+    _rank = 0;
     _visible = visible;
     _pixelsPerUnit = pixelsPerUnit;
     _masking = Masking::None;
@@ -198,6 +200,86 @@ void DrawList::Add(const Batches& batches, const Affine& toWorld) {
             AddTriangles(batch.paint, batch.vertices, batch.indices, toWorld);
         }
     }
+}
+
+void DrawList::AddQuadsOver(const Paint& paint, std::span<const Vertex> quads, const Rect& opaque,
+                            const Affine& toWorld) {
+    // Smaller parts are not worth the draw calls that they add.
+    constexpr float kLeastOpaquePixels = 48.0f * 48.0f;
+    const bool mayBeOpaque = !opaque.IsEmpty() && !paint.clip && !paint.material && AllowsOpaque();
+    if (!mayBeOpaque && _occluders.empty()) {
+        AddQuads(paint, quads, toWorld);
+        return;
+    }
+    const float worldArea = std::abs(Cross(toWorld.xAxis, toWorld.yAxis));
+    // The quads of one renderer do not overlap, so all of their blended parts can go in one run
+    // and all of their opaque parts in another. Kept for their memory.
+    thread_local std::vector<Vertex> blended;
+    thread_local std::vector<Vertex> opaqueParts;
+    blended.clear();
+    opaqueParts.clear();
+    const auto append = [](std::vector<Vertex>& to, const Quad& quad) {
+        to.insert(to.end(), quad.begin(), quad.end());
+    };
+    for (std::size_t first = 0; first + kQuadCorners <= quads.size(); first += kQuadCorners) {
+        const std::span<const Vertex> quad = quads.subspan(first, kQuadCorners);
+        const Rect area{quad[0].position, quad[2].position};
+        if (IsHidden(toWorld.TransformBounds(area))) {
+            continue;
+        }
+        const Rect uv{quad[0].uv, quad[2].uv};
+        const Rect shared =
+            opaque.Intersection(Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)});
+        const Color color = quad[0].color;
+        const bool upright = quad[1].position.x == area.min.x && quad[3].position.y == area.min.y &&
+                             quad[1].uv.x == uv.min.x && quad[3].uv.y == uv.min.y;
+        const bool plain = std::ranges::all_of(
+            quad, [&](const Vertex& it) { return it.color == color && it.color.a >= 1.0f; });
+        if (!mayBeOpaque || !upright || !plain || shared.IsEmpty()) {
+            blended.insert(blended.end(), quad.begin(), quad.end());
+            continue;
+        }
+        // Where the shared part lies in the quad, in fractions of it along each axis.
+        const Rect inner{(shared.min - uv.min) / uv.Size(), (shared.max - uv.min) / uv.Size()};
+        const Rect fractions{glm::min(inner.min, inner.max), glm::max(inner.min, inner.max)};
+        const Vec2 innerSize = area.Size() * fractions.Size();
+        if (std::abs(innerSize.x * innerSize.y) * worldArea * _pixelsPerUnit * _pixelsPerUnit <
+            kLeastOpaquePixels) {
+            blended.insert(blended.end(), quad.begin(), quad.end());
+            continue;
+        }
+        const auto piece = [&](Vec2 from, Vec2 to) {
+            return MakeQuad({area.PointAt(from), area.PointAt(to)},
+                            {uv.PointAt(from), uv.PointAt(to)}, color);
+        };
+        // The frame around it: a band below and one above, the whole width, then the two sides.
+        const auto frame = [&](Vec2 from, Vec2 to) {
+            if (from.x < to.x && from.y < to.y) {
+                append(blended, piece(from, to));
+            }
+        };
+        frame({0.0f, 0.0f}, {1.0f, fractions.min.y});
+        frame({0.0f, fractions.max.y}, {1.0f, 1.0f});
+        frame({0.0f, fractions.min.y}, {fractions.min.x, fractions.max.y});
+        frame({fractions.max.x, fractions.min.y}, {1.0f, fractions.max.y});
+        append(opaqueParts, piece(fractions.min, fractions.max));
+    }
+    if (!blended.empty()) {
+        AddQuads(paint, blended, toWorld);
+    }
+    if (!opaqueParts.empty()) {
+        Paint opaquePaint = paint;
+        opaquePaint.opaque = true;
+        AddQuads(opaquePaint, opaqueParts, toWorld);
+    }
+}
+
+bool DrawList::IsCovered(const Rect& area) const {
+    return std::ranges::any_of(_occluders, [&](const Occluder& occluder) {
+        return occluder.rank > _rank && occluder.area.min.x <= area.min.x &&
+               occluder.area.min.y <= area.min.y && area.max.x <= occluder.area.max.x &&
+               area.max.y <= occluder.area.max.y;
+    });
 }
 
 bool DrawList::Extend(const Paint& paint, std::span<const Vertex> vertices, std::size_t indexCount,

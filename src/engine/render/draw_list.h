@@ -21,6 +21,9 @@ struct Paint {
     std::optional<Rect> clip;
     /// The part of the texture outside which a shader's `Sample` finds nothing.
     Rect region = kWholeTexture;
+    /// Drawn without blending, since everything it shows is opaque: on a software rasteriser a
+    /// pixel that is replaced costs much less than one that is blended.
+    bool opaque = false;
 
     bool operator==(const Paint&) const = default;
 };
@@ -99,6 +102,34 @@ public:
                       std::span<const VertexIndex> indices, const Affine& toWorld = {});
     void Add(const Batches& batches, const Affine& toWorld = {});
 
+    /// The same as `AddQuads` for upright quads such as `MakeQuad` makes, of a texture that is
+    /// opaque within `opaque` (in uvs). Where a quad shows a large enough part of that, and
+    /// nothing makes it translucent, the part is drawn opaque and the rest around it as usual. A
+    /// quad that an occluder hides is left out.
+    void AddQuadsOver(const Paint& paint, std::span<const Vertex> quads, const Rect& opaque,
+                      const Affine& toWorld = {});
+
+    /// An opaque part of the world that the renderer of that rank draws: what a renderer of a lower
+    /// rank (drawn earlier) shows wholly inside it cannot be seen.
+    struct Occluder {
+        Rect area;
+        std::size_t rank = 0;
+    };
+    /// For this list, after `Begin`; ranks count in drawing order.
+    void SetOccluders(std::span<const Occluder> occluders) {
+        _occluders.assign(occluders.begin(), occluders.end());
+    }
+    /// The rank of the renderer that adds from now on.
+    void SetRank(std::size_t rank) { _rank = rank; }
+    /// Whether something drawn after what adds now will cover all of that part of the world.
+    bool IsHidden(const Rect& area) const { return !_occluders.empty() && IsCovered(area); }
+    /// Whether what adds now could be drawn opaque: it is neither faded nor masked.
+    bool AllowsOpaque() const { return _spares && _alpha >= 1.0f && _masking == Masking::None; }
+    /// Off, nothing is drawn opaque and nothing is hidden, whatever the renderers say. It lasts
+    /// past `Begin`.
+    void SpareHiddenWork(bool on) { _spares = on; }
+    bool SparesHiddenWork() const { return _spares; }
+
     /// Where each vertex is and what it shows, in the order they were added.
     struct alignas(16) Corner {
         Vec2 position;
@@ -163,8 +194,13 @@ private:
     /// them are white.
     std::span<Color> ColorsFor(std::size_t count, bool tinted);
 
+    bool IsCovered(const Rect& area) const;
+
     Rect _visible;
     float _pixelsPerUnit = 1.0f;
+    std::vector<Occluder> _occluders;
+    bool _spares = true;
+    std::size_t _rank = 0;
     Masking _masking = Masking::None;
     float _alpha = 1.0f;
     Buffer<Corner> _corners;

@@ -11,6 +11,7 @@ Graphics::~Graphics() = default;
 void Graphics::Attach() {
     Detach();
     _painter = std::make_unique<gl::Painter>();
+    _painter->DrawLess(_drawsLess);
 }
 
 void Graphics::Detach() {
@@ -40,12 +41,29 @@ void Graphics::Blit(const Texture& source, const RenderTarget& destination,
     }
 }
 
+bool Graphics::Supports(const Shader& shader, int pass) {
+    return !_painter || _painter->GetDevice().Compiles(shader, pass);
+}
+
 std::shared_ptr<const RenderTarget> Graphics::Temporary(Vec2i size) {
     return _painter ? _painter->Temporary(size) : std::make_shared<RenderTarget>(size);
 }
 
 GraphicsStats Graphics::Stats() const {
     return _painter ? _painter->GetDevice().Stats() : GraphicsStats();
+}
+
+void Graphics::CountPixels(bool on) {
+    if (_painter) {
+        _painter->GetDevice().CountPixels(on);
+    }
+}
+
+void Graphics::DrawLess(bool on) {
+    _drawsLess = on;
+    if (_painter) {
+        _painter->DrawLess(on);
+    }
 }
 
 void Graphics::FreeIdlePictures() {

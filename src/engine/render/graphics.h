@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Shader;
 namespace gl {
 class Painter;
 }
@@ -17,6 +18,11 @@ struct GraphicsStats {
     int triangles = 0;  ///< Likewise.
     int textures = 0;   ///< On the device now, render targets included.
     std::size_t textureBytes = 0;
+    /// The pixels that the last frame's draws covered, in whatever they drew on (targets, maps and
+    /// copies too), and those of them that were blended with what lay beneath. Counted only while
+    /// `Graphics::CountPixels` is on.
+    double pixelsDrawn = 0.0;
+    double pixelsBlended = 0.0;
 };
 
 /// The service that draws. The host attaches it to an OpenGL ES 3.1 context and asks for frames;
@@ -48,10 +54,23 @@ public:
     void Blit(const Texture& source, const RenderTarget& destination,
               const Material* material = nullptr, int pass = 0);
 
+    /// Whether that pass of the shader compiles on the device; one that does not is logged, once,
+    /// and drawn as the plain shader. Without a device nothing is drawn, and any shader will do.
+    bool Supports(const Shader& shader, int pass = 0);
+
     /// A target with leftover pixels, from a pool that it returns to when it is let go.
     std::shared_ptr<const RenderTarget> Temporary(Vec2i size);
 
     GraphicsStats Stats() const;
+
+    /// Has the frames that follow count the pixels that their draws cover, from the triangles
+    /// clipped to where each draw may write: it costs the processor a little for each triangle.
+    void CountPixels(bool on);
+
+    /// On by default: the opaque parts of pictures are drawn without blending, and what they hide
+    /// is left out. Off, everything is drawn in full as painted, which shows the same picture: for
+    /// comparing pictures and measuring what the saving is worth.
+    void DrawLess(bool on);
 
     /// Lets go of the device's copies of the store's pictures that no frame drew for a second or
     /// so, such as those of a closed panel that is kept. A level change calls it, before the next
@@ -64,6 +83,7 @@ private:
     void Render(Camera& camera, const RenderTarget& target);
 
     std::unique_ptr<gl::Painter> _painter;
+    bool _drawsLess = true;
 };
 
 }  // namespace engine

@@ -13,6 +13,20 @@ public:
     /// Must fill `destination`, usually with `Graphics::Blit`. If it throws, it is passed over.
     virtual void OnRenderImage(const Texture& source, const RenderTarget& destination) = 0;
 
+    /// The share of the picture's width and height that `destination` has, such as 0.5 or 0.25 for
+    /// an effect whose detail is coarse: each pixel drawn then costs a quarter or a sixteenth. What
+    /// it draws is stretched, filtered, over the picture's size. Clamped to 1/16..1.
+    virtual float Resolution() const { return 1.0f; }
+
+    /// Whether `destination` starts transparent and what the effect draws there goes over the
+    /// picture, by its opacity, instead of replacing it: for a layer such as fog, which can be
+    /// drawn coarsely while the picture under it stays sharp.
+    virtual bool Overlays() const { return false; }
+
+    /// Whether it would leave the picture as it is, for now, so that it need not run: a pass that
+    /// only copies costs as much as any other.
+    virtual bool PassesThrough() const { return false; }
+
 protected:
     ~ImageEffect() = default;
 };

@@ -30,6 +30,8 @@ public:
 
     /// How far beyond a sprite's picture the shader draws, in world units.
     float Margin() const { return _margin; }
+    /// Any margin also keeps `Sample` from reading a neighbour's pixels in an atlas.
+    void SetMargin(float margin) { _margin = margin; }
 
     bool Has(std::string_view name) const;
 

@@ -52,6 +52,10 @@ public:
     /// are not drawn, so it must change nothing that the game can observe.
     virtual void Draw(DrawList& list) = 0;
 
+    /// A part of the world that its drawing covers with opaque pixels, upright, when it is neither
+    /// faded nor masked: what is drawn before it there need not be drawn. None by default.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
+
 protected:
     /// An override of any of these must call it.
     void OnEnable() override;

@@ -21,6 +21,10 @@ public:
     static constexpr std::string_view kExtension = ".shader";
     static std::shared_ptr<Shader> Load(ResourceFile& file);
 
+    /// The one that the store keeps as "Shaders/<name>", for code that names its own shader; null,
+    /// and logged, if there is none.
+    static std::shared_ptr<const Shader> Find(std::string_view name);
+
     /// `name` stands for it in messages.
     Shader(std::string name, std::string source)
         : _name(std::move(name)),

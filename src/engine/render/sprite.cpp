@@ -85,8 +85,8 @@ void AppendPatches(std::vector<Vertex>& quads, const Sprite& sprite, const Rect&
 std::shared_ptr<Sprite> Sprite::Load(ResourceFile& file) {
     Reader& reader = file.reader;
     const Node root = file.ParseYaml();
-    if (!reader.ExpectMap(
-            root, {"texture", "region", "size", "content", "pivot", "pixelsPerUnit", "border"})) {
+    if (!reader.ExpectMap(root, {"texture", "region", "size", "content", "pivot", "pixelsPerUnit",
+                                 "border", "opaque"})) {
         return nullptr;
     }
     Asset<Texture> texture;
@@ -107,6 +107,11 @@ std::shared_ptr<Sprite> Sprite::Load(ResourceFile& file) {
     reader.ReadOptional(root, "pixelsPerUnit", sprite->_pixelsPerUnit);
     if (Vec4 border; reader.ReadOptional(root, "border", border)) {
         sprite->_border = {border.x, border.y, border.z, border.w};
+    }
+    if (Rect opaque; reader.ReadOptional(root, "opaque", opaque)) {
+        sprite->_opaque =
+            Rect{opaque.min / Vec2(texture->Size()), opaque.max / Vec2(texture->Size())}
+                .Intersection(sprite->_uv);
     }
     if (std::min({sprite->_size.x, sprite->_size.y, sprite->_pixelsPerUnit}) <= 0.0f ||
         sprite->_content.IsEmpty()) {

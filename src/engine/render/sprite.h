@@ -46,6 +46,9 @@ public:
     /// The part that the texture holds, in fractions of the size, and where it holds it.
     const Rect& Content() const { return _content; }
     const Rect& Uv() const { return _uv; }
+    /// A part of `Uv` where the texture is opaque however it is filtered, found when the store
+    /// packed the sprite; empty if it has none worth drawing apart.
+    const Rect& Opaque() const { return _opaque; }
 
     /// The opacity at a point given in fractions of the size; 0 outside.
     float AlphaAt(Vec2 fractions) const;
@@ -75,6 +78,7 @@ private:
     SpriteBorder _border;
     Rect _content = kWholeTexture;
     Rect _uv;
+    Rect _opaque;
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Affine toWorld = PictureToWorld();
     const Rect area = LocalArea(*sprite);
     const Rect bounds = toWorld.TransformBounds(area);
-    if (!list.Visible().Overlaps({bounds.min - margin, bounds.max + margin})) {
+    const Rect reach{bounds.min - margin, bounds.max + margin};
+    if (!list.Visible().Overlaps(reach) || list.IsHidden(reach)) {
         return;
     }
     if (margin > 0.0f) {
@@ -44,8 +45,13 @@ void SpriteRenderer::Draw(DrawList& list) {
         list.AddQuad(paint, Grown(sprite->Stretched(area, _color), margin), toWorld);
         return;
     }
-    if (_drawMode == SpriteDrawMode::Simple) {
+    const Rect& opaque = sprite->Opaque();
+    if (_drawMode == SpriteDrawMode::Simple && opaque.IsEmpty()) {
         list.AddRect(paint, sprite->StretchedArea(area), sprite->Uv(), _color, toWorld);
+        return;
+    }
+    if (_drawMode == SpriteDrawMode::Simple) {
+        list.AddQuadsOver(paint, sprite->Stretched(area, _color), opaque, toWorld);
         return;
     }
     // Shared and kept for its memory: a renderer of its own would be larger, and a crowd's are
@@ -58,7 +64,24 @@ void SpriteRenderer::Draw(DrawList& list) {
     } else {
         sprite->AppendTiled(quads, area, pixelSize, _color);
     }
-    list.AddQuads(paint, quads, toWorld);
+    list.AddQuadsOver(paint, quads, opaque, toWorld);
+}
+
+std::optional<Rect> SpriteRenderer::OpaqueArea() const {
+    const Sprite* sprite = _sprite.Get().get();
+    if (!sprite || sprite->Opaque().IsEmpty() || _drawMode != SpriteDrawMode::Simple ||
+        _color.a < 1.0f || GetMaterial()) {
+        return std::nullopt;
+    }
+    const Affine toWorld = PictureToWorld();
+    if (toWorld.xAxis.y != 0.0f || toWorld.yAxis.x != 0.0f) {
+        return std::nullopt;
+    }
+    const Rect& uv = sprite->Uv();
+    const Rect& opaque = sprite->Opaque();
+    const Rect shown = sprite->StretchedArea(LocalArea(*sprite));
+    return toWorld.TransformBounds({shown.PointAt((opaque.min - uv.min) / uv.Size()),
+                                    shown.PointAt((opaque.max - uv.min) / uv.Size())});
 }
 
 Rect SpriteRenderer::LocalArea(const Sprite& sprite) const {

@@ -42,6 +42,7 @@ public:
     Rect Bounds() const;
 
     void Draw(DrawList& list) override;
+    std::optional<Rect> OpaqueArea() const override;
 
 private:
     Rect LocalArea(const Sprite& sprite) const;

@@ -74,12 +74,43 @@ void Stage::Sort() {
 }
 
 void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
+    FindOccluders(camera, list);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Renderer* renderer = _entries[i].renderer;
         if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
+            list.SetRank(i);
             Draw(*renderer, _entries[i].alpha, list);
         }
     }
+}
+
+void Stage::FindOccluders(const Camera& camera, DrawList& list) {
+    // Only large ones: each costs a test for everything drawn before it.
+    constexpr float kLeastShareOfView = 1.0f / 40.0f;
+    constexpr std::size_t kMostOccluders = 12;
+    const Rect& visible = list.Visible();
+    const float leastArea = visible.Size().x * visible.Size().y * kLeastShareOfView;
+    _occluders.clear();
+    for (std::size_t i = 0; list.SparesHiddenWork() && i < _entries.size(); ++i) {
+        const Renderer* renderer = _entries[i].renderer;
+        if (!renderer || renderer->_overlay || _entries[i].alpha < 1.0f ||
+            renderer->GetMasking() != Masking::None || !Sees(camera, *renderer)) {
+            continue;
+        }
+        if (const std::optional<Rect> area = renderer->OpaqueArea()) {
+            const Rect seen = area->Intersection(visible);
+            if (!seen.IsEmpty() && seen.Size().x * seen.Size().y >= leastArea) {
+                _occluders.push_back({seen, i});
+            }
+        }
+    }
+    if (_occluders.size() > kMostOccluders) {
+        std::ranges::nth_element(
+            _occluders, _occluders.begin() + kMostOccluders, std::greater(),
+            [](const DrawList::Occluder& it) { return it.area.Size().x * it.area.Size().y; });
+        _occluders.resize(kMostOccluders);
+    }
+    list.SetOccluders(_occluders);
 }
 
 void Stage::DrawOverlays(DrawList& list) {

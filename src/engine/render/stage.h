@@ -8,6 +8,7 @@
 namespace engine {
 
 class Light2D;
+class PostVolume;
 class SortingGroup;
 class SpriteMask;
 
@@ -31,6 +32,7 @@ public:
     std::vector<Light2D*> lights;
     std::vector<SpriteMask*> masks;
     std::vector<SortingGroup*> groups;
+    std::vector<PostVolume*> volumes;
 
 private:
     struct Place {
@@ -54,11 +56,14 @@ private:
     static bool Sees(const Camera& camera, const Renderer& renderer);
     static Place PlaceOf(const Renderer& renderer);
     void Gather(const SortingGroup& group);
+    /// Gives the list the largest opaque parts of the world that the camera will draw.
+    void FindOccluders(const Camera& camera, DrawList& list);
     void CloseHoles();
     void Renumber();
 
     std::vector<Entry> _entries;
-    std::vector<Place*> _members;  ///< Kept for its memory.
+    std::vector<Place*> _members;                ///< Kept for its memory.
+    std::vector<DrawList::Occluder> _occluders;  ///< Likewise.
     std::size_t _holes = 0;
     std::size_t _overlays = 0;  ///< At the last sort.
 };

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_stack.h"
 #include "engine/render/rigs/camera_brain.h"
 #include "engine/render/rigs/camera_confiner.h"
 #include "engine/render/rigs/camera_framing.h"
@@ -18,6 +19,7 @@ namespace engine {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Light2D, LineRenderer, LineSegment, MeshRenderer, ParticleSystem,
               SortingGroup, SpriteMask, SpriteRenderer>();
+    types.Add<PostEffectSettings, PostLayer, PostVolume>();
     types.Add<CameraBrain, CameraConfiner, CameraFraming, CameraOffset, CameraRig>();
 }
 

@@ -10,7 +10,12 @@ using engine::Vec2;
 
 void ParallaxLayer::Describe(engine::Type<ParallaxLayer>& type) {
     type.Field("_isMainLayer", &ParallaxLayer::_isMainLayer)
-        .Field("_layerRect", &ParallaxLayer::_layerRect);
+        .Field("_layerRect", &ParallaxLayer::_layerRect)
+        .Field("_col", &ParallaxLayer::_col)
+        .Field("_leftPos", &ParallaxLayer::_leftPos)
+        .Field("_rightPos", &ParallaxLayer::_rightPos)
+        .Field("_topPos", &ParallaxLayer::_topPos)
+        .Field("_bottomPos", &ParallaxLayer::_bottomPos);
 }
 
 void ParallaxLayer::InitOffset(const engine::Rect& mainRect, Vec2 mainPosition) {
@@ -23,7 +28,8 @@ void ParallaxLayer::InitOffset(const engine::Rect& mainRect, Vec2 mainPosition) 
 }
 
 void Parallax::Describe(engine::Type<Parallax>& type) {
-    type.Field("_customTarget", &Parallax::_customTarget);
+    type.Field("_showDebug", &Parallax::_showDebug)
+        .Field("_customTarget", &Parallax::_customTarget);
 }
 
 void Parallax::SetCustomTarget(engine::Ref<engine::Transform> target) {
@@ -47,6 +53,16 @@ void Parallax::ResetScene() {
     }
 }
 
+void Parallax::ResetCamera() {
+    constexpr float kCameraZ = -500.0f;
+    _followCamera = MainContext::Instance().GameCamera();
+    if (_followCamera) {
+        _followCamera->GetTransform().SetPosition(
+            engine::Vec3(_followCamera->Aspect() * _followCamera->HalfHeight(), 0.0f, kCameraZ));
+    }
+    UpdateTarget();
+}
+
 void Parallax::Awake() {
     for (const engine::Ref<engine::SceneObject>& child : Owner().Children()) {
         if (const auto layer = child->GetComponent<ParallaxLayer>();
@@ -65,9 +81,10 @@ void Parallax::Awake() {
 }
 
 void Parallax::Update() {
-    if (!_mainLayer || !_targetTrans) {
+    if (!_mainLayer || !_targetTrans || !_followCamera) {
         return;
     }
+    // A main layer no wider (or taller) than the view has nothing to cross: the share is then 0.
     const Vec2 halfView = _followCamera->HalfHeight() * Vec2(_followCamera->Aspect(), 1.0f);
     const Vec2 first = _mainLayer->LayerRect().min + halfView;
     const Vec2 last = _mainLayer->LayerRect().max - halfView;
@@ -89,28 +106,36 @@ void ParallaxEx::Describe(engine::Type<ParallaxEx>& type) {
     type.Field("_cameraDepth", &ParallaxEx::_cameraDepth)
         .Field("_mainLayer", &ParallaxEx::_mainLayer)
         .Field("_datas", &ParallaxEx::_datas)
-        .Check(&ParallaxEx::FindMistake);
+        .Field("_debugPoint", &ParallaxEx::_debugPoint);
 }
 
 void ParallaxEx::Awake() {
-    _cameraTrans = MainContext::Instance().GameCamera()->GetTransform();
+    if (const engine::Ref<engine::Camera> camera = MainContext::Instance().GameCamera()) {
+        _cameraTrans = camera->GetTransform();
+    }
 }
 
 void ParallaxEx::LateUpdate() {
-    if (!_mainLayer) {
-        return;
-    }
-    const Vec2 origin = _mainLayer->Position();
-    const Vec2 offset = Vec2(_cameraTrans->Position()) - origin;
-    for (const ParallaxData& layer : _datas) {
-        if (layer.Target) {
-            layer.Target->SetPosition(origin + offset * layer.Depth / -std::abs(_cameraDepth));
-        }
+    if (_mainLayer && _cameraTrans) {
+        PlaceLayers(Vec2(_cameraTrans->Position()) - Vec2(_mainLayer->Position()));
     }
 }
 
-std::string ParallaxEx::FindMistake() const {
-    return _cameraDepth == 0.0f ? "_cameraDepth must not be 0" : "";
+void ParallaxEx::DebugRefresh() {
+    if (_mainLayer) {
+        PlaceLayers(_debugPoint);
+    }
+}
+
+void ParallaxEx::PlaceLayers(Vec2 cameraOffset) {
+    const Vec2 origin = _mainLayer->Position();
+    // A camera at depth 0 moves no layer, rather than throwing them to infinity.
+    const float share = _cameraDepth == 0.0f ? 0.0f : -1.0f / std::abs(_cameraDepth);
+    for (const ParallaxData& layer : _datas) {
+        if (layer.Target) {
+            layer.Target->SetPosition(origin + cameraOffset * layer.Depth * share);
+        }
+    }
 }
 
 }  // namespace game

@@ -1,13 +1,42 @@
 #include "game/effects/types.h"
 
 #include "engine/object/describe.h"
+#include "game/effects/camera/capture_sorting_layer.h"
+#include "game/effects/camera/control_blur_msk.h"
+#include "game/effects/camera/control_distort_effect.h"
+#include "game/effects/camera/distort_effect.h"
+#include "game/effects/camera/god_ray.h"
+#include "game/effects/camera/radial_blur_effect.h"
+#include "game/effects/camera/screen_filters.h"
+#include "game/effects/camera/simple_blur_effect.h"
+#include "game/effects/meshes/ui_mesh.h"
+#include "game/effects/meshes/ui_perspective_fx.h"
 #include "game/effects/parallax.h"
+#include "game/effects/presentation/fades.h"
+#include "game/effects/presentation/followers.h"
+#include "game/effects/presentation/material_setters.h"
+#include "game/effects/presentation/scene_helpers.h"
+#include "game/effects/presentation/ui_helpers.h"
+#include "game/effects/rim_light/highlight_offset_control.h"
+#include "game/effects/rim_light/highlight_offset_point.h"
+#include "game/effects/rim_light/object_high_light.h"
+#include "game/effects/rim_light/role_high_light.h"
 #include "game/effects/self_destroy.h"
 
 namespace game {
 
 void RegisterEffectTypes(engine::TypeRegistry& types) {
     types.Add<Parallax, ParallaxEx, ParallaxLayer, SelfDestroy>();
+    types.Add<PostEffectBase, DistortEffect, RadialBlurEffect, RadialBlurEffect_ColorOffset,
+              SimpleBlurEffect, PixelTools, WaterCam, ControlDistortEffect, ControlBlurMsk, GodRay,
+              CaptureSortingLayer>();
+    types.Add<Pame::UiPerspectiveFx, UIMesh>();
+    types.Add<HighlightOffsetPoint, HighlightOffsetControl, ObjectHighLight, Role_HighLight>();
+    types.Add<AlphaControl, ObjectCulling, ObstructTransparent, Mask2Control, MaterialControl,
+              MeshRenderEditor, AnimationEffectUtil, AnimationMovable, HandrailMask,
+              SyncTransformLight2D, SpriteMaskSync, NPCLayer, NPCLayerMaterial, ColorFollow,
+              WorldCanvas, TextPreferred, PlatformObject, EffectAutoDestroy, Mirror, Remark,
+              HeadDestoryControl, CableControl>();
 }
 
 }  // namespace game

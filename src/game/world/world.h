@@ -155,9 +155,10 @@ public:
     void Save(CommonData& data) override;
     void Load(const CommonData& data) override;
 
-private:
     /// Where the current level puts a role that nothing else places.
     engine::Vec3 DefaultPlace() const;
+
+private:
     /// A place in the current level, as far as its bounds tell: absent if it has none.
     std::optional<engine::Rect> PlayArea() const;
     /// A saved position outside the play area is logged and replaced by the default place.

@@ -24,11 +24,17 @@ struct Filter : Component, ImageEffect {
         if (!material) {
             throw std::runtime_error("no material");
         }
+        drawnSize = destination.Size();
         Service<Graphics>().Blit(source, destination, &*material, pass);
     }
+    float Resolution() const override { return resolution; }
+    bool Overlays() const override { return overlays; }
 
     std::optional<Material> material;
     int pass = 0;
+    float resolution = 1.0f;
+    bool overlays = false;
+    Vec2i drawnSize;
 };
 
 class CameraTest : public RenderTest {
@@ -134,6 +140,28 @@ TEST_F(CameraTest, EffectsChainInOrderBelowTheOverlays) {
     shift.SetEnabled(false);
     EXPECT_THAT(ColorAt({}), IsColor(kGreen));
     TakeComplaints();
+}
+
+// A coarse effect draws on fewer pixels, and its picture is stretched back over the screen: a
+// filter's replaces the picture, softened; an overlay's goes over the sharp picture.
+TEST_F(CameraTest, EffectsDrawAtTheirOwnResolution) {
+    Fill({{0, -9}, {20, 9}}, kRed);
+    Filter& filter = AddFilter(1);
+    filter.resolution = 0.25f;
+    const Image filtered = Capture();
+    EXPECT_EQ(filter.drawnSize, Vec2i(80, 45));
+    EXPECT_THAT(filtered.Pixel({150, 90}), IsColor(kBlack));
+    EXPECT_THAT(filtered.Pixel({159, 90}), IsColor({0.5f, 0, 0}, 0.2f));
+    EXPECT_THAT(filtered.Pixel({170, 90}), IsColor(kRed));
+
+    filter.material.emplace(
+        std::make_shared<Shader>("Veil", "void main() { result = vec4(0, 0, 0.5, 0.5); }"));
+    filter.resolution = 0.5f;
+    filter.overlays = true;
+    const Image veiled = Capture();
+    EXPECT_EQ(filter.drawnSize, Vec2i(160, 90));
+    EXPECT_THAT(veiled.Pixel({159, 90}), IsColor({0, 0, 0.5f}));
+    EXPECT_THAT(veiled.Pixel({160, 90}), IsColor({0.5f, 0, 0.5f}));
 }
 
 TEST_F(CameraTest, TheWindowIsLetterboxedAtAnyScreenSize) {

@@ -144,6 +144,51 @@ TEST_F(SpriteTest, SharesDrawCallsAndLeavesOutWhatIsOutOfSight) {
     EXPECT_EQ(Service<Graphics>().Stats().triangles, 40);
 }
 
+// A plate whose inside the store found opaque: that part is drawn without blending, and what lies
+// wholly behind it is not drawn at all, unless the plate is faded, masked, turned or lit; the
+// picture is the same to the last bit either way.
+TEST_F(SpriteTest, DrawsTheOpaqueInsideUnblendedAndLeavesOutWhatItHides) {
+    Image plate({80, 60}, kRed.WithAlpha(0.5f));
+    plate.Paste(Image({76, 56}, kRed), {2, 2});
+    WriteResource("Plate.png", plate.ToPng());
+    WriteResource("Plate.sprite", "{texture: Plate, pixelsPerUnit: 10, opaque: [5, 5, 70, 50]}");
+    constexpr double kBehindPixels = 40 * 40;
+    Camera::Main()->SetClearColor(kBlue);
+    Show("sprite: Square, sortingOrder: -1", "position: [0.5, 0]");
+    Show("sprite: Corners, sortingOrder: 1", "position: [3, 2]");
+    WriteResource("Own.material.yaml", "blend: Alpha");
+    Graphics& graphics = Service<Graphics>();
+    graphics.CountPixels(true);
+    const struct {
+        std::string_view fields, object;
+        bool hides;
+        double opaquePixels;
+    } cases[] = {
+        {"", "", true, 70 * 50},
+        {"flipX: true, color: '#FFC0C0'", "scale: [1.5, 1]", true, 105 * 50},
+        {"", "rotation: 30", false, 70 * 50},
+        {"color: '#FFFFFFF0'", "", false, 0},
+        {"masking: Inside", "", false, 0},
+        {"material: Own", "", false, 0},
+    };
+    for (const auto& [fields, object, hides, opaquePixels] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", fields, object));
+        SpriteRenderer& shown = Show(fmt::format("sprite: Plate, {}", fields), object);
+        graphics.DrawLess(false);
+        const Image painted = Capture();
+        const GraphicsStats full = graphics.Stats();
+        graphics.DrawLess(true);
+        const Image spared = Capture();
+        const GraphicsStats less = graphics.Stats();
+        EXPECT_TRUE(std::ranges::equal(painted.Bytes(), spared.Bytes()));
+        const double hidden = hides ? kBehindPixels : 0.0;
+        EXPECT_NEAR(less.pixelsDrawn, full.pixelsDrawn - hidden, 1.0);
+        EXPECT_NEAR(less.pixelsBlended, full.pixelsBlended - hidden - opaquePixels, 1.0);
+        Destroy(shown.Owner());
+        RunFrames();
+    }
+}
+
 TEST_F(SpriteTest, SlicesAndTiles) {
     Image frame({30, 30}, kRed);
     frame.Paste(Image({10, 10}, kGreen), {10, 10});

@@ -130,6 +130,34 @@ TEST_F(SluiceGateTest, RightAndTabWalkTheLeversAndUpAndDownMoveTheFocusedOne) {
     EXPECT_EQ(gate->GetState(), 0);
 }
 
+TEST_F(SluiceGateTest, KeysPressedWhileTheLeversAreCheckedAreTakenOnceTheCheckEnds) {
+    const auto gate = Open<S03_SluiceGate>(kGate);
+    // Each press comes a frame after the one before, well inside the check's pause.
+    Press(KeyType::Move, {0.0f, -1.0f});
+    EXPECT_FALSE(GameState::IsEnabledInput());
+    Press(KeyType::Move, {0.0f, -1.0f});
+    Press(KeyType::Move, {1.0f, 0.0f});
+    Press(KeyType::Move, {0.0f, 1.0f});
+    EXPECT_THAT(gate->LeverStates(), ElementsAre(2, 1, 1));
+    RunSeconds(0.5f);
+    EXPECT_THAT(gate->LeverStates(), ElementsAre(3, 3, 1));
+    EXPECT_TRUE(GameState::IsEnabledInput());
+
+    // A move that solves the stage drops what was pressed under it: the levers fall back, and
+    // nothing of it is taken at the next check either.
+    SetLevers(*gate, {2, 1, 2});
+    Click(*gate, "L2", 0.0f);
+    Press(KeyType::Move, {0.0f, -1.0f});
+    RunSeconds(3.0f);
+    ASSERT_EQ(gate->GetState(), 1);
+    EXPECT_THAT(gate->LeverStates(), ElementsAre(1, 1, 1));
+    Press(KeyType::Tab);
+    Press(KeyType::Move, {0.0f, -1.0f});
+    RunSeconds(0.5f);
+    const std::vector<int>& levers = gate->LeverStates();
+    EXPECT_EQ(levers[0] + levers[1] + levers[2], 4) << "one lever moved once";
+}
+
 TEST_F(SluiceGateTest, EachStageHasItsOwnAnswerAndTheLastShutsTheGate) {
     const auto gate = Open<S03_SluiceGate>(kGate);
     SetLevers(*gate, {2, 1, 3});

@@ -1,7 +1,11 @@
 #include "game/puzzles/locks/torch.h"
 
+#include "engine/input/input.h"
+#include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "game/core/game_state.h"
+#include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/navigation/ui_navigation_item.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
 #include "game_support/puzzle_test.h"
@@ -199,6 +203,25 @@ TEST_F(TorchTest, TheFirstOpeningWaitsAndComesBackIfItsPanelWasClosedMeanwhile) 
     // Never again, on either torch.
     torch = Open<S04_Torch>(kRightTorch, 0.5f);
     EXPECT_TRUE(torch->CanUseControls());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TorchTest, TheRingStaysOnTheRowClickedWhenThePointerMovesOff) {
+    Seen();
+    const auto torch = Open<S04_Torch>(kLeftTorch);
+    const auto nav = torch->Owner().GetComponent<UINavigation>();
+    Click(*torch, "Rows/R2/S0", 1.3f);
+    ASSERT_TRUE(nav->CurrentFocusItem());
+    EXPECT_EQ(nav->CurrentFocusItem()->Owner().Name(), "S1") << "the row's new centre";
+    engine::Devices().Post(engine::MouseMoved{{5.0f, 5.0f}});
+    RunFrames();
+    ASSERT_TRUE(nav->CurrentFocusItem()) << "the next key would act with no ring";
+    EXPECT_EQ(nav->CurrentFocusItem()->Owner().Name(), "S1");
 }
 
 }  // namespace

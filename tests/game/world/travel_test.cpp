@@ -41,9 +41,16 @@ TEST_F(Travel, TakesFollowersAlongAndFindsALevelAsItWasLeft) {
     EXPECT_FALSE(Game().FindEntityInstance(kVelmorId));
     EXPECT_EQ(engine::FindComponents<RoleController>().size(), 1u);
 
+    // A door that the level lacks is named in the log, and the role stands where the level puts
+    // one, rather than at its origin; within a level it stays where it was.
     Teleport(kCellar, "No such door");
-    EXPECT_NEAR(X(), 0.0f, 0.01f);
+    EXPECT_THAT(TakeComplaints(), Contains(HasSubstr("No such door")));
+    EXPECT_NEAR(X(), 5.0f, 0.01f);
     EXPECT_NEAR(X(kVelmorId), 4.5f, 0.2f);
+    RoleController::Find(kBraskId)->GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+    Teleport(0, "No such door");
+    EXPECT_THAT(TakeComplaints(), Contains(HasSubstr("No such door")));
+    EXPECT_NEAR(X(), 3.0f, 0.01f);
     Game().HideEntity(kVelmorId);
     Teleport(kShore);
     Teleport(kCellar);

@@ -252,8 +252,82 @@ function chapter.lead(way, role)
     end
 end
 
---- Brask's lever, which only he can move.
+--- Rolls a column of the winch's lock down, by its arrow.
+local function roll(way, column, times)
+    local arrow = story.WINCH_LOCK .. "/Box/V" .. column
+    if way ~= MOUSE and way ~= TOUCH then
+        for _ = 1, 4 do
+            local at = tonumber(focused():match("/V(%d)$"))
+            assert(at, "no column arrow of the winch's lock is focused: " .. focused())
+            if at == column then break end
+            if at < column then way.next_button() else way.previous_button() end
+            frames(4)
+        end
+    end
+    for _ = 1, times do
+        if way == MOUSE or way == TOUCH then way.click(arrow) else way.press() end
+        seconds(0.7)
+    end
+end
+
+local function close_winch_lock(way)
+    if way == MOUSE or way == TOUCH then
+        way.click(story.WINCH_LOCK .. "/CloseButton(Clone)")
+    elseif way == PAD then
+        pad("East")
+    else
+        key("Escape")
+    end
+    wait_for(function() return not shown(story.WINCH_LOCK) and input_enabled() end, 10)
+    story.settle()
+end
+
+local function winch_lock_ready()
+    wait_for(function() return shown(story.WINCH_LOCK) and input_enabled() end, 15)
+    seconds(0.8)
+end
+
+--- Hedda's lock on the winch, read off the inn's board over it: by the mouse, first a wrong
+--- tile, the lock put down and shown again as it was left.
+function chapter.winch_lock(way)
+    chapter.operate(way, "LockBox")
+    story.caption("Board")
+    screenshot("winch_board")
+    winch_lock_ready()
+    screenshot("winch_lock")
+    assert(story.middle_row(story.WINCH_LOCK) == "8 9 10 11", story.middle_row(story.WINCH_LOCK))
+    local rolls = story.WINCH_ROLLS
+    if way == MOUSE then
+        -- A sun on teal is not the board's moon.
+        roll(way, 1, 2)
+        assert(story.middle_row(story.WINCH_LOCK) == "0 9 10 11", story.middle_row(story.WINCH_LOCK))
+        assert(state(story.WINCH_FREE) == 0, "the lock opens on a wrong tile")
+        close_winch_lock(way)
+        -- By the key: a click beside the box would open it before the key is pressed.
+        chapter.operate(KEYS, "LockBox")
+        winch_lock_ready()
+        assert(story.middle_row(story.WINCH_LOCK) == "0 9 10 11", "the lock is shown again as it was left")
+        -- Round the column again to the moon.
+        rolls = {4, 0, 4, 3}
+    end
+    for column, times in ipairs(rolls) do
+        roll(way, column, times)
+        if column == 3 then
+            screenshot("winch_lock_almost")
+        end
+    end
+    wait_for(function() return not shown(story.WINCH_LOCK) end, 10)
+    story.caption("Unlocked")
+    story.settle()
+    assert(state(story.WINCH_FREE) == 1, "the winch's lock stays shut")
+    assert(not active("LockBox/View"), "the lock still hangs on the winch")
+end
+
+--- Brask's lever, which only he can move, once the winch's lock is open.
 function chapter.lever(way)
+    if state(story.WINCH_FREE) == 0 then
+        chapter.winch_lock(way)
+    end
     chapter.lead(way, BRASK)
     chapter.operate(way, x("Lever") - 0.2)
     story.settle()

@@ -88,4 +88,20 @@ function locks.save_and_continue(language, room)
     assert(level() == (room or locks.PUZZLES), "continued in level " .. level())
 end
 
+--- The same on a phone, by taps: the satchel on the HUD opens the tab menu.
+function locks.save_and_continue_by_touch(room)
+    touch("GamePanel/Touch/Option")
+    menus.wait_shown("TabPanel")
+    touch("TabPanel/Frame/Buttons/Leave")
+    wait_for(function() return shown("ConfirmPanel") end, 5)
+    seconds(0.6)
+    touch("ConfirmPanel/Frame/Answers/Yes")
+    wait_for(function() return shown("StartPanel") end, 30)
+    restart()
+    story.start_menu()
+    touch("StartPanel/Menu/Continue")
+    wait_for(function() return level() == room end, 30)
+    story.settle()
+end
+
 return locks

@@ -24,26 +24,7 @@ end
 
 --- The ids of the picture box's tiles in its middle row, left to right, as "4 9 2 7".
 function office.middle_row()
-    local tiles = {}
-    local rows = {}
-    for id = 0, 19 do
-        local x, y = screen_position(office.BOX .. "/Box/Grid/" .. id)
-        y = math.floor(y + 0.5)
-        tiles[#tiles + 1] = {id = id, x = x, y = y}
-        rows[y] = true
-    end
-    local ys = {}
-    for y in pairs(rows) do ys[#ys + 1] = y end
-    table.sort(ys)
-    assert(#ys == 5, "the tiles stand in five rows, not " .. #ys)
-    local middle = {}
-    for _, tile in ipairs(tiles) do
-        if tile.y == ys[3] then middle[#middle + 1] = tile end
-    end
-    table.sort(middle, function(a, b) return a.x < b.x end)
-    local ids = {}
-    for _, tile in ipairs(middle) do ids[#ids + 1] = tostring(tile.id) end
-    return table.concat(ids, " ")
+    return story.middle_row(office.BOX)
 end
 
 --- The sign at the centre of a row of a torch, the one that its frame shows.

@@ -21,7 +21,8 @@ local screens = {
 
 local CABINET = 1029
 -- The doors by which the tour enters a room, where they are not named "Door".
-local ENTRANCES = {[1013] = "ToQuay", [1015] = "FromStairs"}
+local ENTRANCES = {[1011] = "InnDoor", [1013] = "ToQuay", [1015] = "FromStairs", [1024] = "FromCourse",
+    [1031] = "LeftDoor", [1032] = "LeftDoor", [1033] = "LeftDoor"}
 local LAMP_ROOM = 1015
 local CREDITS = "MainGame/Canvas/UiRoot/Layer-15/Credits(Clone)"
 -- An entry of each kind: a role, a photo, a gallery, notes, a puzzle and a treasure.

@@ -5,8 +5,12 @@ local start = require("lib.start")
 local story = {
     BRASK = 1, VELMOR = 101,
     QUAY = 1011, INN = 1012, BREAKWATER = 1013, HALL = 1021,
-    BRASK_JOINED = 1001, WINCH_WORKED = 1002, DOOR_TRIED = 1003,
+    BRASK_JOINED = 1001, WINCH_WORKED = 1002, DOOR_TRIED = 1003, WINCH_FREE = 1010,
     MATCHES = 1,
+    WINCH_LOCK = "WinchLock",
+    -- The rolls of each column of the winch's lock that bring the inn board's four tiles into its
+    -- middle row: a moon on teal, a star on plum, the sea on blue and a herring on wood.
+    WINCH_ROLLS = {1, 0, 4, 3},
 }
 
 function story.near(a, b, tolerance)
@@ -170,6 +174,49 @@ function story.begin_in_workshop()
     restart()
     story.start_menu()
     story.to_workshop()
+end
+
+--- The ids of a picture box's tiles in its middle row, left to right, as "4 9 2 7".
+function story.middle_row(panel)
+    local tiles, rows = {}, {}
+    for id = 0, 19 do
+        local x, y = screen_position(panel .. "/Box/Grid/" .. id)
+        y = math.floor(y + 0.5)
+        tiles[#tiles + 1] = {id = id, x = x, y = y}
+        rows[y] = true
+    end
+    local ys = {}
+    for y in pairs(rows) do ys[#ys + 1] = y end
+    table.sort(ys)
+    assert(#ys == 5, "the tiles stand in five rows, not " .. #ys)
+    local middle = {}
+    for _, tile in ipairs(tiles) do
+        if tile.y == ys[3] then middle[#middle + 1] = tile end
+    end
+    table.sort(middle, function(a, b) return a.x < b.x end)
+    local ids = {}
+    for _, tile in ipairs(middle) do ids[#ids + 1] = tostring(tile.id) end
+    return table.concat(ids, " ")
+end
+
+--- In the inn: opens the winch's lock by the keys, from the left column to the right.
+function story.free_winch()
+    story.operate("LockBox")
+    wait_for(function() return shown(story.WINCH_LOCK) and input_enabled() end, 15)
+    seconds(0.8)
+    for column, times in ipairs(story.WINCH_ROLLS) do
+        for _ = 1, times do
+            key("E")
+            seconds(0.7)
+        end
+        if column < #story.WINCH_ROLLS then
+            key("D")
+            seconds(0.3)
+        end
+    end
+    wait_for(function() return not shown(story.WINCH_LOCK) end, 10)
+    story.settle()
+    assert(state(story.WINCH_FREE) == 1, "the winch's lock stays shut")
 end
 
 function story.take_matches()

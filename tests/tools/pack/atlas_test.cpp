@@ -76,6 +76,24 @@ TEST_F(Atlas, NeighboursShareATextureAndDoNotBleed) {
     EXPECT_THAT(ColorAt(Vec2(-0.0097f)), IsColor(kRed));
 }
 
+// The opaque inside keeps three pixels from anything translucent, which filtering could reach.
+TEST_F(Atlas, FindsTheOpaqueInsideOfADrawing) {
+    WriteSvg("Art/Wall", "width='60' height='40'",
+             "<rect width='60' height='40' fill='red' fill-opacity='0.5'/>"
+             "<rect x='10' y='0' width='40' height='30' fill='red'/>");
+    WriteSvg("Art/Brick", "width='20' height='20'", "<rect width='20' height='20' fill='red'/>");
+    WriteSvg("Art/Mist", "width='60' height='40'",
+             "<rect width='60' height='40' fill='red' fill-opacity='0.9'/>");
+    ASSERT_THAT(Build(), IsEmpty());
+    const auto wall = Load("Art/Wall");
+    const Vec2 texels = wall->GetTexture()->Size();
+    EXPECT_EQ(glm::round(wall->Opaque().Size() * texels), Vec2(34, 24));
+    // Its rows count up from the bottom, where the translucent band is.
+    EXPECT_EQ(glm::round((wall->Opaque().min - wall->Uv().min) * texels), Vec2(13, 13));
+    EXPECT_TRUE(Load("Art/Brick")->Opaque().IsEmpty());
+    EXPECT_TRUE(Load("Art/Mist")->Opaque().IsEmpty());
+}
+
 TEST_F(Atlas, MistakesHaveTheirFileAndLine) {
     WriteSvg("A", "viewBox='0 0 9 9'", "<g></rect>");
     WriteSvg("B", "viewBox='0 0 9 9' data-pivto='0 0'\ndata-resolution='nan'", "");

@@ -55,6 +55,45 @@ PixelRect Trim(const Image& image) {
     return PixelRect{low - 1, high - low + 2}.Intersection({{}, image.Size()});
 }
 
+/// The largest upright rectangle of a part of a picture that shows nothing but opaque pixels, in
+/// that part's pixels, however a renderer filters it: filtering (of the half-size copy too) reads
+/// up to three pixels around a point, so the rectangle keeps that far from any other pixel. None
+/// if it would be small: a renderer gains nothing from drawing such a picture in two parts.
+std::optional<PixelRect> OpaqueInside(const Image& image, PixelRect area) {
+    constexpr int kFilterReach = 3;
+    constexpr int kLeastSide = 16;
+    // For each row, how many opaque pixels stand in an unbroken column on each pixel of it; the
+    // largest rectangle under that skyline, row by row, is the largest of all.
+    std::vector<int> heights(area.size.x + 1, 0);
+    std::vector<int> rising;  // Of columns, whose heights increase.
+    PixelRect best;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            const Vec2i at = area.origin + Vec2i(x, y);
+            const bool opaque =
+                image.Bytes()[(at.y * image.Size().x + at.x) * Image::kChannels + 3] == 255;
+            heights[x] = opaque ? heights[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= area.size.x; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.size.x * best.size.y) {
+                    best = {{left, y - height + 1}, {x - left, height}};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    const PixelRect inner{best.origin + kFilterReach, best.size - 2 * kFilterReach};
+    if (std::min(inner.size.x, inner.size.y) < kLeastSide) {
+        return std::nullopt;
+    }
+    return inner;
+}
+
 Image Padded(const Image& image) {
     const Vec2i size = image.Size();
     Image padded(size + 2 * kPadding);
@@ -114,15 +153,20 @@ void WriteSprite(JobContext& context, const Piece& piece, std::string_view textu
     const auto& [drawing, kept] = piece;
     const Vec2 start = Vec2(kept.origin) / Vec2(drawing.image.Size());
     const Vec2 extent = Vec2(kept.size) / Vec2(drawing.image.Size());
+    std::string opaque;
+    if (const std::optional<PixelRect> inside = OpaqueInside(drawing.image, kept)) {
+        opaque = fmt::format("opaque: [{}, {}, {}, {}]\n", origin.x + inside->origin.x,
+                             origin.y + inside->origin.y, inside->size.x, inside->size.y);
+    }
     context.WriteOutput(
         drawing.path + std::string(engine::Sprite::kExtension),
         fmt::format("texture: {}\nregion: [{}, {}, {}, {}]\nsize: [{}, {}]\n"
                     "content: [{}, {}, {}, {}]\npivot: [{}, {}]\npixelsPerUnit: {}\n"
-                    "border: [{}, {}, {}, {}]\n",
+                    "border: [{}, {}, {}, {}]\n{}",
                     Quoted(texture), origin.x, origin.y, kept.size.x, kept.size.y, drawing.size.x,
                     drawing.size.y, start.x, start.y, extent.x, extent.y, drawing.pivot.x,
                     drawing.pivot.y, drawing.pixelsPerUnit, drawing.border.x, drawing.border.y,
-                    drawing.border.z, drawing.border.w));
+                    drawing.border.z, drawing.border.w, opaque));
 }
 
 void WriteTexture(JobContext& context, const std::string& path, const Image& image) {
@@ -175,7 +219,7 @@ void BuildAtlas(JobContext& context, std::string_view folder,
 
 /// Counts the changes to what is checked or made of drawings, so that a store made before one is
 /// built again.
-constexpr int kAtlasVersion = 2;
+constexpr int kAtlasVersion = 3;
 
 }  // namespace
 

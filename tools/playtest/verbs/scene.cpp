@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/input/input_actions.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/controls/widget.h"
 #include "engine/ui/events/pointer.h"
@@ -137,7 +138,11 @@ void DefineSceneVerbs(Script& script, Play& play) {
         // An object may fade through more than one group of its own; they multiply.
         const std::vector<Ref<CanvasGroup>> groups = object.GetComponents<CanvasGroup>();
         if (groups.empty()) {
-            throw std::runtime_error(fmt::format("'{}' has no canvas group", object.Path()));
+            if (const auto sprite = object.GetComponent<SpriteRenderer>()) {
+                return sprite->Alpha();
+            }
+            throw std::runtime_error(
+                fmt::format("'{}' has no canvas group and no sprite", object.Path()));
         }
         float alpha = 1.0f;
         for (const Ref<CanvasGroup>& group : groups) {

@@ -74,6 +74,60 @@ PixelRect PixelsOf(const Rect& clip, const Affine& worldToView, const PixelRect&
     return {viewport.origin + toPixel(view.min), toPixel(view.max) - toPixel(view.min)};
 }
 
+/// The area of the part of a triangle, in pixels, that lies inside a rectangle.
+double ClippedArea(std::array<Vec2, 3> triangle, const Rect& area) {
+    // Sutherland and Hodgman's clipping, against one edge at a time.
+    constexpr std::size_t kMostCorners = 3 + 4;
+    std::array<Vec2, kMostCorners> polygon{triangle[0], triangle[1], triangle[2]};
+    std::size_t corners = 3;
+    const auto clip = [&](int axis, float bound, bool keepsBelow) {
+        std::array<Vec2, kMostCorners> kept{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Vec2 from = polygon[i];
+            const Vec2 to = polygon[(i + 1) % corners];
+            const bool fromIn = keepsBelow ? from[axis] <= bound : from[axis] >= bound;
+            const bool toIn = keepsBelow ? to[axis] <= bound : to[axis] >= bound;
+            if (fromIn) {
+                kept[count++] = from;
+            }
+            if (fromIn != toIn && count < kMostCorners) {
+                const float share = (bound - from[axis]) / (to[axis] - from[axis]);
+                kept[count++] = from + (to - from) * share;
+            }
+        }
+        polygon = kept;
+        corners = count;
+    };
+    clip(0, area.min.x, false);
+    clip(0, area.max.x, true);
+    clip(1, area.min.y, false);
+    clip(1, area.max.y, true);
+    double twiceArea = 0.0;
+    for (std::size_t i = 0; i < corners; ++i) {
+        twiceArea += Cross(polygon[i], polygon[(i + 1) % corners]);
+    }
+    return std::abs(twiceArea) * 0.5;
+}
+
+/// How many pixels a run's triangles cover inside `area`, the pixels it may write.
+double CoveredPixels(const DrawList& list, const DrawList::Run& run, const Affine& worldToView,
+                     const PixelRect& viewport, const PixelRect& area) {
+    const Rect bounds{Vec2(area.origin), Vec2(area.origin + area.size)};
+    const std::span corners = list.Corners();
+    const auto toPixel = [&](std::size_t index) {
+        const Vec2 view = worldToView.TransformPoint(corners[index].position);
+        return Vec2(viewport.origin) + (view * 0.5f + 0.5f) * Vec2(viewport.size);
+    };
+    const std::span indices = list.Indices().subspan(run.firstIndex, run.indexCount);
+    double pixels = 0.0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pixels += ClippedArea(
+            {toPixel(indices[i]), toPixel(indices[i + 1]), toPixel(indices[i + 2])}, bounds);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Slot::~Slot() {
@@ -208,6 +262,12 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
                            run.firstIndex * indexSize));
         ++_frame.drawCalls;
         _frame.triangles += static_cast<int>(run.indexCount / 3);
+        if (_countsPixels) {
+            const double pixels =
+                CoveredPixels(list, run, pass.worldToView, surface.viewport, area);
+            _frame.pixelsDrawn += pixels;
+            _frame.pixelsBlended += glIsEnabled(GL_BLEND) ? pixels : 0.0;
+        }
     }
 }
 
@@ -383,6 +443,10 @@ const Program& Device::ProgramFor(const Shader* shader, int pass, bool masked) {
     return program.IsLinked() || !shader ? program : ProgramFor(nullptr, 0, masked);
 }
 
+bool Device::Compiles(const Shader& shader, int pass) {
+    return &ProgramFor(&shader, pass, /*masked=*/false) != &ProgramFor(nullptr, 0, false);
+}
+
 void Device::Select(const Surface& surface) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? FramebufferOf(*surface.target) : 0);
     const auto& [origin, size] = surface.viewport;
@@ -412,7 +476,9 @@ void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& p
     }
     const Program& program = ProgramFor(shader, pass.shaderPass, run.masking != Masking::None);
     glUseProgram(program.Name());
-    SetBlend(pass.replaces ? Blend::Replace : material ? material->GetBlend() : Blend::Alpha);
+    SetBlend(pass.replaces || run.paint.opaque ? Blend::Replace
+             : material                        ? material->GetBlend()
+                                               : Blend::Alpha);
     // Only where it is needed: choosing a level for each pixel slows a software renderer down.
     const Texture* texture = run.paint.texture;
     const bool shrinks = texture && texture->HasHalfSizeCopy() && IsShrunk(list, run);

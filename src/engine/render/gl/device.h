@@ -62,6 +62,9 @@ public:
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
     GraphicsStats Stats() const;
+    void CountPixels(bool on) { _countsPixels = on; }
+    /// Whether that pass of the shader compiles here.
+    bool Compiles(const Shader& shader, int pass);
     /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
     /// when it is drawn again.
     void FreeIdle(int frames);
@@ -98,6 +101,7 @@ private:
     std::vector<std::shared_ptr<Resident>> _residents;
     std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
     bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
+    bool _countsPixels = false;
     GraphicsStats _frame;
     std::uint64_t _frameNumber = 0;
 };

@@ -14,7 +14,8 @@ namespace {
 const Rect kWholeView{Vec2(-1.0f), Vec2(1.0f)};
 
 ImageEffect* AsRunningEffect(const Pin<Component>& component) {
-    return component->IsEnabled() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+    auto* effect = component->IsEnabled() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+    return effect && !effect->PassesThrough() ? effect : nullptr;
 }
 
 bool HasEffects(const Camera& camera) {
@@ -146,14 +147,40 @@ Painter::Target Painter::DrawFiltered(Camera& camera, Target picture, bool onScr
     for (std::size_t i = 0; i < owner.Components().size(); ++i) {
         const Pin<Component> component = owner.Components()[i];
         if (ImageEffect* effect = AsRunningEffect(component)) {
-            Target filtered = Temporary(picture->Size());
-            if (Guarded(component.Get(), [&] { effect->OnRenderImage(*picture, *filtered); })) {
-                picture = std::move(filtered);
-            }
+            picture = Filter(component.Get(), *effect, std::move(picture));
         }
     }
     _filtering.pop_back();
     return picture;
+}
+
+Painter::Target Painter::Filter(const Component* owner, ImageEffect& effect, Target picture) {
+    constexpr float kCoarsest = 1.0f / 16.0f;
+    const Vec2i size = picture->Size();
+    const float scale = std::clamp(effect.Resolution(), kCoarsest, 1.0f);
+    const Vec2i drawnSize =
+        scale == 1.0f ? size : glm::max(Vec2i(glm::round(Vec2(size) * scale)), 1);
+    const bool overlays = effect.Overlays();
+    Target drawn = Temporary(drawnSize);
+    if (overlays) {
+        _device.Clear(*drawn, kClear);
+    }
+    if (!Guarded(owner, [&] { effect.OnRenderImage(*picture, *drawn); })) {
+        return picture;
+    }
+    if (overlays) {
+        // Over the picture itself, which is this chain's own.
+        _sideList.Begin(kWholeView, size.y * 0.5f);
+        _sideList.AddQuads({drawn.get()}, MakeQuad(kWholeView));
+        _device.Draw(*picture, _sideList, {});
+        return picture;
+    }
+    if (drawnSize == size) {
+        return drawn;
+    }
+    Target stretched = Temporary(size);
+    Blit(*drawn, *stretched);
+    return stretched;
 }
 
 void Painter::DrawCamera(Camera& camera, const Surface& surface, bool onScreen) {

@@ -4,6 +4,10 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/material.h"
 
+namespace engine {
+class ImageEffect;
+}
+
 namespace engine::gl {
 
 /// Puts frames together: cameras with their lights, masks and effects, then the overlays.
@@ -17,6 +21,7 @@ public:
     std::shared_ptr<const RenderTarget> Temporary(Vec2i size);
 
     Device& GetDevice() { return _device; }
+    void DrawLess(bool on) { _list.SpareHiddenWork(on); }
 
 private:
     using Target = std::shared_ptr<const RenderTarget>;
@@ -34,6 +39,8 @@ private:
 
     /// Draws over `picture`, and gives the target that holds the result of the camera's effects.
     Target DrawFiltered(Camera& camera, Target picture, bool onScreen);
+    /// Runs one effect at its resolution, and gives the picture that it leaves.
+    Target Filter(const Component* owner, ImageEffect& effect, Target picture);
     void DrawCamera(Camera& camera, const Surface& surface, bool onScreen);
 
     /// Draws `_list`, with the lights and masks of those layers if it needs them.

@@ -118,8 +118,36 @@ void DiaScene::Awake() {
     }
 }
 
+namespace {
+
+std::vector<engine::Ref<DiaScene>>& EnabledBubbles() {
+    static std::vector<engine::Ref<DiaScene>> bubbles;
+    return bubbles;
+}
+
+}  // namespace
+
+const std::vector<engine::Ref<DiaScene>>& DiaScene::Enabled() {
+    return EnabledBubbles();
+}
+
+std::optional<engine::Rect> DiaScene::CardBounds() const {
+    const engine::Ref<engine::SceneObject> card = _text ? _text->Owner().Parent() : nullptr;
+    if (!_cur || !card || !card->IsActiveInHierarchy() || (_group && _group->Alpha() <= 0.0f)) {
+        return std::nullopt;
+    }
+    const engine::Rect bounds = engine::RectTransform::Of(*card).WorldBounds();
+    return bounds.IsEmpty() ? std::nullopt : std::optional(bounds);
+}
+
+void DiaScene::OnDisable() {
+    std::erase(EnabledBubbles(), engine::Ref<DiaScene>(*this));
+    BaseMono::OnDisable();
+}
+
 void DiaScene::OnEnable() {
     BaseMono::OnEnable();
+    EnabledBubbles().emplace_back(*this);
     if (_useManual) {
         return;
     }

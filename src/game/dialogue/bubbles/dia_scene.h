@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "game/core/base_mono.h"
 
@@ -50,6 +51,10 @@ public:
     void CloseDia();
 
     bool IsShowing() const { return _cur.has_value(); }
+    /// Where its card stands in the level while it says a line that can be seen.
+    std::optional<engine::Rect> CardBounds() const;
+    /// The bubbles that are enabled, so that the HUD can keep clear of them.
+    static const std::vector<engine::Ref<DiaScene>>& Enabled();
 
     float BubbleFloatHeight = 11.0f;  ///< Room above the text: 11 "短", 22 "中等", 33 "长".
     bool OrderPlay = false;
@@ -57,6 +62,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -7,6 +7,7 @@
 #include "engine/object/describe.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/scope_exit.h"
+#include "game/core/events/event_mgr.h"
 #include "game/core/game_state.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/log.h"
@@ -15,6 +16,7 @@
 #include "game/puzzles/kit/saved_fields.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 
@@ -42,6 +44,15 @@ std::vector<int> Positions(std::string_view answer) {
     }
     return positions;
 }
+
+/// What the navigation's routing does with the keys that the gate leaves to it.
+NavigationKeys LeverKeys() {
+    return {.move = NavigationKeys::MoveFocus::NextLast,
+            .trigger = NavigationKeys::Select::None,
+            .tab = true};
+}
+/// A player who taps faster than the checks should not be followed for long after he stops.
+constexpr std::size_t kMostWaitingKeys = 4;
 
 std::string MoveState(int from, int to) {
     return fmt::format("{}-{}", from, to);
@@ -136,26 +147,14 @@ void S03_SluiceGate::OnInitState() {
 
 void S03_SluiceGate::OnLoaded() {
     LittleGamePanel::OnLoaded();
-    RouteKeys(*this, _navigation,
-              {.move = NavigationKeys::MoveFocus::NextLast,
-               .trigger = NavigationKeys::Select::None,
-               .tab = true},
-              [this](const KeyEventData& key) {
-                  if (key.KeyState != KeyState::Down) {
-                      return false;
-                  }
-                  if (key.KeyId == KeyType::Trigger) {
-                      if (GetState() >= kStages) {
-                          EndPuzzle(*this, kEnding);
-                      }
-                      return true;
-                  }
-                  if (key.KeyId == KeyType::Move && key.Value2.x == 0.0f && key.Value2.y != 0.0f) {
-                      MoveFocusedLever(/*onward=*/key.Value2.y < 0.0f);
-                      return true;
-                  }
-                  return false;
-              });
+    RouteKeys(*this, _navigation, LeverKeys(),
+              [this](const KeyEventData& key) { return OnKey(key); });
+    _checkPause.reset();
+    _waitingKeys.clear();
+    // The bus calls its newest listener first, so a key that starts a check is not kept by this.
+    AddGlobalEvent(
+        EventList::UIKeyEvent,
+        EventCallback::Of<KeyEventData>([this](const KeyEventData& key) { KeepWaitingKey(key); }));
     // A kept panel still shows the stages set before it hid; a new one, made for a record, shows
     // them from the record's stage.
     if (!std::exchange(_stagesShown, true)) {
@@ -183,6 +182,47 @@ std::span<const SavedField> S03_SluiceGate::SavedFields() const {
         SavedField::Array<&S03_SluiceGate::_btnState>("_btnState"),
     };
     return kFields;
+}
+
+bool S03_SluiceGate::OnKey(const KeyEventData& key) {
+    if (key.KeyState != KeyState::Down) {
+        return false;
+    }
+    if (key.KeyId == KeyType::Trigger) {
+        if (GetState() >= kStages) {
+            EndPuzzle(*this, kEnding);
+        }
+        return true;
+    }
+    if (key.KeyId == KeyType::Move && key.Value2.x == 0.0f && key.Value2.y != 0.0f) {
+        MoveFocusedLever(/*onward=*/key.Value2.y < 0.0f);
+        return true;
+    }
+    return false;
+}
+
+void S03_SluiceGate::KeepWaitingKey(const KeyEventData& key) {
+    // Only the pause after a lever move waits for keys: any other hold on input (a dialogue, a
+    // stage being shown, the gate shutting) drops them, as every panel does.
+    if (!_checkPause || key.KeyState != KeyState::Down || IsPlayingAnimation() ||
+        GameUI::IsCovered(*this) || _waitingKeys.size() >= kMostWaitingKeys) {
+        return;
+    }
+    const std::vector<Token> holders = GameState::InputHolders();
+    if (holders.size() == 1 && holders.front() == *_checkPause) {
+        _waitingKeys.push_back(key);
+    }
+}
+
+void S03_SluiceGate::TakeWaitingKeys() {
+    // A key that moves a lever starts the next check, which holds the rest until it lets go.
+    while (!_waitingKeys.empty() && !_checkPause && TakesKeys()) {
+        const KeyEventData key = _waitingKeys.front();
+        _waitingKeys.pop_front();
+        if (!OnKey(key) && _navigation) {
+            LeverKeys().Route(*_navigation, key);
+        }
+    }
 }
 
 int S03_SluiceGate::GetState(const NavigationButton& lever) const {
@@ -280,11 +320,16 @@ engine::Routine S03_SluiceGate::CheckRoutine() {
     const Token token = GameState::CreateToken();
     {
         const engine::ScopeExit input = GameState::HoldInput(token);
+        _checkPause = token;
+        const engine::ScopeExit pause([this] { _checkPause.reset(); });
         co_await engine::WaitSeconds(kCheckPause);
     }
     if (!match) {
+        TakeWaitingKeys();
         co_return;
     }
+    // The stage's mark is the sign that these keys went unheard: the levers fall back under them.
+    _waitingKeys.clear();
     {
         const engine::ScopeExit input = GameState::HoldInput(token);
         const auto index = static_cast<std::size_t>(stage);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/input/key_event_data.h"
+#include "game/core/token.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 
@@ -54,6 +58,12 @@ private:
     /// A sentence for each count, answer or link of the template that its rules cannot work with.
     std::vector<std::string> FindMistakes() const;
 
+    /// The panel's own keys; false for those that the navigation's routing takes.
+    bool OnKey(const KeyEventData& key);
+    /// Keeps a key pressed while the levers are checked, for when the check lets go.
+    void KeepWaitingKey(const KeyEventData& key);
+    void TakeWaitingKeys();
+
     void OnLeverClick(std::size_t lever);
     void MoveLever(std::size_t lever, int to);
     bool MoveFocusedLever(bool onward);
@@ -71,6 +81,9 @@ private:
     engine::Ref<engine::Animator> _finish;
     std::vector<int> _btnState;  ///< Saved too.
     bool _stagesShown = false;   ///< The stages of the record, once for the instance.
+    /// The token of the short pause after a lever move, while it holds input.
+    std::optional<Token> _checkPause;
+    std::deque<KeyEventData> _waitingKeys;
 };
 
 }  // namespace game

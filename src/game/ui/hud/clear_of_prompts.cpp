@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/main_context.h"
+#include "game/dialogue/bubbles/dia_scene.h"
 #include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
@@ -81,7 +82,8 @@ void ClearOfPrompts::LateUpdate() {
 
 bool ClearOfPrompts::IsCovering() const {
     const std::optional<engine::Rect> area = BoundsBelow(Owner());
-    return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverADoor(*area));
+    return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverABubble(*area) ||
+                    IsOverADoor(*area));
 }
 
 bool ClearOfPrompts::IsOverAPrompt(const engine::Rect& area) const {
@@ -120,6 +122,14 @@ bool ClearOfPrompts::IsOverTheRole(const engine::Rect& area) const {
     return world && std::ranges::any_of(world->InstanceEntity(), [&](const World::Entity& entity) {
                return entity && covers(entity->Owner().GetComponent<RoleController>());
            });
+}
+
+bool ClearOfPrompts::IsOverABubble(const engine::Rect& area) {
+    return std::ranges::any_of(DiaScene::Enabled(), [&](const engine::Ref<DiaScene>& bubble) {
+        const auto card = bubble ? bubble->CardBounds() : std::nullopt;
+        const auto shown = card ? OnCanvas(*card) : std::nullopt;
+        return shown && shown->Overlaps(area);
+    });
 }
 
 bool ClearOfPrompts::IsOverADoor(const engine::Rect& area) const {

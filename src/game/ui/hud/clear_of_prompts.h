@@ -11,10 +11,11 @@ struct Rect;
 
 namespace game {
 
-/// Fades what it sits on, a part of the quest list, while the focused role, a prompt of the level
-/// or one of its doors is beneath it, so that none is hidden; it comes back once they are clear.
-/// Only what the list draws counts, and a door only once the greater part of it is covered: one
-/// that shows a corner under the list, as a signpost at the edge of the screen does, still reads.
+/// Fades what it sits on, a part of the quest list, while the focused role, a prompt of the level,
+/// a character's speech bubble or one of its doors is beneath it, so that none is hidden; it comes
+/// back once they are clear. Only what the list draws counts, and a door only once the greater part
+/// of it is covered: one that shows a corner under the list, as a signpost at the edge of the
+/// screen does, still reads.
 class ClearOfPrompts final : public engine::Component {
 public:
     static void Describe(engine::Type<ClearOfPrompts>& type);
@@ -27,6 +28,7 @@ private:
     bool IsCovering() const;
     bool IsOverAPrompt(const engine::Rect& area) const;
     bool IsOverTheRole(const engine::Rect& area) const;
+    static bool IsOverABubble(const engine::Rect& area);
     bool IsOverADoor(const engine::Rect& area) const;
     /// Where a rectangle of the level appears on the UI's canvas; empty without a camera.
     static std::optional<engine::Rect> OnCanvas(const engine::Rect& world);

@@ -7,6 +7,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "game/ui/panels/game_ui.h"
+#include "game/ui/screens/scene_name.h"
 
 namespace game {
 
@@ -35,6 +37,11 @@ void RoomTitle::LateUpdate() {
         _age = 0.0f;
     } else {
         _age += engine::Time::UnscaledDelta();
+    }
+    // A place card that names the room on coming in is news enough; the same name beside it
+    // would say it twice.
+    if (GameUI::IsShown<SceneName>()) {
+        _age = _seconds + _fadeSeconds;
     }
     if (_shownName.empty()) {
         SetAlpha(0.0f);

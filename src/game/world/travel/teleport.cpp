@@ -130,10 +130,10 @@ engine::Routine Teleport::Travel() {
         }
         TurnBack();
     } else if (staysInLevel) {
-        co_await Arrive();
+        co_await Arrive(false);
     } else if (World::CheckScene(sceneId)) {
         co_await ChangeLevel();
-        co_await Arrive();
+        co_await Arrive(true);
         // The old level and the loading screen are gone by now, and so can be what only they used.
         MainGame::Clear();
     } else {
@@ -222,9 +222,13 @@ engine::Routine Teleport::ChangeChapter(int chapterId) {
     covers::FadeIn();
 }
 
-engine::Routine Teleport::Arrive() {
+engine::Routine Teleport::Arrive(bool isNewLevel) {
     const engine::Ref<SceneInfo> scene = _world->CurrentSceneInfo();
     const engine::Ref<SceneDoor> door = scene->FindDoor(_request.targetDoorName);
+    if (!door && !_request.targetDoorName.empty()) {
+        Log::Waring(fmt::format("传送目标门不存在:场景 {} 没有名为 \"{}\" 的门",
+                                _world->CurrentLoadedSceneId(), _request.targetDoorName));
+    }
     const int cameraSizeId = scene->CameraSizeId();
     if (_request.onHiding) {
         _request.onHiding();
@@ -236,7 +240,7 @@ engine::Routine Teleport::Arrive() {
     }
     DialogueManager::Instance().StopDialogue();
     return door ? ArriveAt(door, door->CameraSizeId() != 0 ? door->CameraSizeId() : cameraSizeId)
-                : ArriveWithoutDoor(cameraSizeId);
+                : ArriveWithoutDoor(cameraSizeId, isNewLevel);
 }
 
 engine::Routine Teleport::ArriveAt(engine::Ref<SceneDoor> door, int cameraSizeId) {
@@ -260,7 +264,12 @@ engine::Routine Teleport::ArriveAt(engine::Ref<SceneDoor> door, int cameraSizeId
     }
 }
 
-engine::Routine Teleport::ArriveWithoutDoor(int cameraSizeId) {
+engine::Routine Teleport::ArriveWithoutDoor(int cameraSizeId, bool isNewLevel) {
+    // A role brought into a new level was made at its origin, which may be inside a wall: it
+    // stands where the level puts one that nothing else places. Within a level it stays put.
+    if (const engine::Ref<RoleController> role = _world->FocusRole(); role && isNewLevel) {
+        role->GetTransform().SetPosition(_world->DefaultPlace());
+    }
     EventMgr::Send(EventList::UpdateStairs);
     co_await engine::NextFrame();
     GameCamera::Instance().SetCameraConf(cameraSizeId);

@@ -26,9 +26,10 @@ private:
     engine::Routine CoverScreen();
     engine::Routine ChangeLevel();
     engine::Routine ChangeChapter(int chapterId);
-    engine::Routine Arrive();
+    /// `isNewLevel`: the role has just been brought into the level, not moved within it.
+    engine::Routine Arrive(bool isNewLevel);
     engine::Routine ArriveAt(engine::Ref<SceneDoor> door, int cameraSizeId);
-    engine::Routine ArriveWithoutDoor(int cameraSizeId);
+    engine::Routine ArriveWithoutDoor(int cameraSizeId, bool isNewLevel);
     engine::Routine WalkOutOf(engine::Ref<SceneDoor> door);
     void TurnBack();
     void Finish();

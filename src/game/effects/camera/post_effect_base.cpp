@@ -1,0 +1,56 @@
+#include "game/effects/camera/post_effect_base.h"
+
+#include "engine/object/describe.h"
+#include "engine/render/graphics.h"
+
+namespace game {
+
+void FilterImage(const engine::Material* material, const engine::Texture& source,
+                 const engine::RenderTarget& destination, float scale, int pass) {
+    engine::Graphics& graphics = engine::Service<engine::Graphics>();
+    if (!material) {
+        graphics.Blit(source, destination);
+    } else if (scale >= 1.0f) {
+        graphics.Blit(source, destination, material, pass);
+    } else {
+        const auto small = graphics.Temporary(
+            glm::max(engine::Vec2i(glm::round(engine::Vec2(destination.Size()) * scale)), 1));
+        graphics.Blit(source, *small, material, pass);
+        graphics.Blit(*small, destination);
+    }
+}
+
+std::shared_ptr<engine::Material> MakeEffectMaterial(
+    const std::shared_ptr<const engine::Shader>& shader) {
+    if (!shader || !engine::Service<engine::Graphics>().Supports(*shader)) {
+        return nullptr;
+    }
+    return std::make_shared<engine::Material>(shader, engine::Blend::Replace);
+}
+
+void PostEffectBase::Describe(engine::Type<PostEffectBase>& type) {
+    type.Field("shader", &PostEffectBase::_shader);
+}
+
+engine::Material* PostEffectBase::EffectMaterial() {
+    if (!_material) {
+        _material = GenerateMaterial(_shader);
+    }
+    return _material.get();
+}
+
+void PostEffectBase::SetShader(engine::Asset<engine::Shader> value) {
+    _shader = std::move(value);
+    _material = nullptr;
+}
+
+void PostEffectBase::OnRenderImage(const engine::Texture& source,
+                                   const engine::RenderTarget& destination) {
+    engine::Material* material = EffectMaterial();
+    if (material) {
+        WriteProperties(*material);
+    }
+    FilterImage(material, source, destination, material ? Scale() : 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+-- The plaque of the gallery's camera filters and the bent card, in Chinese.
+local story = require("lib.story")
+
+system_language("ChineseSimplified")
+story.begin_in_workshop()
+story.walk_to("GalleryDoor")
+story.go_through("GalleryDoor", 1040)
+story.settle()
+story.operate("Filters/Lever")
+story.settle()
+assert(active("Filters/Plaque/Face/Haze"))
+screenshot("filters_haze")
+story.operate("Cards/Lever")
+story.settle()
+seconds(0.8)
+screenshot("card_bent")
