@@ -184,6 +184,22 @@ public:
         return *this;
     }
 
+    /// Gives the field described last a marker: a value of any class that says more of the field
+    /// to the code that looks for it with `FieldInfo::Marker`, such as a tool's label for it.
+    template <class M>
+    Type& Mark(M marker) {
+        _info.MarkLastField(std::move(marker));
+        return *this;
+    }
+
+    /// Gives the type itself a marker, which `TypeInfo::Marker` finds. Subclasses do not inherit
+    /// it.
+    template <class M>
+    Type& MarkType(M marker) {
+        _info._markers.push_back(std::move(marker));
+        return *this;
+    }
+
     /// No two components of one template may have the same text in that field, unless it is empty.
     Type& Unique(std::string_view field) {
         _info.MarkUnique(field);

@@ -134,6 +134,13 @@ void TypeInfo::MarkUnique(std::string_view name) {
     _unique.push_back(field->As<std::string>());
 }
 
+void TypeInfo::MarkLastField(std::any marker) {
+    if (_ownFields.empty()) {
+        throw std::logic_error(fmt::format("{} marks a field before describing one", _name));
+    }
+    _ownFields.back()->_markers.push_back(std::move(marker));
+}
+
 bool CallMethod(Object& target, std::string_view name, const std::any& argument) {
     const TypeInfo& type = target.GetType();
     const MethodInfo* method = argument.has_value() ? type.FindMethod(name, true) : nullptr;

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace engine {
 
 class Component;
 class TypeInfo;
+
+/// A class's name as C++ writes it.
+std::string ReadableName(const std::type_info& type);
 
 /// A value whose type is known only at run time.
 struct Instance {
@@ -53,9 +57,29 @@ public:
         return dynamic_cast<const TypedField<V>*>(this);
     }
 
+    /// The type of its value, and access to it when that is known only at run time: the `any`
+    /// holds exactly that type. `SetAny` throws `std::invalid_argument` for any other.
+    virtual const std::type_info& ValueType() const = 0;
+    virtual std::any GetAny(const void* self) const = 0;
+    virtual void SetAny(void* self, const std::any& value) const = 0;
+
+    /// The marker of that class that `Describe` gave the field, or null.
+    template <class M>
+    const M* Marker() const {
+        for (const std::any& marker : _markers) {
+            if (const M* found = std::any_cast<M>(&marker)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 private:
+    friend class TypeInfo;
+
     std::string _name;
     const TypeInfo& _owner;
+    std::vector<std::any> _markers;
 };
 
 template <class V>
@@ -65,6 +89,18 @@ public:
 
     virtual V Get(const void* self) const = 0;
     virtual void Set(void* self, const V& value) const = 0;
+
+    const std::type_info& ValueType() const final { return typeid(V); }
+    std::any GetAny(const void* self) const final { return Get(self); }
+    void SetAny(void* self, const std::any& value) const final {
+        const V* typed = std::any_cast<V>(&value);
+        if (!typed) {
+            throw std::invalid_argument(fmt::format("{} holds a {}, not a {}", Name(),
+                                                    ReadableName(typeid(V)),
+                                                    ReadableName(value.type())));
+        }
+        Set(self, *typed);
+    }
 };
 
 /// A method that content and scripts may call by name, with no argument or one.
@@ -101,6 +137,18 @@ public:
     const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
     std::vector<std::string_view> MethodNames() const;
 
+    /// The marker of that class that `Describe` gave the type itself, or null. A subclass does not
+    /// inherit it.
+    template <class M>
+    const M* Marker() const {
+        for (const std::any& marker : _markers) {
+            if (const M* found = std::any_cast<M>(&marker)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     /// Text fields whose value no two components of one template may share.
     const std::vector<const TypedField<std::string>*>& UniqueFields() const { return _unique; }
 
@@ -132,6 +180,7 @@ private:
     void Inherit(Base base);
     void AddField(std::unique_ptr<FieldInfo> field);
     void MarkUnique(std::string_view field);
+    void MarkLastField(std::any marker);
 
     std::string _name;
     std::vector<Base> _bases;
@@ -139,6 +188,7 @@ private:
     std::vector<const FieldInfo*> _fields;
     std::vector<const TypedField<std::string>*> _unique;
     std::vector<MethodInfo> _methods;
+    std::vector<std::any> _markers;
     std::vector<std::function<std::vector<std::string>(const void*)>> _checks;
     Component* (*_createComponent)() = nullptr;
     std::shared_ptr<void> (*_createShared)() = nullptr;
@@ -147,8 +197,5 @@ private:
 /// Calls a described method of an object, if it has one of that name, and says whether it had.
 /// With an argument, a method that takes one is preferred; one that takes none will do.
 bool CallMethod(Object& target, std::string_view name, const std::any& argument = {});
-
-/// A class's name as C++ writes it.
-std::string ReadableName(const std::type_info& type);
 
 }  // namespace engine
