@@ -1,30 +1,17 @@
 -- phone: the menders' wing's repairman's box by taps, in English: a check on the wrong gears
 -- shakes it, two pulls and it is put down, reopened as it was left, carried through a restart (a
 -- new box, its gears where they began) and solved; the grille beyond it rises.
-local chapter = require("lib.chapter")
 local locks = require("lib.locks")
 local menders = require("lib.menders")
 local story = require("lib.story")
 
 local WING, BOX, BOX_OPEN, gear = menders.WING, menders.BOX, menders.BOX_OPEN, menders.gear
-local TOUCH = chapter.TOUCH
 
-local function use(place)
-    TOUCH.walk_to(place)
-    seconds(0.6)
-    TOUCH.press()
-    frames(2)
-end
+local use = locks.use_by_touch
 
-local function ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 20)
-    seconds(0.8)
-end
+local function ready(panel) locks.ready(panel, 20) end
 
-local function close(panel)
-    touch(panel .. "/CloseButton(Clone)")
-    locks.closed(panel)
-end
+local close = locks.close_by_touch
 
 local function pull(lever, times)
     for _ = 1, times or 1 do

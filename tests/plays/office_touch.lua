@@ -1,30 +1,17 @@
 -- phone: the harbour office's picture box and telephone by taps, in English: the box rolled wrong,
 -- put down and shown again as it was, carried through a restart and solved; then the telephone,
 -- a wrong number, a figure cleared, and the exchange's number, which draws the bolt.
-local chapter = require("lib.chapter")
 local locks = require("lib.locks")
 local office = require("lib.office")
 local story = require("lib.story")
 
 local BOX, PHONE = office.BOX, office.PHONE
-local TOUCH = chapter.TOUCH
 
-local function use(place)
-    TOUCH.walk_to(place)
-    seconds(0.6)
-    TOUCH.press()
-    frames(2)
-end
+local use = locks.use_by_touch
 
-local function ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 20)
-    seconds(0.8)
-end
+local function ready(panel) locks.ready(panel, 20) end
 
-local function close(panel)
-    touch(panel .. "/CloseButton(Clone)")
-    locks.closed(panel)
-end
+local close = locks.close_by_touch
 
 local function roll(arrow, times)
     for _ = 1, times or 1 do

@@ -10,22 +10,11 @@ local story = require("lib.story")
 local LEFT, RIGHT, TABLE = garden.LEFT, garden.RIGHT, garden.TABLE
 local TOUCH = chapter.TOUCH
 
-local function ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 20)
-    seconds(0.8)
-end
+local function ready(panel) locks.ready(panel, 20) end
 
-local function use(place)
-    TOUCH.walk_to(place)
-    seconds(0.6)
-    TOUCH.press()
-    frames(2)
-end
+local use = locks.use_by_touch
 
-local function close(panel)
-    touch(panel .. "/CloseButton(Clone)")
-    locks.closed(panel)
-end
+local close = locks.close_by_touch
 
 local function tap(path)
     touch(path)

@@ -1,4 +1,5 @@
 -- The steps that the plays of the puzzle room's locks share.
+local chapter = require("lib.chapter")
 local menus = require("lib.menus")
 local start = require("lib.start")
 local story = require("lib.story")
@@ -12,10 +13,24 @@ local locks = {
     SAFE_OPEN = 1046302,
 }
 
---- Waits until the lock's panel is open and takes keys.
-function locks.ready(panel)
-    wait_for(function() return shown(panel) and input_enabled() end, 10)
+--- Waits until the lock's panel is open and takes keys (or taps), for as long as `limit` seconds.
+function locks.ready(panel, limit)
+    wait_for(function() return shown(panel) and input_enabled() end, limit or 10)
     seconds(0.8)
+end
+
+--- On a phone: walks to the place by taps and taps the HUD's use button.
+function locks.use_by_touch(place)
+    chapter.TOUCH.walk_to(place)
+    seconds(0.6)
+    chapter.TOUCH.press()
+    frames(2)
+end
+
+--- On a phone: taps the panel's close button and waits until the player is back in the level.
+function locks.close_by_touch(panel)
+    touch(panel .. "/CloseButton(Clone)")
+    locks.closed(panel)
 end
 
 --- Picks up a coin of the tools box, and puts its card away.
