@@ -11,8 +11,9 @@ system_language("English")
 dev.to_the_gallery()
 assert(shown("FPSPanel") and not active("FPSPanel/Console"), "a player has no console button")
 dev.rays_on()
-story.walk_to(2.15)
-seconds(1)
+-- Right of the lamp, so that the panel at the right of the screen leaves it in view.
+story.walk_to(2.85)
+seconds(1.5)
 assert(rimmed(), "Velmor stands in the lamp's rim light")
 
 -- The frame counter's button, once F9 has been held, opens the console, which shows the panel.
@@ -57,8 +58,9 @@ assert(dev.state(dev.RIM) == dev.ON and dev.state(dev.LIGHTS) == dev.ON)
 assert(active(dev.EFFECT .. "/Face/Lamp"))
 screenshot("panel_all_on_again")
 
--- The keys: the rim switch has the focus first; Right moves to the 2D lights, Return presses.
-key("Right")
+-- The keys: the click left the focus on the god rays' toggle; Up moves to the 2D lights above
+-- it, Return presses.
+key("Up")
 frames(2)
 key("Return")
 frames(3)
@@ -67,9 +69,7 @@ key("Return")
 frames(3)
 assert(dev.state(dev.LIGHTS) == dev.ON and pool_lit())
 
--- The pad: back to the rim switch, down to the effect's toggle, and the south button flips it.
-pad("Left")
-frames(2)
+-- The pad: down to the toggle again, and the south button flips it.
 pad("Down")
 frames(2)
 pad("South")
@@ -79,6 +79,18 @@ screenshot("pad_rays_off")
 pad("South")
 frames(3)
 assert(active(dev.EFFECT .. "/Face/Lamp"))
+
+-- Its console button: the console takes the keys while it is up, and the panel has them back after.
+dev.press(dev.TOOLS .. "First/Console")
+assert(shown("ConsolePanel"))
+type_text("show-ui-list")
+key("Return")
+frames(2)
+assert(dev.state(dev.LIGHTS) == dev.ON, "the console's Return pressed a button of the panel")
+screenshot("console_over_the_panel")
+key("Backquote")
+wait_for(function() return not shown("ConsolePanel") end)
+assert(shown(dev.PANEL))
 
 -- The keys reach the game no more while it is shown: the role stands still.
 local x = story.x()
@@ -90,13 +102,13 @@ assert(story.near(story.x(), x), "the role walked under the panel")
 -- Escape hides it, and the role walks again; the console key brings it back as it was left.
 key("Escape")
 wait_for(function() return not shown(dev.PANEL) end)
-story.walk_to(2.6)
+story.walk_to(3.2)
 dev.show_by_console()
 assert(dev.state(dev.RIM) == dev.ON)
 
 -- The release forces control on; with nothing holding it, the role simply stays in control.
-dev.press(dev.TOOLS .. "First/Release")
+dev.press(dev.TOOLS .. "Second/Release")
 assert(input_enabled() and player_enabled())
-dev.press(dev.TOOLS .. "Second/Close")
+dev.press(dev.TOOLS .. "First/Close")
 wait_for(function() return not shown(dev.PANEL) end)
 story.settle()

@@ -83,6 +83,10 @@ void PEControlPanel::Describe(engine::Type<PEControlPanel>& type) {
         .Method("UpdateScene", &PEControlPanel::UpdateScene);
 }
 
+bool PEControlPanel::BlocksBelow() const {
+    return !GameUI::HasPopUI();
+}
+
 bool PEControlPanel::TakesKeys() const {
     // Not held back while the game holds input: freeing a stuck player is what it is for.
     return !IsPlayingAnimation() && !GameUI::IsCovered(*this) && !GameUI::HasPopUI();

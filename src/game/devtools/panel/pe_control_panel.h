@@ -22,9 +22,8 @@ struct KeyEventData;
 
 /// For developers, shown by its name alone: switches the current level's full-screen effects one
 /// by one, and its rim lights, 2D lights and mirrors all at once; opens the console; and forces a
-/// stuck player's control back on. It outlives the levels. While it is shown its keys are the UI's,
-/// so the keys and the pad work it; it leaves them to any pop-up shown with it, such as the
-/// console.
+/// stuck player's control back on. It outlives the levels. While it is shown the keys are the UI's,
+/// so the keys and the pad work it and not the game.
 class PEControlPanel final : public AdditiveUI {
 public:
     static constexpr std::string_view kOnLabel = "开启中";
@@ -35,6 +34,9 @@ public:
     PEControlPanel() { AnimateWithStates(); }
 
     int Layer() const override { return 30; }
+    /// It holds the keys for itself, as a pop-up does, but gives way to one shown with it: the
+    /// console, which it opens below itself, or a pop-up that the console opens.
+    bool BlocksBelow() const override;
     bool TakesKeys() const override;
 
     /// Lists the effects of the level's first active volume on the toggles, and shows every switch
