@@ -6,6 +6,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/input/action_set.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/render/compute.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
@@ -37,6 +38,7 @@ std::vector<Format> Formats() {
         FormatOf<engine::Material>(),
         FormatOf<engine::RenderTarget>(),
         FormatOf<engine::Shader>(),
+        FormatOf<engine::ComputeShader>(),
         FormatOf<engine::Sprite>(),
         FormatOf<engine::Texture>(),
         FormatOf<engine::Font>(),

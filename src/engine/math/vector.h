@@ -15,6 +15,7 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Vec2i = glm::ivec2;
+using Vec3i = glm::ivec3;
 
 template <int N>
 float Length(const glm::vec<N, float>& v) {

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/render/compute.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/screen.h"
 
@@ -32,6 +33,18 @@ Image Graphics::Read(const RenderTarget& target) {
     Image image = _painter ? _painter->GetDevice().Read(target) : Image(target.Size());
     Unpremultiply(image.Bytes());
     return image;
+}
+
+std::vector<std::byte> Graphics::Read(const ComputeBuffer& buffer) {
+    return _painter ? _painter->GetDevice().Read(buffer) : std::vector<std::byte>(buffer.Bytes());
+}
+
+bool Graphics::SupportsCompute() const {
+    return _painter && _painter->GetDevice().SupportsCompute();
+}
+
+bool Graphics::Dispatch(const ComputeKernel& kernel, Vec3i groups) {
+    return _painter && _painter->GetDevice().Dispatch(kernel, groups);
 }
 
 void Graphics::Blit(const Texture& source, const RenderTarget& destination,

@@ -7,6 +7,8 @@
 namespace engine {
 
 class Camera;
+class ComputeBuffer;
+class ComputeKernel;
 class Material;
 class Shader;
 namespace gl {
@@ -14,10 +16,12 @@ class Painter;
 }
 
 struct GraphicsStats {
-    int drawCalls = 0;  ///< Of the last frame or capture.
-    int triangles = 0;  ///< Likewise.
-    int textures = 0;   ///< On the device now, render targets included.
+    int drawCalls = 0;   ///< Of the last frame or capture.
+    int triangles = 0;   ///< Likewise.
+    int dispatches = 0;  ///< Runs of compute shaders, likewise.
+    int textures = 0;    ///< On the device now, render targets included.
     std::size_t textureBytes = 0;
+    std::size_t bufferBytes = 0;  ///< Of compute buffers on the device now.
     /// The pixels that the last frame's draws covered, in whatever they drew on (targets, maps and
     /// copies too), and those of them that were blended with what lay beneath. Counted only while
     /// `Graphics::CountPixels` is on.
@@ -49,6 +53,15 @@ public:
 
     /// What has been drawn into a target.
     Image Read(const RenderTarget& target);
+    /// What a buffer holds on the device; zeros without one.
+    std::vector<std::byte> Read(const ComputeBuffer& buffer);
+
+    /// Whether compute shaders run: there is a context, and it runs them.
+    bool SupportsCompute() const;
+    /// Runs a kernel on that many work groups at once, and makes what it writes visible to what
+    /// draws or runs next. False, having done nothing, where compute shaders do not run or this one
+    /// does not compile.
+    bool Dispatch(const ComputeKernel& kernel, Vec3i groups);
 
     /// Replaces all of `destination` by `source`, drawn through one pass of a material if given.
     void Blit(const Texture& source, const RenderTarget& destination,

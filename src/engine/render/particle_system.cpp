@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/object/random.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 
@@ -14,6 +15,26 @@ void Codec<Spread>::Read(Reader& reader, const Node& node, Spread& value) {
         value = {range.x, range.y};
     } else if (float only = 0.0f; !node.IsList() && reader.Read(node, only)) {
         value = {only, only};
+    }
+}
+
+bool ParticleEmission::IsEnabled() const {
+    return _system && _system->IsEmitting();
+}
+
+void ParticleEmission::SetEnabled(bool enabled) {
+    if (_system) {
+        _system->SetEmitting(enabled);
+    }
+}
+
+float ParticleEmission::Rate() const {
+    return _system ? _system->Rate() : 0.0f;
+}
+
+void ParticleEmission::SetRate(float rate) {
+    if (_system) {
+        _system->SetRate(rate);
     }
 }
 
@@ -42,6 +63,8 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("sizeOverLife", &ParticleSystem::_sizeOverLife)
         .Field("alphaOverLife", &ParticleSystem::_alphaOverLife)
         .Field("sprite", &ParticleSystem::_sprite)
+        .Field("triggers", &ParticleSystem::_triggers)
+        .Field("triggerColliders", &ParticleSystem::_triggerColliders)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop)
         .Method("Clear", &ParticleSystem::Clear)
@@ -69,6 +92,30 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Emit(int count) {
     for (; count > 0 && std::ssize(_particles) < _maxParticles; --count) {
         _particles.push_back(NewParticle());
+    }
+}
+
+void ParticleSystem::AddTriggerCollider(Ref<Collider> collider) {
+    if (collider && std::ranges::find(_triggerColliders, collider) == _triggerColliders.end()) {
+        _triggerColliders.push_back(collider);
+    }
+}
+
+int ParticleSystem::GetTriggerParticles(ParticleTrigger kind,
+                                        std::vector<Particle>& particles) const {
+    const std::vector<std::size_t>& places = kind == ParticleTrigger::Inside ? _inside : _exit;
+    particles.clear();
+    for (const std::size_t place : places) {
+        particles.push_back(_particles[place]);
+    }
+    return static_cast<int>(particles.size());
+}
+
+void ParticleSystem::SetTriggerParticles(ParticleTrigger kind,
+                                         std::span<const Particle> particles) {
+    const std::vector<std::size_t>& places = kind == ParticleTrigger::Inside ? _inside : _exit;
+    for (std::size_t i = 0; i < std::min(places.size(), particles.size()); ++i) {
+        _particles[places[i]] = particles[i];
     }
 }
 
@@ -130,6 +177,39 @@ void ParticleSystem::Update() {
         }
     }
     Advance(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    ReportTriggers();
+}
+
+void ParticleSystem::ReportTriggers() {
+    _inside.clear();
+    _exit.clear();
+    std::erase_if(_triggerColliders, [](const Ref<Collider>& collider) { return !collider; });
+    if (!_triggers) {
+        return;
+    }
+    const Affine toWorld = _worldSpace ? Affine() : GetTransform().LocalToWorld();
+    for (std::size_t i = 0; i < _particles.size(); ++i) {
+        Particle& particle = _particles[i];
+        const Vec2 at = toWorld.TransformPoint(particle.position);
+        const bool inside = std::ranges::any_of(_triggerColliders, [&](const auto& collider) {
+            return collider->IsActiveAndEnabled() && collider->Contains(at);
+        });
+        if (inside) {
+            _inside.push_back(i);
+        } else if (particle.inTrigger) {
+            _exit.push_back(i);
+        }
+        particle.inTrigger = inside;
+    }
+    if (_inside.empty() && _exit.empty()) {
+        return;
+    }
+    // A listener may change the system, or end it: the places hold until the next update.
+    for (const auto& listener : Owner().GetComponents<ParticleTriggerListener>()) {
+        if (listener) {
+            listener->OnParticleTrigger();
+        }
+    }
 }
 
 void ParticleSystem::Begin() {

@@ -6,6 +6,25 @@
 
 namespace engine {
 
+class Collider;
+class ParticleSystem;
+
+/// A handle on a system's emission, to switch it and set its rate from elsewhere. It does nothing
+/// once the system is gone.
+class ParticleEmission {
+public:
+    ParticleEmission() = default;
+    explicit ParticleEmission(Ref<ParticleSystem> system) : _system(system) {}
+
+    bool IsEnabled() const;
+    void SetEnabled(bool enabled);
+    float Rate() const;
+    void SetRate(float rate);
+
+private:
+    Ref<ParticleSystem> _system;
+};
+
 struct Particle {
     Vec2 position;  ///< In the world or in the object's space, as its system simulates.
     Vec2 velocity;
@@ -15,6 +34,24 @@ struct Particle {
     float spin = 0.0f;
     float age = 0.0f;
     float lifetime = 0.0f;
+    bool inTrigger = false;  ///< Inside one of its system's trigger colliders at the last update.
+};
+
+/// Which of a system's particles a trigger report is about.
+enum class ParticleTrigger {
+    Inside,  ///< Those inside a trigger collider now.
+    Exit,    ///< Those that were inside at the update before, and are no longer.
+};
+
+/// A component beside a particle system that hears, after each of its updates, which particles are
+/// inside its trigger colliders and which have left them. It reads and writes them back through
+/// `ParticleSystem::GetTriggerParticles` and `SetTriggerParticles`.
+class ParticleTriggerListener {
+public:
+    virtual void OnParticleTrigger() = 0;
+
+protected:
+    ~ParticleTriggerListener() = default;
 };
 
 /// A value that each particle draws anew. Content writes one number or `[least, most]`.
@@ -55,6 +92,8 @@ public:
     float Rate() const { return _rate; }
     void SetRate(float rate) { _rate = rate; }
 
+    ParticleEmission Emission() { return ParticleEmission(*this); }
+
     Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
 
@@ -64,6 +103,21 @@ public:
 
     /// The live ones, oldest first, to read or change in place. Good until the next emission.
     std::span<Particle> Particles() { return _particles; }
+
+    // Triggers: while they are on, each update tells the system's `ParticleTriggerListener`s which
+    // particles are inside these colliders (enabled ones, triggers or not) and which have left.
+
+    bool TriggersEnabled() const { return _triggers; }
+    void SetTriggersEnabled(bool enabled) { _triggers = enabled; }
+    /// A collider that is gone counts no more.
+    void AddTriggerCollider(Ref<Collider> collider);
+    const std::vector<Ref<Collider>>& TriggerColliders() const { return _triggerColliders; }
+
+    /// Copies those of the last report into `particles`, and says how many there are.
+    int GetTriggerParticles(ParticleTrigger kind, std::vector<Particle>& particles) const;
+    /// Writes those of the last report back, changed, in the order given by `GetTriggerParticles`.
+    /// Good until the system's next update; extra ones are left out.
+    void SetTriggerParticles(ParticleTrigger kind, std::span<const Particle> particles);
 
     void Draw(DrawList& list) override;
 
@@ -77,6 +131,7 @@ private:
     void Move(float seconds);
     void EmitOverTime(float seconds);
     Particle NewParticle() const;
+    void ReportTriggers();
 
     // The play
     bool _playOnEnable = true;
@@ -113,6 +168,11 @@ private:
     float _elapsed = 0.0f;
     float _owed = 0.0f;  ///< The fraction of a particle that the rate has built up.
     std::vector<Particle> _particles;
+
+    bool _triggers = false;
+    std::vector<Ref<Collider>> _triggerColliders;
+    std::vector<std::size_t> _inside;  ///< Of the last report, by place in `_particles`.
+    std::vector<std::size_t> _exit;
 };
 
 }  // namespace engine

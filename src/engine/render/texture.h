@@ -33,6 +33,10 @@ public:
     Vec2i Size() const { return _size; }
     PixelFormat Format() const { return _format; }
 
+    /// Shown with square pixels, unblended, at any scale. Set it before it is first drawn.
+    bool IsPointFiltered() const { return _pointFiltered; }
+    void SetPointFiltered(bool point) { _pointFiltered = point; }
+
     /// Replaces a region by tightly packed rows, the lowest first. Throws if it does not fit.
     void Write(PixelRect region, std::span<const std::uint8_t> pixels);
 
@@ -77,6 +81,7 @@ private:
     std::string _png;                   ///< One from the store stays compressed in memory.
     std::vector<std::uint8_t> _pixels;  ///< One made at run time; premultiplied.
     bool _writeOnly = false;
+    bool _pointFiltered = false;
     mutable std::vector<Region> _regions;  ///< Of a write-only one, in the order written.
     mutable bool _wasUploaded = false;     ///< A write-only one has been on a device.
     mutable int _losses = 0;

@@ -217,6 +217,22 @@ TEST_F(Navigation, ThePointerLeavingGivesTheFocusBackToWhereTheKeysHadIt) {
     }
 }
 
+TEST_F(Navigation, AnObjectThatShowsForTheFocusAndTheSelectionShowsForEither) {
+    Build("",
+          R"( [{name: A, components: [NavigationButton: {_buttonMode: Object, _focusObjNormal: Ring,
+      _focusObjSelected: Ring, _selectedObj: Ring, _buttonType: true, _autoDisableFocus: false}],
+      children: [{name: Ring, active: false}]}, {name: B, position: [0, 100], components: [NavigationButton]}])");
+    const auto ring = [this] { return _root->Find("A/Ring")->IsActiveSelf(); };
+    Nav().FocusItem(Item("A"));
+    EXPECT_TRUE(ring()) << "focused";
+    Nav().SelectItem(Item("A"));
+    EXPECT_TRUE(ring()) << "focused and selected";
+    Nav().FocusItem(Item("B"));
+    EXPECT_EQ(ring(), Item("A").IsSelected()) << "selected alone";
+    Nav().UnselectItem();
+    EXPECT_FALSE(ring());
+}
+
 TEST_F(Navigation, TheSelectedButtonMayGoAway) {
     Build("");
     Nav().SelectItem(Item("A"));

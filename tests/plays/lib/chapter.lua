@@ -372,6 +372,17 @@ function chapter.bridge(way)
 end
 
 --- The sluice past the footbridge, whose gate is let down so that the quay beyond runs dry: the
+--- Where a player aims at a lever of the sluice: its knob, near the end of its handle, which leans
+--- over the next lever's quadrant at positions one and three.
+local function knob(lever)
+    local lx, ly = screen_position(lever)
+    local bx, by = screen_position(lever .. "/Base")
+    local hx, hy = screen_position(lever .. "/Handle")
+    -- The handle turns about a point 118 below the lever's middle; its base is 80 below.
+    local px, py = lx + (bx - lx) * 118 / 80, ly + (by - ly) * 118 / 80
+    return hx + (hx - px) * 0.9, hy + (hy - py) * 0.9
+end
+
 --- chalk on the crate read, then each stage set, lever by lever, and the gate locked.
 function chapter.sluice(way)
     chapter.operate(way, "Chalk")
@@ -397,13 +408,24 @@ function chapter.sluice(way)
                 end
             end
             for _ = 2, position do
-                if way == MOUSE or way == TOUCH then way.click(path) else way.lever_on() end
+                if way == MOUSE then
+                    -- By its knob, which at the first stage leans over the lever before it.
+                    click(knob(path))
+                elseif way == TOUCH then
+                    way.click(path)
+                else
+                    way.lever_on()
+                end
                 seconds(0.3)
             end
         end
         if stage == 1 then
             screenshot("sluice_stage")
         end
+        local set = pcall(wait_for, function()
+            return not active(chapter.SLUICE .. "/House/Water" .. (stage - 1))
+        end, 5)
+        assert(set, "stage " .. stage .. " of the sluice is not set: a lever moved that was not aimed at")
         wait_for(function() return input_enabled() end, 10)
         seconds(0.6)
     end

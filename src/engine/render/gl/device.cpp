@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/object/log.h"
 #include "engine/render/material.h"
 
 namespace engine::gl {
@@ -139,6 +140,8 @@ Slot::~Slot() {
 Resident::~Resident() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
+    glDeleteBuffers(1, &buffer);
+    glDeleteProgram(computeProgram);
 }
 
 Device::Device()
@@ -166,6 +169,12 @@ Device::Device()
     glSamplerParameteri(_shrinkingSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
+
+    // Every context of the version has them, but a driver may offer too few hands to be of use.
+    constexpr GLint kLeastInvocations = 64;
+    GLint invocations = 0;
+    glGetIntegerv(GL_MAX_COMPUTE_WORK_GROUP_INVOCATIONS, &invocations);
+    _supportsCompute = invocations >= kLeastInvocations;
 }
 
 Device::~Device() {
@@ -279,6 +288,152 @@ Image Device::Read(const RenderTarget& target) {
     return image;
 }
 
+std::vector<std::byte> Device::Read(const ComputeBuffer& buffer) {
+    std::vector<std::byte> bytes(buffer.Bytes());
+    BufferOf(buffer);
+    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+    const auto size = static_cast<GLsizeiptr>(bytes.size());
+    if (const void* mapped = glMapBufferRange(GL_SHADER_STORAGE_BUFFER, 0, size, GL_MAP_READ_BIT)) {
+        std::memcpy(bytes.data(), mapped, bytes.size());
+        glUnmapBuffer(GL_SHADER_STORAGE_BUFFER);
+    }
+    return bytes;
+}
+
+bool Device::Dispatch(const ComputeKernel& kernel, Vec3i groups) {
+    const Resident* program = kernel._shader ? ProgramFor(*kernel._shader) : nullptr;
+    if (!program || !_supportsCompute) {
+        return false;
+    }
+    const GLuint name = program->computeProgram;
+    glUseProgram(name);
+    for (const auto& [uniform, target] : kernel._textures) {
+        const auto found = program->uniforms.find(uniform);
+        if (found == program->uniforms.end() || !target) {
+            continue;
+        }
+        GLint unit = 0;
+        glGetUniformiv(name, found->second.first, &unit);
+        const Resident& resident = Upload(*target);
+        glBindImageTexture(unit, resident.texture, 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+    }
+    for (const auto& [block, buffer] : kernel._buffers) {
+        const GLuint index =
+            glGetProgramResourceIndex(name, GL_SHADER_STORAGE_BLOCK, block.c_str());
+        if (index == GL_INVALID_INDEX || !buffer) {
+            continue;
+        }
+        const GLenum property = GL_BUFFER_BINDING;
+        GLint binding = 0;
+        glGetProgramResourceiv(name, GL_SHADER_STORAGE_BLOCK, index, 1, &property, 1, nullptr,
+                               &binding);
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, BufferOf(*buffer));
+    }
+    for (const auto& [uniform, located] : program->uniforms) {
+        const auto& [location, type] = located;
+        if (const auto number = kernel._ints.find(uniform); number != kernel._ints.end()) {
+            glUniform1i(location, number->second);
+            continue;
+        }
+        const auto vector = kernel._vectors.find(uniform);
+        const Vec4 value = vector == kernel._vectors.end() ? Vec4() : vector->second;
+        switch (type) {
+            case GL_FLOAT:
+                glUniform1f(location, value.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2fv(location, 1, &value.x);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3fv(location, 1, &value.x);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4fv(location, 1, &value.x);
+                break;
+            case GL_INT:
+            case GL_BOOL:
+                glUniform1i(location, RoundToInt(value.x));
+                break;
+            default:  // Images keep the units that the shader gives them.
+                break;
+        }
+    }
+    glDispatchCompute(groups.x, groups.y, groups.z);
+    glMemoryBarrier(GL_SHADER_IMAGE_ACCESS_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT |
+                    GL_SHADER_STORAGE_BARRIER_BIT | GL_BUFFER_UPDATE_BARRIER_BIT);
+    ++_frame.dispatches;
+    return true;
+}
+
+const Resident* Device::ProgramFor(const ComputeShader& shader) {
+    const std::shared_ptr<Resident> known = shader._slot._resident.lock();
+    Resident& resident = known ? *known : Admit(shader._slot);
+    if (resident.computeProgram != 0 || resident.failed) {
+        return resident.failed ? nullptr : &resident;
+    }
+    const GLuint stage = glCreateShader(GL_COMPUTE_SHADER);
+    const std::string source =
+        "#version 310 es\nprecision highp float;\nprecision highp int;\n"
+        "precision highp image2D;\n#line 1\n" +
+        shader.Source();
+    const char* text = source.c_str();
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, stage);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> complaints{};
+        glGetShaderInfoLog(stage, complaints.size(), nullptr, complaints.data());
+        if (complaints[0] == '\0') {
+            glGetProgramInfoLog(program, complaints.size(), nullptr, complaints.data());
+        }
+        LogError("{}: the compute shader does not compile: {}", shader.Name(), complaints.data());
+        glDeleteShader(stage);
+        glDeleteProgram(program);
+        resident.failed = true;
+        return nullptr;
+    }
+    glDeleteShader(stage);
+    resident.computeProgram = program;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0; i < count; ++i) {
+        std::array<char, 128> uniform{};
+        GLint elements = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, uniform.size(), nullptr, &elements, &type, uniform.data());
+        resident.uniforms.emplace(uniform.data(),
+                                  std::pair(glGetUniformLocation(program, uniform.data()), type));
+    }
+    return &resident;
+}
+
+GLuint Device::BufferOf(const ComputeBuffer& buffer) {
+    const std::shared_ptr<Resident> known = buffer._slot._resident.lock();
+    Resident& resident = known ? *known : Admit(buffer._slot);
+    const auto size = static_cast<GLsizeiptr>(buffer.Bytes());
+    if (resident.buffer == 0) {
+        glGenBuffers(1, &resident.buffer);
+        glBindBuffer(GL_SHADER_STORAGE_BUFFER, resident.buffer);
+        // It starts as zeros, as the memory of a new one does not.
+        const std::vector<std::byte> zeros(buffer._pending.empty() ? buffer.Bytes() : 0);
+        glBufferData(GL_SHADER_STORAGE_BUFFER, size,
+                     buffer._pending.empty() ? zeros.data() : buffer._pending.data(),
+                     GL_DYNAMIC_COPY);
+        resident.bytes = buffer.Bytes();
+    } else {
+        glBindBuffer(GL_SHADER_STORAGE_BUFFER, resident.buffer);
+        if (!buffer._pending.empty()) {
+            glBufferSubData(GL_SHADER_STORAGE_BUFFER, 0, size, buffer._pending.data());
+        }
+    }
+    std::vector<std::byte>().swap(buffer._pending);
+    return resident.buffer;
+}
+
 void Device::BeginFrame() {
     FreeAbandoned();
     _frame = {};
@@ -289,7 +444,7 @@ GraphicsStats Device::Stats() const {
     GraphicsStats stats = _frame;
     for (const auto& resident : _residents) {
         stats.textures += resident->texture != 0;
-        stats.textureBytes += resident->bytes;
+        (resident->buffer != 0 ? stats.bufferBytes : stats.textureBytes) += resident->bytes;
     }
     return stats;
 }
@@ -412,7 +567,9 @@ void Device::Allocate(const Texture& texture, Resident& resident, int levels) {
     glGenTextures(1, &resident.texture);
     glBindTexture(GL_TEXTURE_2D, resident.texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const GLint filter = texture._pointFiltered ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (alphaOnly) {

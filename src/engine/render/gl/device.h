@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/compute.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/graphics.h"
@@ -17,6 +18,10 @@ struct Resident {
 
     GLuint texture = 0;
     GLuint framebuffer = 0;
+    GLuint buffer = 0;          ///< Of a compute buffer.
+    GLuint computeProgram = 0;  ///< Of a compute shader, once it has linked.
+    bool failed = false;        ///< A compute shader that does not compile, which has said so.
+    std::map<std::string, std::pair<GLint, GLenum>, std::less<>> uniforms;  ///< Location, type.
     std::size_t bytes = 0;
     int levels = 1;  ///< Of a texture: 2 once it has a half-size copy.
     std::map<std::pair<int, bool>, Program> programs;  ///< By pass and masking.
@@ -58,6 +63,12 @@ public:
 
     /// Its colours are premultiplied.
     Image Read(const RenderTarget& target);
+    std::vector<std::byte> Read(const ComputeBuffer& buffer);
+
+    /// Whether the context runs compute shaders.
+    bool SupportsCompute() const { return _supportsCompute; }
+    /// False if the shader does not compile.
+    bool Dispatch(const ComputeKernel& kernel, Vec3i groups);
 
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
@@ -81,6 +92,10 @@ private:
     void Blank(const Texture& texture);
     GLuint FramebufferOf(const RenderTarget& target);
     const Program& ProgramFor(const Shader* shader, int pass, bool masked);
+    /// Null if it does not compile.
+    const Resident* ProgramFor(const ComputeShader& shader);
+    /// Leaves it bound to the storage buffer target.
+    GLuint BufferOf(const ComputeBuffer& buffer);
 
     void Select(const Surface& surface);
     void Confine(const Surface& surface, PixelRect area);
@@ -101,6 +116,7 @@ private:
     std::vector<std::shared_ptr<Resident>> _residents;
     std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
     bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
+    bool _supportsCompute = false;
     bool _countsPixels = false;
     GraphicsStats _frame;
     std::uint64_t _frameNumber = 0;

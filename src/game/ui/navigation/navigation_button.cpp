@@ -1,5 +1,8 @@
 #include "game/ui/navigation/navigation_button.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -97,14 +100,21 @@ const std::string& NavigationButton::AnimationOfState() const {
 }
 
 void NavigationButton::ShowObjectsOfState() {
-    ShowObject(_normalObj, !IsFocused() && !IsSelected());
-    if ((IsFocused() && _notDisableFocus) || _focusObjSelected == _focusObjNormal) {
-        ShowObject(_focusObjNormal, IsFocused());
-    } else {
-        ShowObject(_focusObjNormal, IsFocused() && !IsSelected());
-        ShowObject(_focusObjSelected, IsFocused() && IsSelected());
+    const bool bothFocusLooks =
+        (IsFocused() && _notDisableFocus) || _focusObjSelected == _focusObjNormal;
+    const std::pair<const engine::Ref<engine::SceneObject>&, bool> looks[] = {
+        {_normalObj, !IsFocused() && !IsSelected()},
+        {_focusObjNormal, bothFocusLooks ? IsFocused() : IsFocused() && !IsSelected()},
+        {_focusObjSelected, !bothFocusLooks && IsFocused() && IsSelected()},
+        {_selectedObj, IsSelected()},
+    };
+    // A template may give one object several of these parts, such as a ring for the focus and for
+    // the selection: it shows while any of them wants it.
+    for (const auto& look : looks) {
+        ShowObject(look.first, std::ranges::any_of(looks, [&](const auto& other) {
+                       return other.first == look.first && other.second;
+                   }));
     }
-    ShowObject(_selectedObj, IsSelected());
 }
 
 }  // namespace game
