@@ -31,6 +31,8 @@ public:
     /// This is the PC store's build.
     bool IsWeGame() const { return _isWeGame; }
     bool OpenAllChapter() const { return _openAllChapter; }
+    /// F9 has been held long enough: the debug keys and the developers' buttons are live.
+    bool IsEditMode() const { return _editMode; }
     /// Entries of chapter select that every profile has, unlocked or not.
     const std::vector<int>& OpenChapters() const { return _openChapters; }
 

@@ -9,6 +9,8 @@
 #include "game/devtools/nodegraph/nodes/flow_nodes.h"
 #include "game/devtools/nodegraph/nodes/scene_nodes.h"
 #include "game/devtools/nodegraph/nodes/scene_trigger_nodes.h"
+#include "game/devtools/panel/pe_control_panel.h"
+#include "game/devtools/panel/save_file_create.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     types.Add<BaseSceneTriggerNode, OnPlayerEnterNode, OnPlayerExitNode, OnTriggerNode,
               ConditionNode>();
     types.Add<SetActiveNode, SetTextNode>();
+    types.Add<PEControlPanel, SaveFileCreate>();
 }
 
 }  // namespace game

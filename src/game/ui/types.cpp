@@ -39,6 +39,7 @@
 #include "game/ui/navigation/nav_ani_button.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/navigation_links.h"
+#include "game/ui/navigation/navigation_toggle.h"
 #include "game/ui/navigation/scroll_slider.h"
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -63,7 +64,8 @@ namespace game {
 void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<LangImage, LangSprite, LangTextMesh, LangTextSetting>();
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
-    types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, ScrollSlider>();
+    types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, NavigationToggle,
+              ScrollSlider>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement, SwitchRoleHint>();
     types.Add<GamePanel, MoveLayer, QuestView, RoomTitle, RunStateHint>();

@@ -282,11 +282,14 @@ local function weighted(style)
     end
 end
 
---- Where a run may begin: the start menu, or a new game in any level of a chapter. Call it first:
---- it also chooses the machine's language.
+--- The Workshop's gallery of effects, which no chapter leads to.
+monkey.GALLERY = 1040
+
+--- Where a run may begin: the start menu, the gallery, or a new game in any level of a chapter.
+--- Call it first: it also chooses the machine's language.
 function monkey.choose_start()
     system_language(pick({ "English", "ChineseSimplified", "ChineseTraditional" }))
-    local starts = { "menu" }
+    local starts = { "menu", monkey.GALLERY }
     for _, scene in ipairs(levels()) do
         if scene.chapter ~= 0 then
             table.insert(starts, scene.id)

@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/ui/graphics/text.h"
+#include "game/boot/main_game.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
@@ -68,6 +69,12 @@ void FPSPanel::OnCreate() {
 
 void FPSPanel::Update() {
     constexpr int kShownAboveCount = 4;
+    // A player never sees the way to the console; a developer who has unlocked it can click it.
+    const engine::Ref<MainGame> game = MainGame::Existing();
+    const bool editMode = game && game->IsEditMode();
+    if (OpenPEControlBtn && OpenPEControlBtn->Owner().IsActiveSelf() != editMode) {
+        OpenPEControlBtn->Owner().SetActive(editMode);
+    }
     if (_duration < 1.0f) {
         _duration += engine::Time::UnscaledDelta();
         ++_frameCount;
