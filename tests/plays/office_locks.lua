@@ -13,19 +13,9 @@ local function close(panel)
     locks.closed(panel)
 end
 
-local function roll(arrow, times)
-    for _ = 1, times or 1 do
-        click(BOX .. "/Box/" .. arrow)
-        seconds(0.7)
-    end
-end
+local function roll(arrow, times) office.roll(click, arrow, times) end
 
-local function dial(number)
-    for digit in number:gmatch(".") do
-        click(PHONE .. "/Body/Pad/" .. digit)
-        seconds(1.7)
-    end
-end
+local function dial(number) office.dial(click, number) end
 
 --- A click on any sign of a row turns it one sign on.
 local function turn(torch, row, times)

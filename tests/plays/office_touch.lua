@@ -13,19 +13,9 @@ local function ready(panel) locks.ready(panel, 20) end
 
 local close = locks.close_by_touch
 
-local function roll(arrow, times)
-    for _ = 1, times or 1 do
-        touch(BOX .. "/Box/" .. arrow)
-        seconds(0.7)
-    end
-end
+local function roll(arrow, times) office.roll(touch, arrow, times) end
 
-local function dial(number)
-    for digit in number:gmatch(".") do
-        touch(PHONE .. "/Body/Pad/" .. digit)
-        seconds(1.7)
-    end
-end
+local function dial(number) office.dial(touch, number) end
 
 system_language("English")
 locks.to_the_hall()

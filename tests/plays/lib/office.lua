@@ -56,4 +56,20 @@ function office.hear(words, next_key)
     seconds(0.5)
 end
 
+--- Rolls the picture box by one of its arrows, with `press` (`click` or `touch`).
+function office.roll(press, arrow, times)
+    for _ = 1, times or 1 do
+        press(office.BOX .. "/Box/" .. arrow)
+        seconds(0.7)
+    end
+end
+
+--- Dials a number on the telephone's pad, with `press` (`click` or `touch`).
+function office.dial(press, number)
+    for digit in number:gmatch(".") do
+        press(office.PHONE .. "/Body/Pad/" .. digit)
+        seconds(1.7)
+    end
+end
+
 return office
