@@ -12,7 +12,7 @@ restart()
 story.start_menu()
 story.to_workshop()
 assert(level() == story.HALL and items(story.MATCHES) == 0)
-assert(saves()[#saves()].chapter == 102)
+assert(saves()[#saves()].chapter == 190)
 screenshot("hall_arrived")
 
 story.operate("Bench")

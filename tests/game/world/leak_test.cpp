@@ -82,7 +82,7 @@ TEST_F(Leaks, TravelAndReturnsToTheMenuLeaveNothingBehind) {
 /// The shipped Workshop, whose rooms hold every kind of mechanism.
 class WorkshopLeaks : public Leaks {
 protected:
-    static constexpr int kWorkshop = 102;
+    static constexpr int kWorkshop = 190;
 
     WorkshopLeaks() {
         UseShipped("");
