@@ -1,11 +1,11 @@
--- The gallery's bays of dust, fog, the pool and the sand in Chinese, reached from the Workshop's
--- hall: dust under the running feet of both roles, and each effect switched off and on again.
-local dev = require("lib.dev_panel")
+-- The gallery's bays of dust, fog, the pool and the sand in Chinese: dust under the running feet
+-- of both roles, and each effect switched off at its lever and on again.
 local gallery = require("lib.gallery")
 local story = require("lib.story")
 
 system_language("ChineseSimplified")
-dev.to_the_gallery()
+begin(gallery.LEVEL)
+story.settle()
 assert(text("DustLeverSign/Face/Label") == "扬尘")
 gallery.dust("velmor_dust")
 story.switch_to(story.BRASK)
