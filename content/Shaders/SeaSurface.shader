@@ -1,5 +1,5 @@
 // The side of a body of water: deeper is darker, bands of light drift along under the surface, and
-// a glare runs along the top. "_Offset" is how far the view stands above the surface, in
+// a glare runs along the top, all within the sprite's own shape. "_Offset" is how far the view stands above the surface, in
 // half-heights of the view; the higher the view, the lower and wider the glare lies.
 
 uniform float _Offset;
@@ -17,5 +17,6 @@ void main() {
     float reach = clamp(0.12 + 0.1 * _Offset, 0.04, 0.45);
     float glare = smoothstep(reach, 0.0, depth) * (0.55 + 0.45 * sin(world.x * 5.0 - time * 1.3));
     color = mix(color, _Glare.rgb, glare * _Glare.a);
+    alpha *= texture(mainTexture, uv).a;
     result = vec4(color * alpha, alpha);
 }

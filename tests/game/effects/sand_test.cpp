@@ -19,11 +19,11 @@ protected:
         engine::Service<engine::Graphics>().Attach();
     }
 
-    SandSimulate& Tray(int size = 16) {
+    SandSimulate& Tray(int size = 16, int floor = 0) {
         return *Spawn(fmt::format(
                           "components: [RawImage, SandSimulate: {{_compute: Shaders/Sand, _image: "
-                          "., _size: {}, _speed: 0.05}}]",
-                          size))
+                          "., _size: {}, _floor: {}, _speed: 0.05}}]",
+                          size, floor))
                     .GetComponent<SandSimulate>();
     }
 
@@ -75,6 +75,33 @@ TEST_F(SandTest, GrainsFallAndHeapUpWithoutBeingLost) {
     const engine::Image picture = engine::Service<engine::Graphics>().Read(*sand.Render());
     EXPECT_GT(picture.Pixel({8, 0}).a, 0.9f);
     EXPECT_EQ(picture.Pixel({8, 12}).a, 0.0f) << "the air is clear";
+}
+
+TEST_F(SandTest, ARaisedFloorHoldsTheSandAndShowsNothingUnderIt) {
+    Draw();
+    SandSimulate& sand = Tray(16, 5);
+    RunFrames();
+    ASSERT_TRUE(sand.Buffer());
+    Put(sand, {{8, 12}, {8, 13}, {8, 14}});
+    RunSeconds(3.0f);
+    const std::vector<Cell> cells = Cells(sand);
+    EXPECT_EQ(Grains(cells), 3);
+    for (int i = 0; i < 5 * 16; ++i) {
+        ASSERT_EQ(cells[i].HasParticle, 0) << "a grain under the floor, in cell " << i;
+    }
+    EXPECT_EQ(cells[5 * 16 + 8].HasParticle, 1) << "the first grain rests on the floor";
+    const engine::Image picture = engine::Service<engine::Graphics>().Read(*sand.Render());
+    EXPECT_GT(picture.Pixel({8, 5}).a, 0.9f);
+    EXPECT_EQ(picture.Pixel({8, 2}).a, 0.0f) << "the floor is not painted";
+}
+
+TEST_F(SandTest, AFloorOutsideTheTrayIsRefused) {
+    SandSimulate& sand = Tray(16, 16);
+    RunFrames();
+    EXPECT_FALSE(sand.Buffer());
+    const std::vector<std::string> complaints = TakeComplaints();
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_THAT(complaints[0], testing::HasSubstr("floor at row 16; its rows are 0 to 15"));
 }
 
 TEST_F(SandTest, ThePourPointIsTheTraysCellUnderThePicturesPixel) {

@@ -28,7 +28,8 @@ void SandSimulate::Describe(engine::Type<SandSimulate>& type) {
     type.Field("_compute", &SandSimulate::_compute)
         .Field("_image", &SandSimulate::_image)
         .Field("_speed", &SandSimulate::_speed)
-        .Field("_size", &SandSimulate::_size);
+        .Field("_size", &SandSimulate::_size)
+        .Field("_floor", &SandSimulate::_floor);
 }
 
 SandSimulate::SandSimulate() = default;
@@ -48,6 +49,11 @@ void SandSimulate::Start() {
                          Owner().Path(), _size, kGroupSide, kMostSize);
         return;
     }
+    if (_floor < 0 || _floor >= _size) {
+        engine::LogError("{}: a sand tray's floor at row {}; its rows are 0 to {}", Owner().Path(),
+                         _floor, _size - 1);
+        return;
+    }
     CreateTray();
 }
 
@@ -65,6 +71,7 @@ void SandSimulate::CreateTray() {
     _kernel->SetTexture("Result", _render);
     _kernel->SetBuffer("Particle", _buffer);
     _kernel->SetInt("Size", _size);
+    _kernel->SetInt("Floor", _floor);
 }
 
 void SandSimulate::Update() {

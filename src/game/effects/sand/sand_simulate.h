@@ -22,7 +22,8 @@ namespace game {
 /// Sand poured with the left mouse button into a tray of square cells, which a compute shader lets
 /// fall and heap up a step at a time, and paints into a texture that a raw image shows. The tray is
 /// laid out 1024 pixels wide from pixel (448, 28) of the 1920 x 1080 picture, whatever the image's
-/// own rectangle. Where compute shaders do not run it says so, once, and the sand stands still.
+/// own rectangle; a tray whose floor stands higher than the grid's bottom row says so with its
+/// `_floor`. Where compute shaders do not run it says so, once, and the sand stands still.
 class SandSimulate final : public engine::Component {
 public:
     /// A cell as the shader has it: 28 bytes.
@@ -60,6 +61,7 @@ private:
     engine::Ref<engine::RawImage> _image;
     float _speed = 0.1f;  ///< Seconds a step.
     int _size = 256;      ///< Cells a side.
+    int _floor = 0;       ///< Rows under the tray's floor, which hold no sand.
     std::shared_ptr<engine::RenderTarget> _render;
     std::shared_ptr<engine::ComputeBuffer> _buffer;
     std::vector<ParticleData> _datas;
