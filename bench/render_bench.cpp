@@ -9,12 +9,16 @@
 
 #include "allocations.h"
 #include "engine/assets/files.h"
+#include "engine/host/display.h"
 #include "engine/host/host.h"
 #include "engine/math/random_generator.h"
 #include "engine/object/describe.h"
+#include "engine/object/scene.h"
 #include "engine/object/scope_exit.h"
 #include "engine/render/camera.h"
+#include "engine/render/compute.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/render/post_stack.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boot/main_game.h"
@@ -22,6 +26,12 @@
 #include "game/effects/camera/radial_blur_effect.h"
 #include "game/effects/camera/screen_filters.h"
 #include "game/effects/camera/simple_blur_effect.h"
+#include "game/effects/fog/fog_transparent_control.h"
+#include "game/effects/presentation/scene_helpers.h"
+#include "game/effects/rim_light/highlight_offset_point.h"
+#include "game/effects/sand/sand_simulate.h"
+#include "game/effects/water/scene_water.h"
+#include "game/effects/water/water_surface_effect_control.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -35,7 +45,8 @@ constexpr int kCrowd = 5'000;
 constexpr int kSpriteSide = 16;
 constexpr engine::Color kSpriteColor{1.0f, 0.7f, 0.3f, 0.5f};
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmUpFrames = 30;
+// Enough for what stands still to be drawn once and reused.
+constexpr int kWarmUpFrames = 3 * engine::Graphics::kSettlingFrames;
 
 /// Crosses the window, in pixels, and turns back at its edges.
 struct Walk {
@@ -100,6 +111,8 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         host->BeginRun({.machine = {.dataFolder = data.Path()}});
         engine::Service<engine::Graphics>().DrawLess(drawsLess);
         setUp(*host);
+        // The game chooses full screen at a share of the desktop as it starts: back to the window.
+        engine::Service<engine::Display>().SetResolution(kWindow, engine::WindowMode::Windowed);
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());
         return;
@@ -127,13 +140,15 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         graphics.DrawLess(false);
         const engine::Image painted = graphics.Capture();
         graphics.DrawLess(true);
-        const auto [changed, most] = Difference(painted, graphics.Capture());
+        const engine::Image spared = graphics.Capture();
+        const auto [changed, most] = Difference(painted, spared);
         state.counters["changed_pixels"] = changed;
         state.counters["most_change"] = most;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(stats.textureBytes) / (1 << 20);
+    state.counters["cached"] = stats.cachedRenderers;
 }
 
 void Crowd(benchmark::State& state) {
@@ -154,12 +169,23 @@ void Crowd(benchmark::State& state) {
 }
 BENCHMARK(Crowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Starts a new game in that level and waits until it has settled.
+/// Starts a new game in that level and waits until it has settled: saved, and the camera at rest.
 void EnterScene(engine::Host& host, int sceneId) {
+    constexpr int kMostFramesToRest = 600;
+    constexpr int kRestingFrames = 3;
     host.EnterLevel(game::kSidelight.firstLevel);
     game::MainGame::Instance().StartInScene(sceneId);
     while (game::GameManager::Instance().AutoSaveWorldData().empty()) {
         host.RunFrame(kFrame);
+    }
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    engine::Vec3 last;
+    for (int frame = 0, resting = 0;
+         camera && frame < kMostFramesToRest && resting < kRestingFrames; ++frame) {
+        host.RunFrame(kFrame);
+        const engine::Vec3 now = camera->GetTransform().Position();
+        resting = now == last ? resting + 1 : 0;
+        last = now;
     }
 }
 
@@ -229,6 +255,104 @@ BENCHMARK(GalleryFilter)
     ->ArgName("filter")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Puts out every active one of its kind, as the developer panel does.
+template <class T>
+void PutOut() {
+    for (const engine::Ref<T>& it : engine::FindComponents<T>()) {
+        if (it->IsActiveAndEnabled()) {
+            it->Owner().SetActive(false);
+        }
+    }
+}
+
+/// What the developer panel switches (rim lights, 2D lights, mirrors, the effects of the
+/// post-processing volumes), and the fog and water that a room may hold beside them.
+void SwitchEffectsOff() {
+    PutOut<game::HighlightOffsetPoint>();
+    PutOut<engine::Light2D>();
+    PutOut<game::Mirror>();
+    PutOut<game::FogTransparentControl>();
+    PutOut<game::SceneWater>();
+    PutOut<game::WaterSurfaceEffectControl>();
+    for (const engine::Ref<engine::PostVolume>& volume :
+         engine::FindComponents<engine::PostVolume>()) {
+        for (const auto& settings : volume->Settings()) {
+            settings->active = false;
+        }
+    }
+}
+
+/// Each story room with its effects on (0) and off (1): on must cost at most 1.3x off.
+void LevelEffects(benchmark::State& state) {
+    RunInWindow(state, [sceneId = static_cast<int>(state.range(0)),
+                        on = state.range(1) == 0](engine::Host& host) {
+        EnterScene(host, sceneId);
+        if (!on) {
+            SwitchEffectsOff();
+        }
+    });
+}
+BENCHMARK(LevelEffects)
+    ->ArgsProduct({benchmark::CreateDenseRange(1011, 1015, 1), {0, 1}})
+    ->ArgNames({"scene", "off"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// One step of the sand tray's compute pass on a tray whose upper half is full of falling sand,
+/// waited for to its end.
+void SandStep(benchmark::State& state) {
+    constexpr int kSide = 256;
+    constexpr int kGroupSide = 8;
+    const engine::TemporaryFolder data;
+    std::optional<engine::Host> host;
+    try {
+        engine::GameInfo info = game::kSidelight;
+        info.resolution = kWindow;
+        host.emplace(info, engine::Presentation::UnsyncedWindow);
+        host->BeginRun({.machine = {.dataFolder = data.Path()}});
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    auto& graphics = engine::Service<engine::Graphics>();
+    if (!graphics.SupportsCompute()) {
+        state.SkipWithError("compute shaders do not run here");
+        return;
+    }
+    std::vector<game::SandSimulate::ParticleData> cells(std::size_t{kSide} * kSide);
+    for (std::size_t i = cells.size() / 2; i < cells.size(); ++i) {
+        cells[i] = {
+            .Velocity = {0.0f, -1.0f}, .Color = {0.9f, 0.75f, 0.45f, 1.0f}, .HasParticle = 1};
+    }
+    const auto tray = std::make_shared<engine::RenderTarget>(engine::Vec2i(kSide));
+    const auto buffer = std::make_shared<engine::ComputeBuffer>(
+        kSide * kSide, static_cast<int>(sizeof(game::SandSimulate::ParticleData)));
+    buffer->SetData(std::as_bytes(std::span(cells)));
+    engine::ComputeKernel kernel(engine::Resources().Load<engine::ComputeShader>("Shaders/Sand"));
+    kernel.SetTexture("Result", tray);
+    kernel.SetBuffer("Particle", buffer);
+    kernel.SetInt("Size", kSide);
+    kernel.SetBool("IsPut", false);
+    int step = 0;
+    const auto run = [&] {
+        kernel.SetInt("Step", step++);
+        if (!graphics.Dispatch(kernel, {kSide / kGroupSide, kSide / kGroupSide, 1})) {
+            throw std::runtime_error("the sand shader does not run");
+        }
+        glFinish();
+    };
+    try {
+        run();  // Compiles the shader and sends the cells.
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        run();
+    }
+}
+BENCHMARK(SandStep)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same crowd without the engine: what the driver alone costs.
 

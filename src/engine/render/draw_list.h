@@ -119,6 +119,7 @@ public:
     void SetOccluders(std::span<const Occluder> occluders) {
         _occluders.assign(occluders.begin(), occluders.end());
     }
+    std::span<const Occluder> Occluders() const { return _occluders; }
     /// The rank of the renderer that adds from now on.
     void SetRank(std::size_t rank) { _rank = rank; }
     /// Whether something drawn after what adds now will cover all of that part of the world.

@@ -82,6 +82,7 @@ void Graphics::DrawLess(bool on) {
 void Graphics::FreeIdlePictures() {
     constexpr int kIdleFrames = 60;
     if (_painter) {
+        _painter->FreeBackdrops();
         _painter->GetDevice().FreeIdle(kIdleFrames);
     }
 }

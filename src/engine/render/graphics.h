@@ -27,12 +27,17 @@ struct GraphicsStats {
     /// `Graphics::CountPixels` is on.
     double pixelsDrawn = 0.0;
     double pixelsBlended = 0.0;
+    /// Of the last frame, those renderers that were shown from a backdrop drawn before.
+    int cachedRenderers = 0;
 };
 
 /// The service that draws. The host attaches it to an OpenGL ES 3.1 context and asks for frames;
 /// without one every operation is harmless and every picture blank.
 class Graphics {
 public:
+    /// How many frames something must stay the same before it is drawn once and reused.
+    static constexpr int kSettlingFrames = 20;
+
     Graphics();
     ~Graphics();
 
@@ -80,14 +85,17 @@ public:
     /// clipped to where each draw may write: it costs the processor a little for each triangle.
     void CountPixels(bool on);
 
-    /// On by default: the opaque parts of pictures are drawn without blending, and what they hide
-    /// is left out. Off, everything is drawn in full as painted, which shows the same picture: for
-    /// comparing pictures and measuring what the saving is worth.
+    /// On by default: the opaque parts of pictures are drawn without blending, what they hide is
+    /// left out, and what a camera shows of the renderers that stand still is drawn once into a
+    /// backdrop, which the frames after copy. Off, everything is drawn in full as painted on every
+    /// frame, which shows the same picture: for comparing pictures and measuring what the saving
+    /// is worth.
     void DrawLess(bool on);
 
     /// Lets go of the device's copies of the store's pictures that no frame drew for a second or
     /// so, such as those of a closed panel that is kept. A level change calls it, before the next
-    /// level's pictures come in. Each comes back, decoded again, when it is drawn.
+    /// level's pictures come in. Each comes back, decoded again, when it is drawn. The cameras'
+    /// backdrops go too, and are drawn again.
     void FreeIdlePictures();
 
 private:

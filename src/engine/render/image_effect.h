@@ -13,9 +13,11 @@ public:
     /// Must fill `destination`, usually with `Graphics::Blit`. If it throws, it is passed over.
     virtual void OnRenderImage(const Texture& source, const RenderTarget& destination) = 0;
 
-    /// The share of the picture's width and height that `destination` has, such as 0.5 or 0.25 for
-    /// an effect whose detail is coarse: each pixel drawn then costs a quarter or a sixteenth. What
-    /// it draws is stretched, filtered, over the picture's size. Clamped to 1/16..1.
+    /// The share of the screen's (or the camera's target's) width and height that `destination`
+    /// has, such as 0.5 or 0.25 for an effect whose detail is coarse: each pixel drawn then costs
+    /// a quarter or a sixteenth. It is never finer than `source`, which an earlier coarse effect
+    /// may have left so: what the chain draws is stretched, filtered, over the full size once, at
+    /// its end or before a camera draws on it. Clamped to 1/16..1.
     virtual float Resolution() const { return 1.0f; }
 
     /// Whether `destination` starts transparent and what the effect draws there goes over the

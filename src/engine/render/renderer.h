@@ -56,6 +56,12 @@ public:
     /// faded nor masked: what is drawn before it there need not be drawn. None by default.
     virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
 
+    /// Whether what it adds to a list says all that it shows: the same geometry, paints and
+    /// colours make the same pixels, whatever else changes (no material values, lights, masks or
+    /// pictures drawn at run time). Such a renderer, while it stands still, may be drawn once into
+    /// a backdrop that the frames after reuse. False by default.
+    virtual bool MayBeCached() const { return false; }
+
 protected:
     /// An override of any of these must call it.
     void OnEnable() override;

@@ -84,6 +84,12 @@ std::optional<Rect> SpriteRenderer::OpaqueArea() const {
                                     shown.PointAt((opaque.max - uv.min) / uv.Size())});
 }
 
+bool SpriteRenderer::MayBeCached() const {
+    const Sprite* sprite = _sprite.Get().get();
+    return !GetMaterial() && GetMasking() == Masking::None &&
+           (!sprite || (sprite->GetTexture() && sprite->GetTexture()->IsFixed()));
+}
+
 Rect SpriteRenderer::LocalArea(const Sprite& sprite) const {
     return _drawMode == SpriteDrawMode::Simple ? sprite.Bounds()
                                                : Rect::FromSize(-sprite.Pivot() * _size, _size);

@@ -43,6 +43,7 @@ public:
 
     void Draw(DrawList& list) override;
     std::optional<Rect> OpaqueArea() const override;
+    bool MayBeCached() const override;
 
 private:
     Rect LocalArea(const Sprite& sprite) const;

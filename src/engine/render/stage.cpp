@@ -21,7 +21,7 @@ int DepthOf(const SortingGroup* group) {
     return depth;
 }
 
-void Draw(Renderer& renderer, float alpha, DrawList& list) {
+void AddTo(DrawList& list, Renderer& renderer, float alpha) {
     list.SetAlpha(alpha);
     list.SetMasking(renderer.GetMasking());
     Guarded(&renderer, [&] { renderer.Draw(list); });
@@ -79,9 +79,28 @@ void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
         Renderer* renderer = _entries[i].renderer;
         if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
             list.SetRank(i);
-            Draw(*renderer, _entries[i].alpha, list);
+            AddTo(list, *renderer, _entries[i].alpha);
         }
     }
+}
+
+void Stage::ListSeenBy(const Camera& camera, DrawList& list, std::vector<Seen>& seen) {
+    FindOccluders(camera, list);
+    seen.clear();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Renderer* renderer = _entries[i].renderer;
+        if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
+            seen.push_back({renderer, _entries[i].alpha, i});
+        }
+    }
+}
+
+void Stage::Draw(const Seen& seen, DrawList& list) {
+    if (seen.renderer->_stageSlot < 0) {
+        return;  // Another renderer's drawing took it off the stage.
+    }
+    list.SetRank(seen.rank);
+    AddTo(list, *seen.renderer, seen.alpha);
 }
 
 void Stage::FindOccluders(const Camera& camera, DrawList& list) {
@@ -119,9 +138,15 @@ void Stage::DrawOverlays(DrawList& list) {
     }
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].place.overlay && _entries[i].renderer) {
-            Draw(*_entries[i].renderer, _entries[i].alpha, list);
+            AddTo(list, *_entries[i].renderer, _entries[i].alpha);
         }
     }
+}
+
+bool Stage::SeesAny(const Camera& camera) const {
+    return std::ranges::any_of(_entries, [&](const Entry& entry) {
+        return entry.renderer && !entry.renderer->_overlay && Sees(camera, *entry.renderer);
+    });
 }
 
 void Stage::ListCameras(std::vector<Ref<Camera>>& sorted) const {

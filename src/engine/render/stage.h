@@ -25,6 +25,22 @@ public:
     void DrawSeenBy(const Camera& camera, DrawList& list);
     void DrawOverlays(DrawList& list);
 
+    /// A renderer that a camera sees, for a painter that lets them add themselves one by one.
+    struct Seen {
+        Renderer* renderer;
+        float alpha;       ///< Of the groups that it is in.
+        std::size_t rank;  ///< Its place in drawing order, which the list's occluders count in.
+    };
+    /// Lists what the camera sees, in drawing order, and gives `list` the occluders for them: as
+    /// `DrawSeenBy`, short of drawing.
+    void ListSeenBy(const Camera& camera, DrawList& list, std::vector<Seen>& seen);
+    /// Has one of them add itself to a list, as `DrawSeenBy` would, unless it has left the stage
+    /// since it was listed.
+    static void Draw(const Seen& seen, DrawList& list);
+
+    /// Whether the camera sees any renderer at all.
+    bool SeesAny(const Camera& camera) const;
+
     /// Fills `sorted` with the cameras in the order they draw.
     void ListCameras(std::vector<Ref<Camera>>& sorted) const;
 

@@ -33,6 +33,10 @@ public:
     Vec2i Size() const { return _size; }
     PixelFormat Format() const { return _format; }
 
+    /// Whether its pixels never change: it is from the store. One made at run time may be written,
+    /// and a render target drawn into.
+    bool IsFixed() const { return !_png.empty(); }
+
     /// Shown with square pixels, unblended, at any scale. Set it before it is first drawn.
     bool IsPointFiltered() const { return _pointFiltered; }
     void SetPointFiltered(bool point) { _pointFiltered = point; }

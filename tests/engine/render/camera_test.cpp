@@ -164,6 +164,27 @@ TEST_F(CameraTest, EffectsDrawAtTheirOwnResolution) {
     EXPECT_THAT(veiled.Pixel({160, 90}), IsColor({0.5f, 0, 0.5f}));
 }
 
+// An effect after a coarse one works at the coarse size, since a stretch between them would cost a
+// pass and add no detail; the chain is stretched once, before the next camera draws on it.
+TEST_F(CameraTest, ACoarseChainIsStretchedOnceAtItsEnd) {
+    Fill({{0, -9}, {20, 9}}, kRed);
+    AddFilter(1).resolution = 0.25f;
+    Filter& fine = AddFilter(1);
+    const Image filtered = Capture();
+    EXPECT_EQ(fine.drawnSize, Vec2i(80, 45));
+    EXPECT_EQ(filtered.Size(), Screen::Size());
+    EXPECT_THAT(filtered.Pixel({159, 90}), IsColor({0.5f, 0, 0}, 0.2f));
+    EXPECT_THAT(filtered.Pixel({170, 90}), IsColor(kRed));
+
+    auto& sharp = CreateObject("Sharp").AddComponent<Camera>();
+    sharp.SetHalfHeight(camera.HalfHeight());
+    sharp.SetDepth(1.0f);
+    sharp.SetClearMode(ClearMode::Nothing);
+    const Image redrawn = Capture();
+    EXPECT_THAT(redrawn.Pixel({159, 90}), IsColor({0.5f, 0, 0}, 0.2f));
+    EXPECT_THAT(redrawn.Pixel({160, 90}), IsColor(kRed, 0.0f));
+}
+
 TEST_F(CameraTest, TheWindowIsLetterboxedAtAnyScreenSize) {
     camera.SetClearColor(kBlue);
     Fill({{0, 0}, {100, 100}}, kRed, {.clip = Rect{{-100, -100}, {8, 100}}});

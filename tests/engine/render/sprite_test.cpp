@@ -296,5 +296,30 @@ TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
         << "the half-size copy is made once it is needed";
 }
 
+// How a picture is filtered follows from its own scale, not from what else shares its draw call.
+TEST_F(SpriteTest, APieceIsFilteredAlikeWhateverSharesItsRun) {
+    Image stripes({64, 64}, kBlack);
+    for (int x = 0; x < 64; x += 2) {
+        stripes.Paste(Image({1, 64}, kWhite), {x, 0});
+    }
+    WriteSprite("Stripes", stripes, 10.0f);
+    // At 1.7 texels a pixel: sharp enough to be drawn from the picture itself.
+    Spawn("{components: [SpriteRenderer: {sprite: Stripes}], scale: 0.59}");
+    const Image alone = Capture();
+    SceneObject& tiny = Spawn(
+        "{components: [SpriteRenderer: {sprite: Stripes}], scale: 0.1, "
+        "position: [12, 0]}");
+    const Image beside = Capture();
+    int differing = 0;
+    for (int y = 72; y < 108; ++y) {
+        for (int x = 142; x < 178; ++x) {
+            differing += alone.Pixel({x, y}) != beside.Pixel({x, y});
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(beside.Pixel({280, 90}), testing::Not(IsColor(kBlack)));  // The tiny one shows.
+    Destroy(tiny);
+}
+
 }  // namespace
 }  // namespace engine

@@ -26,22 +26,47 @@ void ExpectGoodContext() {
 
 /// Whether any triangle shows its texture at less than half its size, where plain filtering
 /// passes over pixels.
-bool IsShrunk(const DrawList& list, const DrawList::Run& run) {
+/// Whether the triangle from that index on shows its texture at less than about half its size.
+bool IsShrunk(const DrawList& list, const Texture& texture, std::size_t firstIndex) {
     constexpr float kMostTexelsInPixel = 4.2f;  // Clear of exactly half, which filters perfectly.
-    const Vec2 size = run.paint.texture->Size();
+    const Vec2 size = texture.Size();
     const float limit =
         kMostTexelsInPixel * list.PixelsPerUnit() * list.PixelsPerUnit() / (size.x * size.y);
-    const std::span indices = list.Indices().subspan(run.firstIndex, run.indexCount);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const DrawList::Corner& a = list.Corners()[indices[i]];
-        const DrawList::Corner& b = list.Corners()[indices[i + 1]];
-        const DrawList::Corner& c = list.Corners()[indices[i + 2]];
-        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) >
-            limit * std::abs(Cross(b.position - a.position, c.position - a.position))) {
-            return true;
-        }
+    const std::span indices = list.Indices().subspan(firstIndex, 3);
+    const DrawList::Corner& a = list.Corners()[indices[0]];
+    const DrawList::Corner& b = list.Corners()[indices[1]];
+    const DrawList::Corner& c = list.Corners()[indices[2]];
+    return std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) >
+           limit * std::abs(Cross(b.position - a.position, c.position - a.position));
+}
+
+/// Calls `draw` for each stretch of the run whose triangles are all shrunk or all not, so that
+/// how a piece is filtered never depends on what shares its run.
+template <class Draw>
+void InStretchesOfShrinking(const DrawList& list, const DrawList::Run& run, bool mayShrink,
+                            Draw draw) {
+    const Texture* texture = run.paint.texture;
+    if (!texture || !mayShrink) {
+        draw(run, false);
+        return;
     }
-    return false;
+    DrawList::Run stretch = run;
+    stretch.indexCount = 0;
+    bool shrinks = false;
+    for (std::size_t index = run.firstIndex; index + 3 <= run.firstIndex + run.indexCount;
+         index += 3) {
+        const bool shrunk = IsShrunk(list, *texture, index);
+        if (stretch.indexCount > 0 && shrunk != shrinks) {
+            draw(stretch, shrinks);
+            stretch.firstIndex = index;
+            stretch.indexCount = 0;
+        }
+        shrinks = shrunk;
+        stretch.indexCount += 3;
+    }
+    if (stretch.indexCount > 0) {
+        draw(stretch, shrinks);
+    }
 }
 
 /// Each attribute has a buffer of its own.
@@ -263,20 +288,24 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
             continue;
         }
         Confine(surface, area);
-        Apply(list, run, pass);
-        glDrawElements(GL_TRIANGLES, run.indexCount,
-                       shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                       // An offset into the bound index buffer, passed as a pointer.
-                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
-                           run.firstIndex * indexSize));
-        ++_frame.drawCalls;
-        _frame.triangles += static_cast<int>(run.indexCount / 3);
-        if (_countsPixels) {
-            const double pixels =
-                CoveredPixels(list, run, pass.worldToView, surface.viewport, area);
-            _frame.pixelsDrawn += pixels;
-            _frame.pixelsBlended += glIsEnabled(GL_BLEND) ? pixels : 0.0;
-        }
+        const bool mayShrink = run.paint.texture && run.paint.texture->HasHalfSizeCopy();
+        InStretchesOfShrinking(
+            list, run, mayShrink, [&](const DrawList::Run& stretch, bool shrinks) {
+                Apply(list, stretch, pass, shrinks);
+                glDrawElements(GL_TRIANGLES, stretch.indexCount,
+                               shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                               // An offset into the bound index buffer, passed as a pointer.
+                               reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                                   stretch.firstIndex * indexSize));
+                ++_frame.drawCalls;
+                _frame.triangles += static_cast<int>(stretch.indexCount / 3);
+                if (_countsPixels) {
+                    const double pixels =
+                        CoveredPixels(list, stretch, pass.worldToView, surface.viewport, area);
+                    _frame.pixelsDrawn += pixels;
+                    _frame.pixelsBlended += glIsEnabled(GL_BLEND) ? pixels : 0.0;
+                }
+            });
     }
 }
 
@@ -625,7 +654,7 @@ void Device::Bind(int unit, const Texture* texture, bool repeats, bool shrinks) 
     glBindSampler(unit, repeats ? _repeatingSampler : 0);
 }
 
-void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass) {
+void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass, bool shrinks) {
     const Material* material = run.paint.material;
     const Shader* shader = material ? material->GetShader().get() : nullptr;
     if (!shader && !run.tinted) {
@@ -638,7 +667,6 @@ void Device::Apply(const DrawList& list, const DrawList::Run& run, const Pass& p
                                                : Blend::Alpha);
     // Only where it is needed: choosing a level for each pixel slows a software renderer down.
     const Texture* texture = run.paint.texture;
-    const bool shrinks = texture && texture->HasHalfSizeCopy() && IsShrunk(list, run);
     Bind(kMainUnit, texture, /*repeats=*/false, shrinks);
     if (shrinks) {
         glBindSampler(kMainUnit, _shrinkingSampler);

@@ -74,6 +74,7 @@ public:
     void BeginFrame();
     GraphicsStats Stats() const;
     void CountPixels(bool on) { _countsPixels = on; }
+    void CountCached(int renderers) { _frame.cachedRenderers += renderers; }
     /// Whether that pass of the shader compiles here.
     bool Compiles(const Shader& shader, int pass);
     /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
@@ -100,7 +101,7 @@ private:
     void Select(const Surface& surface);
     void Confine(const Surface& surface, PixelRect area);
     void Bind(int unit, const Texture* texture, bool repeats = false, bool shrinks = false);
-    void Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass);
+    void Apply(const DrawList& list, const DrawList::Run& run, const Pass& pass, bool shrinks);
     void SetUniforms(const Program& program, const Material& material);
 
     Shader _plainShader;

@@ -74,7 +74,7 @@ void Painter::Render(Camera& camera, const RenderTarget& target) {
     if (camera.GetClearMode() == ClearMode::Nothing) {
         Blit(target, *picture);
     }
-    Blit(*DrawFiltered(camera, std::move(picture), /*onScreen=*/false), target);
+    Blit(*DrawFiltered(camera, std::move(picture), target.Size(), /*onScreen=*/false), target);
 }
 
 void Painter::Blit(const Texture& source, const Surface& destination, const Material* material,
@@ -106,6 +106,11 @@ void Painter::BeginFrame() {
     _device.BeginFrame();
 
     Service<Stage>().ListCameras(_cameras);
+    std::erase_if(_backdrops, [&](const auto& it) {
+        return std::ranges::none_of(_cameras, [&](const Ref<Camera>& camera) {
+            return camera && camera->GetInstanceId() == it.first;
+        });
+    });
     for (const Ref<Camera>& camera : _cameras) {
         if (const Target target = camera ? camera->Target() : nullptr) {
             Render(*camera, *target);
@@ -123,9 +128,10 @@ Painter::Target Painter::DrawScreenAside() {
     _device.Clear(*picture, kBlack);
     for (const Ref<Camera>& camera : _cameras) {
         if (DrawsOnScreen(camera)) {
-            picture = DrawFiltered(*camera, std::move(picture), /*onScreen=*/true);
+            picture = DrawFiltered(*camera, std::move(picture), Screen::Size(), /*onScreen=*/true);
         }
     }
+    picture = Stretched(std::move(picture), Screen::Size());
     DrawOverlays(*picture);
     return picture;
 }
@@ -137,29 +143,37 @@ void Painter::DrawOverlays(const Surface& surface) {
         Service<Stage>().Sort();
     }
     Service<Stage>().DrawOverlays(_list);
-    DrawListed(surface, {{half.x, 0.0f}, {0.0f, half.y}, half}, kAllLayers);
+    DrawListed(_list, surface, {{half.x, 0.0f}, {0.0f, half.y}, half}, kAllLayers);
 }
 
-Painter::Target Painter::DrawFiltered(Camera& camera, Target picture, bool onScreen) {
+Painter::Target Painter::DrawFiltered(Camera& camera, Target picture, Vec2i fullSize,
+                                      bool onScreen) {
+    // What an earlier camera's effects left coarse stays so, for the effects of a camera that only
+    // filters, until something is drawn on it.
+    if (camera.GetClearMode() == ClearMode::Color || Service<Stage>().SeesAny(camera)) {
+        picture = Stretched(std::move(picture), fullSize);
+    }
     DrawCamera(camera, *picture, onScreen);
     _filtering.emplace_back(camera);
     const SceneObject& owner = camera.Owner();
     for (std::size_t i = 0; i < owner.Components().size(); ++i) {
         const Pin<Component> component = owner.Components()[i];
         if (ImageEffect* effect = AsRunningEffect(component)) {
-            picture = Filter(component.Get(), *effect, std::move(picture));
+            picture = Filter(component.Get(), *effect, std::move(picture), fullSize);
         }
     }
     _filtering.pop_back();
     return picture;
 }
 
-Painter::Target Painter::Filter(const Component* owner, ImageEffect& effect, Target picture) {
+Painter::Target Painter::Filter(const Component* owner, ImageEffect& effect, Target picture,
+                                Vec2i fullSize) {
     constexpr float kCoarsest = 1.0f / 16.0f;
-    const Vec2i size = picture->Size();
     const float scale = std::clamp(effect.Resolution(), kCoarsest, 1.0f);
+    // An effect's picture is never finer than what it filters: the stretch that would make it so
+    // costs a pass over the screen and adds no detail. One stretch at the end of the chain does.
     const Vec2i drawnSize =
-        scale == 1.0f ? size : glm::max(Vec2i(glm::round(Vec2(size) * scale)), 1);
+        glm::min(glm::max(Vec2i(glm::round(Vec2(fullSize) * scale)), 1), picture->Size());
     const bool overlays = effect.Overlays();
     Target drawn = Temporary(drawnSize);
     if (overlays) {
@@ -170,55 +184,88 @@ Painter::Target Painter::Filter(const Component* owner, ImageEffect& effect, Tar
     }
     if (overlays) {
         // Over the picture itself, which is this chain's own.
-        _sideList.Begin(kWholeView, size.y * 0.5f);
+        _sideList.Begin(kWholeView, picture->Size().y * 0.5f);
         _sideList.AddQuads({drawn.get()}, MakeQuad(kWholeView));
         _device.Draw(*picture, _sideList, {});
         return picture;
     }
-    if (drawnSize == size) {
-        return drawn;
+    return drawn;
+}
+
+Painter::Target Painter::Stretched(Target picture, Vec2i size) {
+    if (picture->Size() == size) {
+        return picture;
     }
     Target stretched = Temporary(size);
-    Blit(*drawn, *stretched);
+    Blit(*picture, *stretched);
     return stretched;
 }
 
 void Painter::DrawCamera(Camera& camera, const Surface& surface, bool onScreen) {
-    if (camera.GetClearMode() == ClearMode::Color) {
-        _device.Clear(surface,
-                      onScreen ? camera.ClearColor().WithAlpha(1.0f) : camera.ClearColor());
-    }
+    const bool clears = camera.GetClearMode() == ClearMode::Color;
+    const Color clear = onScreen ? camera.ClearColor().WithAlpha(1.0f) : camera.ClearColor();
     Stage& stage = Service<Stage>();
     stage.Sort();
     if (!(camera.HalfHeight() > 0.0f)) {
+        if (clears) {
+            _device.Clear(surface, clear);
+        }
         return;
     }
     const Vec2i size = surface.viewport.size;
     const Affine viewToWorld = camera.ViewToWorld(size);
     _list.Begin(viewToWorld.TransformBounds(kWholeView), size.y * 0.5f / camera.HalfHeight());
-    stage.DrawSeenBy(camera, _list);
-    DrawListed(surface, viewToWorld, camera.Mask());
+    // A backdrop stands in for the clear, so only a camera that clears can have one.
+    if (!clears || !_list.SparesHiddenWork()) {
+        if (clears) {
+            _device.Clear(surface, clear);
+        }
+        stage.DrawSeenBy(camera, _list);
+        DrawListed(_list, surface, viewToWorld, camera.Mask());
+        return;
+    }
+    Backdrop& backdrop = _backdrops[camera.GetInstanceId()];
+    backdrop.List(camera, _list, clear, viewToWorld, size);
+    if (!backdrop.IsReady()) {
+        _device.Clear(surface, clear);
+        DrawListed(_list, surface, viewToWorld, camera.Mask());
+        return;
+    }
+    const int cached =
+        backdrop.DrawInto(_device, surface, {.worldToView = viewToWorld.Inverse()},
+                          [this](const Texture& picture, const Surface& on) { Blit(picture, on); });
+    _device.CountCached(cached);
+    backdrop.ListRest(_rest, _list);
+    DrawListed(_rest, surface, viewToWorld, camera.Mask());
 }
 
-void Painter::DrawListed(const Surface& surface, const Affine& viewToWorld, LayerMask layers) {
+void Painter::FreeBackdrops() {
+    for (auto& [camera, backdrop] : _backdrops) {
+        backdrop.Free();
+    }
+}
+
+void Painter::DrawListed(const DrawList& list, const Surface& surface, const Affine& viewToWorld,
+                         LayerMask layers) {
     Pass pass{.worldToView = viewToWorld.Inverse()};
     const Vec2i size = surface.viewport.size;
     const Target lightMap =
-        std::ranges::any_of(_list.Runs(), IsLit) ? DrawLights(size, pass, layers) : nullptr;
+        std::ranges::any_of(list.Runs(), IsLit) ? DrawLights(list, size, pass, layers) : nullptr;
     const Target maskMap =
-        std::ranges::any_of(_list.Runs(), IsMasked) ? DrawMasks(size, pass, layers) : nullptr;
+        std::ranges::any_of(list.Runs(), IsMasked) ? DrawMasks(size, pass, layers) : nullptr;
     pass.lightMap = lightMap.get();
     pass.maskMap = maskMap.get();
-    _device.Draw(surface, _list, pass);
+    _device.Draw(surface, list, pass);
 }
 
-Painter::Target Painter::DrawLights(Vec2i size, const Pass& pass, LayerMask layers) {
+Painter::Target Painter::DrawLights(const DrawList& list, Vec2i size, const Pass& pass,
+                                    LayerMask layers) {
     constexpr int kCoarseness = 2;
     const Target map = Temporary(glm::max(size / kCoarseness, 1));
     const AmbientLight& ambient = Service<AmbientLight>();
     _device.Clear(*map,
                   (ambient.color * (ambient.intensity / Light2D::kBrightest)).WithAlpha(1.0f));
-    _sideList.Begin(_list.Visible(), _list.PixelsPerUnit() / kCoarseness);
+    _sideList.Begin(list.Visible(), list.PixelsPerUnit() / kCoarseness);
     for (const Light2D* light : Service<Stage>().lights) {
         if (light->Owner().IsInLayers(layers)) {
             light->Draw(_sideList, _additive);

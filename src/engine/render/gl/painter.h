@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/backdrop.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/material.h"
 
@@ -21,7 +22,12 @@ public:
     std::shared_ptr<const RenderTarget> Temporary(Vec2i size);
 
     Device& GetDevice() { return _device; }
-    void DrawLess(bool on) { _list.SpareHiddenWork(on); }
+    void DrawLess(bool on) {
+        _list.SpareHiddenWork(on);
+        _rest.SpareHiddenWork(on);
+    }
+    /// Lets go of the cameras' backdrops, which come back as they are drawn.
+    void FreeBackdrops();
 
 private:
     using Target = std::shared_ptr<const RenderTarget>;
@@ -37,20 +43,26 @@ private:
     Target DrawScreenAside();
     void DrawOverlays(const Surface& surface);
 
-    /// Draws over `picture`, and gives the target that holds the result of the camera's effects.
-    Target DrawFiltered(Camera& camera, Target picture, bool onScreen);
+    /// Draws over `picture`, and gives the target that holds the result of the camera's effects:
+    /// smaller than `fullSize` if they were coarse.
+    Target DrawFiltered(Camera& camera, Target picture, Vec2i fullSize, bool onScreen);
     /// Runs one effect at its resolution, and gives the picture that it leaves.
-    Target Filter(const Component* owner, ImageEffect& effect, Target picture);
+    Target Filter(const Component* owner, ImageEffect& effect, Target picture, Vec2i fullSize);
+    /// The picture, or a copy of it stretched to that size.
+    Target Stretched(Target picture, Vec2i size);
     void DrawCamera(Camera& camera, const Surface& surface, bool onScreen);
 
-    /// Draws `_list`, with the lights and masks of those layers if it needs them.
-    void DrawListed(const Surface& surface, const Affine& viewToWorld, LayerMask layers);
-    Target DrawLights(Vec2i size, const Pass& pass, LayerMask layers);
+    /// Draws the list, with the lights and masks of those layers if it needs them.
+    void DrawListed(const DrawList& list, const Surface& surface, const Affine& viewToWorld,
+                    LayerMask layers);
+    Target DrawLights(const DrawList& list, Vec2i size, const Pass& pass, LayerMask layers);
     Target DrawMasks(Vec2i size, const Pass& pass, LayerMask layers);
 
     Device _device;
     DrawList _list;
     DrawList _sideList;  ///< For lights, masks and copies.
+    DrawList _rest;      ///< What a camera draws over its backdrop.
+    std::unordered_map<InstanceId, Backdrop> _backdrops;  ///< By camera.
     Material _additive{nullptr, Blend::Additive};
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Camera>> _filtering;  ///< Those whose effects are running.

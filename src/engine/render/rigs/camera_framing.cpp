@@ -32,10 +32,15 @@ void CameraFraming::SnapTo(const Transform& target) const {
 }
 
 void CameraFraming::Pursue(const Transform& target, Vec2 viewSize, float seconds) const {
+    // A gap of less than about a tenth of a pixel closes at once: an easing that never ends would
+    // move the picture by fractions of a pixel on every frame, and nothing could be drawn once.
+    constexpr float kRestingShare = 1e-4f;
     const Vec2 tracked = target.Position() + trackedOffset;
     Vec2 centre = GetTransform().Position();
-    centre += Beyond(tracked - centre, deadZone * viewSize) *
-              Vec2(Closed(damping.x, seconds), Closed(damping.y, seconds));
+    const Vec2 gap = Beyond(tracked - centre, deadZone * viewSize);
+    const Vec2 closes{Closed(damping.x, seconds), Closed(damping.y, seconds)};
+    centre += gap * glm::mix(closes, Vec2(1.0f),
+                             glm::lessThan(glm::abs(gap), glm::abs(viewSize) * kRestingShare));
     centre += Beyond(tracked - centre, glm::max(softZone, deadZone) * viewSize);
     GetTransform().SetPosition(Vec3(centre, -distance));
 }

@@ -124,11 +124,17 @@ void Graphic::AddTo(Batches& batches, Placement& placement) const {
         std::vector<Vertex>& quads = placement.scratch;
         quads = part.quads;
         quads.resize(quads.size() - quads.size() % std::tuple_size_v<Quad>);
+        bool shows = GetMaterial() != nullptr;
         for (Vertex& vertex : quads) {
             vertex.position = toWorld.TransformPoint(vertex.position);
             vertex.color = vertex.color * tint;
+            shows = shows || vertex.color.a > 0.0f;
         }
-        batches.AddQuads({part.texture.get(), GetMaterial(), placement.clip}, quads);
+        // A plain part that is wholly transparent, such as a layer that only takes presses, would
+        // blend every pixel under it to no effect.
+        if (shows) {
+            batches.AddQuads({part.texture.get(), GetMaterial(), placement.clip}, quads);
+        }
     }
 }
 

@@ -6,18 +6,8 @@
 namespace game {
 
 void FilterImage(const engine::Material* material, const engine::Texture& source,
-                 const engine::RenderTarget& destination, float scale, int pass) {
-    engine::Graphics& graphics = engine::Service<engine::Graphics>();
-    if (!material) {
-        graphics.Blit(source, destination);
-    } else if (scale >= 1.0f) {
-        graphics.Blit(source, destination, material, pass);
-    } else {
-        const auto small = graphics.Temporary(
-            glm::max(engine::Vec2i(glm::round(engine::Vec2(destination.Size()) * scale)), 1));
-        graphics.Blit(source, *small, material, pass);
-        graphics.Blit(*small, destination);
-    }
+                 const engine::RenderTarget& destination, int pass) {
+    engine::Service<engine::Graphics>().Blit(source, destination, material, material ? pass : 0);
 }
 
 std::shared_ptr<engine::Material> MakeEffectMaterial(
@@ -50,7 +40,7 @@ void PostEffectBase::OnRenderImage(const engine::Texture& source,
     if (material) {
         WriteProperties(*material);
     }
-    FilterImage(material, source, destination, material ? Scale() : 1.0f);
+    FilterImage(material, source, destination);
 }
 
 }  // namespace game

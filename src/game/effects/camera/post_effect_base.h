@@ -10,10 +10,9 @@
 namespace game {
 
 /// Draws `source` into `destination` through one pass of `material`, or copies it unchanged when
-/// there is no material. With a `scale` below 1 the material draws into a smaller picture, which
-/// is then stretched over the destination: enough for what is blurred anyway, and far cheaper.
+/// there is no material.
 void FilterImage(const engine::Material* material, const engine::Texture& source,
-                 const engine::RenderTarget& destination, float scale = 1.0f, int pass = 0);
+                 const engine::RenderTarget& destination, int pass = 0);
 
 /// A new material of that shader, of which the caller is the only owner; null when the shader is
 /// absent or the graphics device cannot run it.
@@ -38,11 +37,14 @@ public:
 
     void OnRenderImage(const engine::Texture& source,
                        const engine::RenderTarget& destination) override;
+    /// `Scale`, once there is a material: a copy is made at the picture's own size.
+    float Resolution() const override { return _material ? Scale() : 1.0f; }
 
 protected:
     /// Before each filtering.
     virtual void WriteProperties(engine::Material& /*material*/) {}
-    /// The fraction of the picture's sides at which it filters.
+    /// The fraction of the picture's sides at which it filters: below 1 for what is blurred
+    /// anyway, which then costs a quarter or less.
     virtual float Scale() const { return 1.0f; }
 
 private:

@@ -27,10 +27,12 @@ void RadialBlurEffect_ColorOffset::Describe(engine::Type<RadialBlurEffect_ColorO
 
 void RadialBlurEffect_ColorOffset::OnEnable() {
     PostCamera::Instance().AddOnRenderImageCallback(
-        *this, [self = engine::Ref(*this)](const engine::Texture& source,
-                                           const engine::RenderTarget& destination) {
+        *this,
+        [self = engine::Ref(*this)](const engine::Texture& source,
+                                    const engine::RenderTarget& destination) {
             self->PostEffectBase::OnRenderImage(source, destination);
-        });
+        },
+        EffectMaterial() ? Scale() : 1.0f);
 }
 
 void RadialBlurEffect_ColorOffset::OnDisable() {
