@@ -384,7 +384,7 @@ std::string SetState::ToString() const {
         const SceneState::State* state = _sceneState->FindState(_stateId);
         name = state ? state->_name : "未选择";
     }
-    return fmt::format("[设置状态] {} {}{}{}", IsGlobal() ? "[G]" : "[S]", name,
+    return fmt::format("[设置状态] {}{}{}{}", IsGlobal() ? "[G] " : "[S] ", name,
                        kSigns[static_cast<int>(_operation)], _value);
 }
 
