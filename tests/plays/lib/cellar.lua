@@ -12,36 +12,70 @@ local cellar = {
     HUD = "PushBoxMainPanel",
 }
 
-local KEYS = {up = "W", down = "S", left = "A", right = "D"}
+local STEPS = {up = {0, 1}, down = {0, -1}, left = {-1, 0}, right = {1, 0}}
 
---- How the player steers: `KEYS` by default, or the pad.
-cellar.by_pad = false
-
-local function hold(direction)
-    if cellar.by_pad then
-        local x = direction == "left" and -1 or direction == "right" and 1 or 0
-        local y = direction == "up" and 1 or direction == "down" and -1 or 0
-        stick(x, y)
-    else
-        key_down(KEYS[direction])
-    end
+--- The keyboard: WASD, E to operate, C to switch.
+local KEYS = {name = "keys"}
+local LETTERS = {up = "W", down = "S", left = "A", right = "D"}
+function KEYS.hold(direction) key_down(LETTERS[direction]) end
+function KEYS.release(direction) key_up(LETTERS[direction]) end
+function KEYS.press() key("E") end
+function KEYS.switch() key("C") end
+function KEYS.advance() key("E") end
+function KEYS.yes()
+    key("Left")
+    frames(3)
+    assert(focused() == "ConfirmPanel/Yes", focused())
+    key("Return")
 end
-
-local function release(direction)
-    if cellar.by_pad then
-        stick(0, 0)
-    else
-        key_up(KEYS[direction])
-    end
+function KEYS.pause() key("Escape") end
+function KEYS.choose(path)
+    menus.steer_to(path, "Down")
+    key("Return")
 end
+cellar.KEYS = KEYS
 
-function cellar.press()
-    if cellar.by_pad then pad("South") else key("E") end
+--- The pad: the left stick, the south button to operate, the left shoulder to switch.
+local PAD = {name = "pad"}
+function PAD.hold(direction) stick(STEPS[direction][1], STEPS[direction][2]) end
+function PAD.release() stick(0, 0) end
+function PAD.press() pad("South") end
+function PAD.switch() pad("LeftShoulder") end
+function PAD.advance() pad("South") end
+function PAD.yes()
+    pad("Left")
+    frames(3)
+    assert(focused() == "ConfirmPanel/Yes", focused())
+    pad("South")
 end
+function PAD.pause() pad("Start") end
+function PAD.choose(path)
+    menus.steer_to(path, "Down", pad)
+    pad("South")
+end
+cellar.PAD = PAD
 
-function cellar.switch()
-    if cellar.by_pad then pad("LeftShoulder") else key("C") end
+--- A finger on a phone: the HUD's stick and hand, the switch under the portraits, taps on the talk.
+local TOUCH = {name = "touch"}
+function TOUCH.hold(direction)
+    local sx, sy = screen_position("GamePanel/Touch/Stick")
+    touch_down(sx, sy)
+    touch_move(sx + STEPS[direction][1] * 80, sy + STEPS[direction][2] * 80)
 end
+function TOUCH.release() touch_up() end
+function TOUCH.press() touch("GamePanel/Touch/Use") end
+function TOUCH.switch() touch(cellar.HUD .. "/Roles/Switch") end
+function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+function TOUCH.yes() touch("ConfirmPanel/Frame/Answers/Yes") end
+cellar.TOUCH = TOUCH
+
+--- How the player plays.
+cellar.way = KEYS
+
+local function hold(direction) cellar.way.hold(direction) end
+local function release(direction) cellar.way.release(direction) end
+function cellar.press() cellar.way.press() end
+function cellar.switch() cellar.way.switch() end
 
 --- Of an object, or of the role that the player steers.
 function cellar.where(what)
@@ -87,7 +121,7 @@ function cellar.talk_through()
     wait_for(function() return talk.open() and input_enabled() end, 15)
     while shown(talk.PANEL) do
         seconds(0.8)
-        if input_enabled() then cellar.press() end
+        if input_enabled() then cellar.way.advance() end
         frames(2)
     end
     talk.over()
@@ -199,6 +233,105 @@ function cellar.third_room()
     assert(not shown("ConfirmPanel"), "the crab saw a role")
     cellar.go(25.6, -2.5)
     screenshot("stairs")
+end
+
+--- Walks out in front of the crab as it comes, and waits for the box that offers the rooms again.
+function cellar.caught()
+    cellar.go(20.6, -3.8)
+    wait_for(function()
+        local _, y = cellar.where("Rooms/Crab")
+        return y > -1.2
+    end, 20)
+    cellar.go(21.8, -3.8)
+    cellar.go(21.8, -2.0)
+    wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 15)
+    seconds(0.6)
+    screenshot("caught")
+end
+
+--- Takes the box's offer: the scene game starts again, with its rooms as its progress left them.
+function cellar.start_again()
+    cellar.way.yes()
+    wait_for(function() return shown("TransitionPanel") end, 5)
+    cellar.enter()
+end
+
+--- By the pause menu's save and leave, to the start menu.
+function cellar.save_and_leave()
+    cellar.way.pause()
+    menus.wait_shown("ExitPanel")
+    screenshot("pause_menu")
+    cellar.way.choose("ExitPanel/SaveAndQuit")
+    wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
+    seconds(2)
+    if active("StartPanel/AnyKey") then
+        key("Space")
+    end
+    wait_for(function() return focused() ~= "" and input_enabled() end)
+    seconds(1.5)
+end
+
+--- Whether an object stands within a step of a spot.
+function cellar.near(what, x, y)
+    local px, py = cellar.where(what)
+    return math.abs(px - x) < 0.35 and math.abs(py - y) < 0.35
+end
+
+local function continue_from_start_menu(restarted)
+    if restarted ~= false then
+        restart()
+        story.start_menu()
+    end
+    assert(focused() == "StartPanel/Continue", focused())
+    key("Return")
+    cellar.enter()
+end
+
+--- Chapter 102 from its card in chapter select through the cellars to the steps up to the
+--- glasshouse, with a restart and Continue after each save point, a save and leave from the pause
+--- menu in the middle of the cellars (where the way has one), and a careless role caught by the
+--- crab. The menus outside the game are worked by keyboard.
+function cellar.play(way)
+    cellar.way = way
+    cellar.after_the_lighthouse()
+    cellar.from_chapter_select()
+    cellar.talk_through()
+    story.settle()
+    assert(saves()[#saves()].save_point == cellar.COVE and saves()[#saves()].chapter == 102)
+
+    -- The chapter's save comes before the keeper's first words, so Continue hears them again.
+    restart()
+    story.start_menu()
+    key("Return")
+    wait_for(function() return level() == cellar.COVE end, 30)
+    cellar.down_the_hatch()
+    screenshot("cellar")
+    cellar.first_room()
+
+    continue_from_start_menu()
+    assert(state(cellar.IN_CELLAR) == 1 and state(cellar.PROGRESS) == 1)
+    screenshot("cellar_continued")
+    cellar.into_the_store()
+    cellar.second_room()
+
+    continue_from_start_menu()
+    assert(box_role() == "Velmor", "the roles come back in the order of the room's set-up")
+    assert(cellar.near("Velmor", 17.8, -3.8), "in the gallery, past the gates")
+
+    -- Left by the pause menu in the middle of the gallery, the cellars stand as they were.
+    if way.pause then
+        cellar.go(19.5, -3.8)
+        cellar.save_and_leave()
+        continue_from_start_menu(false)
+        assert(cellar.near("Velmor", 17.8, -3.8) and not active("Rooms/Gate2/Bars"))
+        assert(not active("Rooms/Key/View"), "the key was taken")
+    end
+
+    -- A careless role is caught; the rooms start again as far as the cellars were saved.
+    cellar.caught()
+    cellar.start_again()
+    assert(cellar.near("Velmor", 17.8, -3.8) and state(cellar.PROGRESS) == 2)
+    cellar.third_room()
 end
 
 return cellar
