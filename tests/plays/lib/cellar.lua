@@ -83,18 +83,26 @@ function cellar.where(what)
     return x, y
 end
 
---- Holds one direction until the role, or `watched`, has passed a line along that axis.
+--- Holds one direction until the role, or `watched`, has passed a line along that axis. A room's
+--- first words stop the role on its way: they are heard out, and the role goes on.
 function cellar.push(direction, goal, watched)
     local axis = (direction == "left" or direction == "right") and 1 or 2
     local sign = (direction == "right" or direction == "up") and 1 or -1
-    local function at()
+    local function arrived()
         local p = {cellar.where(watched)}
-        return p[axis]
+        return (goal - p[axis]) * sign <= 0.02
     end
-    hold(direction)
-    wait_for(function() return (goal - at()) * sign <= 0.02 end, 20)
-    release(direction)
-    frames(3)
+    for _ = 1, 3 do
+        hold(direction)
+        wait_for(function() return arrived() or talk.open() end, 20)
+        release(direction)
+        frames(3)
+        if arrived() then
+            return
+        end
+        cellar.talk_through()
+    end
+    error("the role never passed " .. goal)
 end
 
 --- Along x, then along y, to a spot of the floor.
@@ -262,13 +270,7 @@ function cellar.save_and_leave()
     menus.wait_shown("ExitPanel")
     screenshot("pause_menu")
     cellar.way.choose("ExitPanel/SaveAndQuit")
-    wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
-    seconds(2)
-    if active("StartPanel/AnyKey") then
-        key("Space")
-    end
-    wait_for(function() return focused() ~= "" and input_enabled() end)
-    seconds(1.5)
+    story.back_at_start_menu()
 end
 
 --- Whether an object stands within a step of a spot.
@@ -332,6 +334,51 @@ function cellar.play(way)
     cellar.start_again()
     assert(cellar.near("Velmor", 17.8, -3.8) and state(cellar.PROGRESS) == 2)
     cellar.third_room()
+end
+
+--- Pictures of the cove and of each room and panel of the cellars, at 1280 x 720 and 1920 x 1080:
+--- desktops whose 80 % the game asks for.
+function cellar.every_size()
+    time_limit(600)
+    for i, size in ipairs({{name = "720", desktop = {1600, 900}}, {name = "1080", desktop = {2400, 1350}}}) do
+        if i > 1 then
+            restart()
+        end
+        window(size.desktop[1], size.desktop[2])
+        local function shot(name) screenshot(size.name .. "_" .. name) end
+        begin(cellar.COVE)
+        wait_for(function() return level() == cellar.COVE end, 30)
+        wait_for(function() return talk.open() and input_enabled() end, 15)
+        seconds(3)
+        shot("keeper")
+        cellar.talk_through()
+        story.settle()
+        shot("cove")
+        story.operate("Hatch")
+        wait_for(function() return shown(cellar.HUD) and input_enabled() end, 30)
+        wait_for(function() return talk.open() and input_enabled() end, 15)
+        seconds(3)
+        shot("cellar_talk")
+        cellar.talk_through()
+        shot("stair_foot")
+        cellar.first_room()
+        shot("first_gate")
+        cellar.into_the_store()
+        shot("store")
+        cellar.second_room()
+        shot("second_gate")
+        cellar.go(17.9, -3.8)
+        cellar.maybe_talk()
+        cellar.go(20.6, -3.8)
+        shot("gallery")
+        cellar.way.pause()
+        menus.wait_shown("ExitPanel")
+        shot("pause_menu")
+        key("Escape")
+        menus.wait_gone("ExitPanel")
+        cellar.caught()
+        shot("caught")
+    end
 end
 
 return cellar
