@@ -474,6 +474,11 @@ void PlayerController::Awake() {
     if (defRun) {
         _IsRun = true;
     }
+    UpdateAnimation();
+}
+
+// A role that a room hides for a while hears the game again once it is back.
+void PlayerController::OnEnable() {
     AddGlobalEvent(EventList::UpdatePlayerTrigger, [this] { UpdateTrigger(); });
     AddGlobalEvent(EventList::OnPlayerStateChanged, [this] {
         if (!GameState::IsEnabledPlayer()) {
@@ -482,10 +487,10 @@ void PlayerController::Awake() {
     });
     AddGlobalEvent(EventList::GameKeyEvent,
                    EventCallback::Of<KeyEventData>([this](const auto& key) { OnGameKey(key); }));
-    UpdateAnimation();
 }
 
 void PlayerController::OnDisable() {
+    RemoveGlobalEvent();
     if (IsFocusPlayer()) {
         SetCameraActive(false);
     }

@@ -98,6 +98,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;
