@@ -32,6 +32,7 @@
 #include "game/effects/sand/sand_simulate.h"
 #include "game/effects/water/scene_water.h"
 #include "game/effects/water/water_surface_effect_control.h"
+#include "game/mechanisms/pushbox/push_box_controller.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -227,6 +228,29 @@ BENCHMARK(LevelInFull)
     ->DenseRange(1021, 1033)
     ->DenseRange(1035, 1040)
     ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The whole game in a push-box scene game, entered from the cove under the headland: the roles at
+/// the foot of its steps.
+void PushBoxRoom(benchmark::State& state) {
+    RunInWindow(state, [gameId = static_cast<int>(state.range(0))](engine::Host& host) {
+        constexpr int kCove = 1051;
+        constexpr int kSettleFrames = 180;
+        EnterScene(host, kCove);
+        game::GameManager::Instance().OpenSceneGame(gameId);
+        while (!game::PushBoxController::Instance()) {
+            host.RunFrame(kFrame);
+        }
+        for (int i = 0; i < kSettleFrames; ++i) {
+            host.RunFrame(kFrame);
+        }
+    });
+}
+BENCHMARK(PushBoxRoom)
+    ->Arg(60026)
+    ->Arg(60027)
+    ->ArgName("game")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

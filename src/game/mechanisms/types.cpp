@@ -21,10 +21,20 @@
 #include "game/mechanisms/item_proxy.h"
 #include "game/mechanisms/normal_scene_qte_handle.h"
 #include "game/mechanisms/progress_bar.h"
+#include "game/mechanisms/pushbox/door.h"
+#include "game/mechanisms/pushbox/monster_controller.h"
+#include "game/mechanisms/pushbox/player_controller.h"
+#include "game/mechanisms/pushbox/pressure_plate.h"
+#include "game/mechanisms/pushbox/push_box_actions.h"
+#include "game/mechanisms/pushbox/push_box_controller.h"
+#include "game/mechanisms/pushbox/push_box_main_panel.h"
+#include "game/mechanisms/pushbox/statue.h"
+#include "game/mechanisms/pushbox/trigger.h"
 #include "game/mechanisms/qte_panel.h"
 #include "game/mechanisms/scene_box.h"
 #include "game/mechanisms/scene_handle.h"
 #include "game/mechanisms/scene_qte_handle.h"
+#include "game/mechanisms/set_pieces/boss_spider_attack1.h"
 #include "game/mechanisms/spots/scene_jump_handle.h"
 #include "game/mechanisms/spots/scene_ladder.h"
 #include "game/mechanisms/spots/scene_stairs.h"
@@ -83,6 +93,19 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<ItemCompositionAction, PickUpItemAction, UseItemAction>();
     types.Add<AddPhotoAction, SetArchiveEyeAction, SetTureStateAction, UnlockAllAction,
               UnlockBiographyAction, UnlockDiscreteArchive, UnlockHead, UnlockTrueArchive>();
+
+    types.Add<BossSpiderAttack1, BossSpiderControl1>();
+    types.Add<PlayerController, PlayerMoveSound, PushBoxController, PushBoxEnterTrigger,
+              PushBoxMainPanel>();
+    types.Add<Door, PressurePlate, PressurePlateGroup, Statue, StatueHandle>();
+    types.Add<MonsterController, PathPoint, Trigger>();
+    types.Add<PushBoxAction, DoorAction, RoleAction>();
+    types.Add<CloseDoor, ControlEnabledPlayerBox, Dialogue, Follow, GainItem, GetBossKey, OpenDoor,
+              PlayAnimation, PlayerStateSetter, RemoveItem, ResetStatue, SetDirection,
+              SetGameObjectActive, SetPositionDirection, SetState, SetSwitchPlayer, ShowExit,
+              StopMove, SwitchPlayer, TeleportNextScene, TriggerEventBoxAction, UnFollow, Wait,
+              pushbox::DoActionListAction, pushbox::Navigation>();
+    types.Add<HasItem>();
 }
 
 }  // namespace game

@@ -142,6 +142,11 @@ function story.leave()
     wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 5)
     seconds(0.6)
     click("ConfirmPanel/Frame/Answers/Yes")
+    story.back_at_start_menu()
+end
+
+--- Waits for the start menu that a leaving brings up, and for its focus.
+function story.back_at_start_menu()
     wait_for(function() return shown("StartPanel") and input_enabled() end, 30)
     seconds(2)
     if active("StartPanel/AnyKey") then

@@ -11,6 +11,7 @@
 #include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/pushbox/player_controller.h"
 #include "game/world/game_manager.h"
 #include "game/world/quest_mgr.h"
 #include "playtest/locate.h"
@@ -95,6 +96,11 @@ void DefineWorldVerbs(Script& script, Play& play) {
     script.Define("focus_role", [&] {
         const std::shared_ptr<World> world = Manager(play).CurrentWorld();
         return world ? world->FocusPlayerId() : 0;
+    });
+    // The name of the role that a push-box scene game steers, or "" outside one.
+    script.Define("box_role", [&] {
+        const auto role = game::PlayerController::Instance();
+        return role ? role->Owner().Name() : std::string();
     });
     script.Define("position", [&](const NameOrId& what) {
         play.Start();

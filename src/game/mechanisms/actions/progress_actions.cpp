@@ -61,21 +61,21 @@ std::string SetStateAction::StateName() const {
     return state ? state->_name : "未选择";
 }
 
-int SetStateAction::Apply(int current) const {
+int SetStateAction::Apply(Operation operation, int current, int value) {
     const std::int64_t wide = current;
-    switch (_operation) {
+    switch (operation) {
         case Operation::Set:
             break;
         case Operation::Plus:
-            return engine::ClampToInt(wide + _value);
+            return engine::ClampToInt(wide + value);
         case Operation::Minus:
-            return engine::ClampToInt(wide - _value);
+            return engine::ClampToInt(wide - value);
         case Operation::Mul:
-            return engine::ClampToInt(wide * _value);
+            return engine::ClampToInt(wide * value);
         case Operation::Div:
-            return _value == 0 ? 0 : engine::ClampToInt(wide / _value);
+            return value == 0 ? 0 : engine::ClampToInt(wide / value);
     }
-    return _value;
+    return value;
 }
 
 void SaveAction::Describe(engine::Type<SaveAction>& type) {

@@ -22,10 +22,14 @@ public:
     std::string ErrorInfo() const override;
     State DoAction() override;
 
+    /// The new value; one that would overflow stops at the end of the range, and one divided by 0
+    /// is 0.
+    static int Apply(Operation operation, int current, int value);
+
 private:
     bool IsGlobal() const { return _stateType == StateType::GlobalState; }
     std::string StateName() const;
-    int Apply(int current) const;
+    int Apply(int current) const { return Apply(_operation, current, _value); }
 
     StateType _stateType = StateType::SceneState;
     engine::Ref<SceneState> _sceneState;

@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "game/core/game_util.h"
 #include "game/core/sound/sound_mgr.h"
+#include "game/mechanisms/pushbox/push_box_controller.h"
 #include "game/scene/scene_info.h"
 #include "game/world/game_manager.h"
 
@@ -29,9 +30,13 @@ void PlayBackground::Describe(engine::Type<PlayBackground>& type) {
 
 BaseAction::State PlayBackground::DoAction() {
     if (InSceneGame) {
-        // TODO: leave this to the push-box game while one is running, so that it remembers it.
-        SoundMgr::Instance().PlayBackground(_evt, _paramName, _value, SoundMgr::kMusicFade,
-                                            SoundMgr::kMusicFade, _paramName2, _value2);
+        // A push-box game remembers its music, for whatever plays after it.
+        if (const auto controller = PushBoxController::Instance()) {
+            controller->PlayBackground(_evt, _paramName, _value, _paramName2, _value2);
+        } else {
+            SoundMgr::Instance().PlayBackground(_evt, _paramName, _value, SoundMgr::kMusicFade,
+                                                SoundMgr::kMusicFade, _paramName2, _value2);
+        }
     } else {
         GameManager::Instance().CurrentScene()->PlayBackground(_evt, _paramName, _value);
     }

@@ -12,6 +12,7 @@
 #include "game/data/saves/setting_data.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/pushbox/player_controller.h"
 #include "game/ui/hud/quest_view.h"
 #include "game/ui/panels/game_ui.h"
 #include "game/world/game_manager.h"
@@ -120,9 +121,14 @@ void GamePanel::LateUpdate() {
     ApplySwitchGroup();
     const engine::Ref<RoleController> role = RoleController::Instance();
     if (!role) {
+        // A push-box game steers its own roles, by the same stick and hand on a phone.
+        const bool steersBox = GameUtil::IsMobile() && PlayerController::Instance();
         for (const ObjectRef& part : {_switchGroup, _run, _move, _cancel, _option, _wallMove,
                                       _normalMove, _mobilePanel, _light}) {
-            SetShown(part, false);
+            SetShown(part, steersBox && (part == _mobilePanel || part == _normalMove));
+        }
+        if (steersBox) {
+            SetShown(_EX, true);
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/object/describe.h"
 #include "game/core/game_state.h"
 #include "game/core/log.h"
+#include "game/mechanisms/pushbox/player_controller.h"
 #include "game/world/game_manager.h"
 
 namespace game {
@@ -57,13 +58,18 @@ void SceneGameSaveManager::ToSave(int savePoint) {
     GameManager::Instance().SetScneGameSaveWorld(savePoint, CurGameSceneID);
 }
 
-// TODO: these two also switch the light of the push-box game's current role on and off.
 void SceneGameSaveManager::AddLightCount() {
     ++PlayerLightCount;
+    if (const auto role = PlayerController::Instance()) {
+        role->ControlLight(true);
+    }
 }
 
 void SceneGameSaveManager::ClearLightCount() {
     PlayerLightCount = 0;
+    if (const auto role = PlayerController::Instance()) {
+        role->ControlLight(false);
+    }
 }
 
 void SceneGameSaveManager::ForceEnableControl() {
