@@ -21,6 +21,7 @@
 #include "game/mechanisms/item_proxy.h"
 #include "game/mechanisms/normal_scene_qte_handle.h"
 #include "game/mechanisms/progress_bar.h"
+#include "game/mechanisms/pushbox/player_controller.h"
 #include "game/mechanisms/qte_panel.h"
 #include "game/mechanisms/scene_box.h"
 #include "game/mechanisms/scene_handle.h"
@@ -80,6 +81,7 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
     types.Add<AcceptQuestAction, ControlSaveExitState, FinishQuestAction, ProgressBarTasksAction,
               ShowHideQuestViewAction>();
     types.Add<ItemProxy>();
+    types.Add<PlayerController>();
     types.Add<ItemCompositionAction, PickUpItemAction, UseItemAction>();
     types.Add<AddPhotoAction, SetArchiveEyeAction, SetTureStateAction, UnlockAllAction,
               UnlockBiographyAction, UnlockDiscreteArchive, UnlockHead, UnlockTrueArchive>();
