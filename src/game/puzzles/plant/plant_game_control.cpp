@@ -29,13 +29,21 @@ void PlantGameControl::Awake() {
     _loadAction.OnInitialize();
     if (BagPanel) {
         // Without the show step, so that input stays with the game and the bag hears its keys.
-        GameUI::OnlyShow(BagPanel.Get());
+        _bag = GameUI::OnlyShow(BagPanel.Get());
     }
     GameInputManager::Instance().CloseKeyMouse();
 }
 
 void PlantGameControl::OnDisable() {
     GameInputManager::Instance().OpenKeyMouse();
+}
+
+void PlantGameControl::OnDestroy() {
+    // The bag lies over the level only: it must not stay over the next one.
+    if (_bag) {
+        GameUI::Destroy(_bag);
+    }
+    BaseMono::OnDestroy();
 }
 
 void PlantGameControl::SceneInit() {

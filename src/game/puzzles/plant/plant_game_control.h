@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BaseUI;
 class PlayerController;
 
 /// The controller of a plant level: it puts out the bag, keeps the cursor off the keys while the
@@ -32,6 +33,7 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     int m_SceneCode = 0;
     std::optional<World::BoxSaveDatas> m_SceneData;
@@ -39,6 +41,7 @@ private:
     ActionList _loadAction;
     GameUtil::Prefab BagPanel;
     engine::Ref<PlayerController> _player;  ///< "PlayerController".
+    engine::Ref<BaseUI> _bag;               ///< The panel made from `BagPanel`.
 };
 
 }  // namespace game
