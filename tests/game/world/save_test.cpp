@@ -93,7 +93,7 @@ TEST_F(Saves, KeepsTheSixNewestAndOneForEachSavePoint) {
 }
 
 TEST_F(Saves, ContinueSkipsObsoleteSavesAndRestartsOutdatedOnes) {
-    Game().StartWorld(190, true);
+    Game().StartWorld(102, true);
     Settle();
     Game().SetGlobalState(40, 1);
     SaveAt(4);

@@ -113,6 +113,8 @@ void ChapterPanel::ShowMenu(int index) {
         if (const auto animator = menu->Owner().GetComponent<engine::Animator>()) {
             animator->Play("open");
         }
+        // The first chapter of the tab is ready for the select key, as its hint promises.
+        menu->FocusFirst();
     }
 }
 
