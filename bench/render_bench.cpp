@@ -22,6 +22,7 @@
 #include "game/effects/camera/radial_blur_effect.h"
 #include "game/effects/camera/screen_filters.h"
 #include "game/effects/camera/simple_blur_effect.h"
+#include "game/puzzles/plant/game_bag_panel.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -201,6 +202,23 @@ BENCHMARK(LevelInFull)
     ->DenseRange(1021, 1033)
     ->DenseRange(1035, 1040)
     ->ArgName("scene")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The keeper's glasshouse, a plant level seen from above, with its bag shut (0) and open (1).
+void Glasshouse(benchmark::State& state) {
+    RunInWindow(state, [open = state.range(0) == 1](engine::Host& host) {
+        constexpr int kGlasshouse = 1052;
+        EnterScene(host, kGlasshouse);
+        if (open) {
+            engine::FindComponent<game::GameBagPanel>()->SwitchState(
+                game::GameBagPanel::BagState::Normal);
+        }
+    });
+}
+BENCHMARK(Glasshouse)
+    ->DenseRange(0, 1)
+    ->ArgName("bag")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

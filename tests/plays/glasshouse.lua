@@ -2,8 +2,8 @@
 -- quest, the sack picked up, the bag opened with Tab, the cress seed and the can put on the bar by
 -- the cells' menus, the item in hand chosen by the number keys and the wheel, the cress sown, the
 -- can filled at the standpipe, the bed watered and the cress cut; the bag sorted and the pot shard
--- set down on the floor and picked up again. A restart and Continue, at 1920 x 1080, come back to
--- the glasshouse's save point with the sack on the floor again, and the route is played once more.
+-- set down on the floor and picked up again. The pause menu saves and leaves; after a restart,
+-- Continue, at 1920 x 1080, comes back to the glasshouse as it was left.
 local glasshouse = require("lib.glasshouse")
 
 system_language("English")
@@ -20,8 +20,4 @@ glasshouse.stock_the_bar("English")
 glasshouse.sow_water_and_cut()
 glasshouse.sort_and_set_down("English")
 
-glasshouse.continue_after_restart({1920, 1080})
-glasshouse.pick_up_sack()
-glasshouse.stock_the_bar("English")
-glasshouse.sow_water_and_cut()
-glasshouse.sort_and_set_down("English")
+glasshouse.leave_and_continue({1920, 1080})

@@ -1,5 +1,6 @@
 -- The keeper's glasshouse and the steps of its plant game: walking the gardener over the floor,
 -- using the item in hand on what she faces, and the bag, whose cells and menus take the mouse.
+local start = require("lib.start")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -227,9 +228,20 @@ function glasshouse.sort_and_set_down(language)
     assert(not exists("Bundle(Clone)"), "the bundle is picked up")
 end
 
---- Continue, after a restart, comes back to the save point on arrival: the keeper's sack is on the
---- floor again, and the talk is not repeated.
-function glasshouse.continue_after_restart(desktop)
+--- Saves and leaves by the pause menu, restarts, and continues: the glasshouse stands as it was
+--- left, its sack picked up and the bag as it was, and the talk is not repeated. (A game that has
+--- come this far has found something for the archives, which the start menu's Continue asks for:
+--- the console stands in for it here, and it opens the pause menu as the pause menu's own play does.)
+function glasshouse.leave_and_continue(desktop)
+    start.unlock_console()
+    start.command("archives.unlock_item 1")
+    start.command("ui.show ExitPanel")
+    wait_for(function() return shown("ExitPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    shot("pause_menu")
+    click("ExitPanel/Frame/Buttons/SaveAndQuit")
+    wait_for(function() return shown("StartPanel") and input_enabled() end, 20)
+    assert(saves()[#saves()].save_point == 3, "leaving saves at its own save point")
     restart()
     window(desktop[1], desktop[2])
     glasshouse.size = "_" .. desktop[1]
@@ -238,9 +250,16 @@ function glasshouse.continue_after_restart(desktop)
     key("Return")
     wait_for(function() return level() == glasshouse.LEVEL end, 40)
     story.settle()
-    assert(active("Sack"), "the keeper's sack lies where it was")
+    assert(not active("Sack"), "the keeper's sack stays picked up")
     assert(not shown(talk.PANEL), "the talk is not repeated")
     shot("continued")
+    glasshouse.open_bag()
+    -- Six again: the shard was picked up off the floor.
+    assert(glasshouse.filled() == ":6/30", glasshouse.filled())
+    assert(count(glasshouse.CRESS) ~= "" and text(glasshouse.shortcut(0) .. "/Count") == "x1",
+           "the bar keeps the last cress seed")
+    shot("bag_again")
+    glasshouse.close_bag()
 end
 
 return glasshouse
