@@ -33,6 +33,7 @@
 #include "game/effects/water/scene_water.h"
 #include "game/effects/water/water_surface_effect_control.h"
 #include "game/mechanisms/pushbox/push_box_controller.h"
+#include "game/puzzles/plant/game_bag_panel.h"
 #include "game/sidelight.h"
 #include "game/world/game_manager.h"
 
@@ -251,6 +252,20 @@ BENCHMARK(PushBoxRoom)
     ->Arg(60026)
     ->Arg(60027)
     ->ArgName("game")
+/// The keeper's glasshouse, a plant level seen from above, with its bag shut (0) and open (1).
+void Glasshouse(benchmark::State& state) {
+    RunInWindow(state, [open = state.range(0) == 1](engine::Host& host) {
+        constexpr int kGlasshouse = 1052;
+        EnterScene(host, kGlasshouse);
+        if (open) {
+            engine::FindComponent<game::GameBagPanel>()->SwitchState(
+                game::GameBagPanel::BagState::Normal);
+        }
+    });
+}
+BENCHMARK(Glasshouse)
+    ->DenseRange(0, 1)
+    ->ArgName("bag")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -35,11 +35,29 @@ std::string ShortestPath(const BaseUI& panel, SceneObject& object) {
 
 }  // namespace
 
+namespace {
+
+/// By the name that the panel manager knows it by or, for one that a level put out without a name
+/// of its own, by its class.
+Ref<BaseUI> FindPanel(std::string_view name) {
+    if (const Ref<BaseUI> panel = GameUI::FindUI(name)) {
+        return panel;
+    }
+    for (const Ref<BaseUI>& panel : FindComponents<BaseUI>(Inactive::Include)) {
+        if (panel->GetType().Name() == name) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Ref<SceneObject> FindInPanel(std::string_view path) {
     // A panel's name may hold slashes of its own.
     for (std::size_t end = path.size(); end != 0 && end != path.npos;
          end = path.rfind('/', end - 1)) {
-        if (const Ref<BaseUI> panel = GameUI::FindUI(path.substr(0, end))) {
+        if (const Ref<BaseUI> panel = FindPanel(path.substr(0, end))) {
             const std::string_view rest = path.substr(std::min(end + 1, path.size()));
             const Ref<SceneObject> active = FindBelow(panel->Owner(), rest, Inactive::Skip);
             return active ? active : FindBelow(panel->Owner(), rest, Inactive::Include);

@@ -24,6 +24,14 @@
 #include "game/puzzles/pages/base_page_controller.h"
 #include "game/puzzles/pages/page_trigger.h"
 #include "game/puzzles/plant/game_bag_panel.h"
+#include "game/puzzles/plant/item_cell_control.h"
+#include "game/puzzles/plant/plant_box_actions.h"
+#include "game/puzzles/plant/plant_control.h"
+#include "game/puzzles/plant/plant_game_control.h"
+#include "game/puzzles/plant/plant_right_menu.h"
+#include "game/puzzles/plant/plant_system_player.h"
+#include "game/puzzles/plant/smart_tile.h"
+#include "game/puzzles/plant/tile_map_box_control.h"
 #include "game/puzzles/puzzle_prop.h"
 
 namespace game {
@@ -47,7 +55,12 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
-    types.Add<GameBagPanel>();
+    types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
+    types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
+              PlantControl::S_Product>();
+    types.Add<SmartTile, SmartTile::BoxItemAction, BoxSaveData, PlantBoxAction, Plant_PlantingBox,
+              Plant_WaterPipe, Plant_ItemGain>();
+    types.Add<TileMapBoxControl, TileMapBoxControl::AddRenderer, TileBoxManager, TileBoxControl>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/world/plant_bag.h"
 
 #include "engine/math/scalar.h"
+#include "engine/object/describe.h"
 #include "engine/object/log.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/log.h"
@@ -30,6 +31,16 @@ void LoadArray(const CommonData& data, std::string_view key, std::array<T, Size>
 
 }  // namespace
 
+void PlantItemData::Describe(engine::Type<PlantItemData>& type) {
+    type.Field("ItemId", &PlantItemData::ItemId)
+        .Field("Count", &PlantItemData::Count)
+        .Field("Durable", &PlantItemData::Durable)
+        .Field("subTypeId", &PlantItemData::subTypeId)
+        .Field("Grade", &PlantItemData::Grade)
+        .Field("Price", &PlantItemData::Price)
+        .Field("QuickLock", &PlantItemData::QuickLock);
+}
+
 void PlantItemData::Save(CommonData& data) {
     data.SetValue("ItemId", ItemId);
     data.SetValue("Count", Count);
@@ -50,8 +61,9 @@ void PlantItemData::Load(const CommonData& data) {
     QuickLock = data.GetValue("QuickLock", QuickLock);
 }
 
-void PlantBag::GainPlantItem(int itemId, int number, float durable) {
+bool PlantBag::GainPlantItem(int itemId, int number, float durable) {
     const auto used = std::span(_backpackItem).first(_backpackItemNumber);
+    bool taken = true;
     if (const auto entry = std::ranges::find(used, itemId, &PlantItemData::ItemId);
         entry != used.end()) {
         entry->Count = engine::ClampToInt(std::int64_t{entry->Count} + number);
@@ -59,9 +71,17 @@ void PlantBag::GainPlantItem(int itemId, int number, float durable) {
             RemoveEntry(static_cast<int>(entry - used.begin()));
         }
     } else if (number > 0) {
-        AddEntry(itemId, number, durable);
+        taken = AddEntry(itemId, number, durable);
     }
     UpdatePlantMessage();
+    return taken;
+}
+
+bool PlantBag::Holds(int itemId) const {
+    const auto used = std::span(_backpackItem).first(_backpackItemNumber);
+    return itemId != 0 && std::ranges::any_of(used, [itemId](const PlantItemData& entry) {
+               return entry.ItemId == itemId && entry.Count > 0;
+           });
 }
 
 void PlantBag::DiscardAppointItem(int bagCode, int number, float durable) {
@@ -179,15 +199,15 @@ int PlantBag::SelectedPlace() const {
     return place == kNowhere || _backpackItem[place].IsEmpty() ? kNowhere : place;
 }
 
-void PlantBag::AddEntry(int itemId, int number, float durable) {
+bool PlantBag::AddEntry(int itemId, int number, float durable) {
     const auto config = ConfigMgr::Instance().GetConfig<PlantItemConfig>(itemId);
     if (!config) {
         Log::Waring(fmt::format("无法添加种植道具,无效道具ID:{}", itemId));
-        return;
+        return false;
     }
     if (_backpackItemNumber == kSize) {
         Log::Info(fmt::format("背包已满,无法添加种植道具:{}", itemId));
-        return;
+        return false;
     }
     PlantItemData& entry = _backpackItem[_backpackItemNumber++] = {};
     entry.ItemId = itemId;
@@ -196,6 +216,7 @@ void PlantBag::AddEntry(int itemId, int number, float durable) {
     entry.subTypeId = config->subType;
     entry.Grade = config->grade;
     entry.Price = config->price;
+    return true;
 }
 
 void PlantBag::RemoveEntry(int place) {

@@ -4,10 +4,17 @@
 
 #include "game/data/records/save_hooks.h"
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace game {
 
 /// An entry of the plant bag. It is empty while `ItemId` is 0.
 struct PlantItemData final : ICustomSave {
+    static void Describe(engine::Type<PlantItemData>& type);
+
     bool IsEmpty() const { return ItemId == 0; }
 
     void Save(CommonData& data) override;
@@ -39,8 +46,11 @@ public:
 
     PlantBag() { LockShortcutBarNumber.fill(kNowhere); }
 
-    /// A negative number takes away. A new kind of item is refused when the bag is full.
-    void GainPlantItem(int itemId, int number, float durable = kNoDurable);
+    /// A negative number takes away. A new kind of item is refused when the bag is full, or
+    /// without its row, and then this gives false.
+    bool GainPlantItem(int itemId, int number, float durable = kNoDurable);
+    /// Whether an entry holds at least one of it.
+    bool Holds(int itemId) const;
     /// A negative number discards the whole entry.
     void DiscardAppointItem(int bagCode, int number, float durable = kNoDurable);
     /// Closes the first gap. Shortcuts keep pointing at their items.
@@ -76,7 +86,7 @@ public:
 private:
     /// `kNowhere` unless the selected slot points to an item.
     int SelectedPlace() const;
-    void AddEntry(int itemId, int number, float durable);
+    bool AddEntry(int itemId, int number, float durable);
     void RemoveEntry(int place);
     /// For entries that come from outside. Closes all gaps.
     void CountEntries();

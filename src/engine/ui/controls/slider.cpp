@@ -98,6 +98,12 @@ void Slider::Describe(Type<Slider>& type) {
         .Check(&Slider::FindMistake);
 }
 
+void Slider::SetMax(float max) {
+    _max = std::max(max, _min);
+    SetValueSilently(Value());
+    Refresh();
+}
+
 float Slider::Constrained(float value) const {
     return Clamp(_wholeNumbers ? static_cast<float>(RoundToInt(value)) : value, _min, _max);
 }

@@ -61,6 +61,8 @@ public:
 
     float Min() const { return _min; }
     float Max() const { return _max; }
+    /// Not below the minimum. The value keeps within the new range.
+    void SetMax(float max);
 
 private:
     float Constrained(float value) const override;

@@ -68,6 +68,9 @@ void SceneItem::HideOutline() {
 
 void SceneItem::ShowBoxTips(int tipsId, engine::Ref<engine::SceneObject> parent) {
     HideBoxTips();
+    if (tipsId <= 0) {
+        return;
+    }
     engine::Ref<engine::SceneObject>& pooled = _PlantTipsPool[tipsId];
     if (!pooled) {
         pooled = CreateFromRow<PlantTipsConfig>(tipsId, parent);

@@ -1,0 +1,265 @@
+-- The keeper's glasshouse and the steps of its plant game: walking the gardener over the floor,
+-- using the item in hand on what she faces, and the bag, whose cells and menus take the mouse.
+local start = require("lib.start")
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+local glasshouse = {
+    LEVEL = 1052, SAVE_POINT = 1052, QUEST = 1082201,
+    BAG = "GameBagPanel",
+    -- The sack holds, in this order: cress seed, bean seed, the can, bean pods, twine, a pot shard.
+    CRESS = 0, BEANS = 1, CAN = 2, PODS = 3, TWINE = 4, SHARD = 5,
+    -- The names that the bag shows, by language.
+    NAMES = {
+        English = {shard = "A pot shard"},
+        ChineseSimplified = {shard = "花盆碎片"},
+    },
+}
+local BAG = glasshouse.BAG
+
+--- Pictures are named for the window that they are taken in, which each run sets.
+glasshouse.size = ""
+local function shot(name)
+    screenshot(name .. glasshouse.size)
+end
+
+function glasshouse.x() return (position("Gardener")) end
+function glasshouse.y()
+    local _, y = position("Gardener")
+    return y
+end
+
+--- Holds a key until the condition holds.
+local function hold(k, condition)
+    key_down(k)
+    wait_for(condition, 6)
+    key_up(k)
+    frames(6)
+end
+
+--- Holds a key until the gardener stops against something.
+function glasshouse.hold_until_still(k)
+    local before
+    key_down(k)
+    wait_for(function()
+        local x, y = position("Gardener")
+        local still = before and math.abs(x - before[1]) + math.abs(y - before[2]) < 0.001
+        before = {x, y}
+        return still
+    end, 4)
+    key_up(k)
+    frames(6)
+end
+
+--- Walks along the floor to an x, then, when asked, up against the bed or the pipe there.
+function glasshouse.walk_to(x, face)
+    local at = glasshouse.x()
+    if x > at + 0.03 then
+        hold("D", function() return glasshouse.x() >= x end)
+    elseif x < at - 0.03 then
+        hold("A", function() return glasshouse.x() <= x end)
+    end
+    if face == "up" then
+        glasshouse.hold_until_still("W")
+    end
+end
+
+--- Whether the tile shows that hint ("Plant", "Water", "Harvest", "PickUp", "Fill", "Tap").
+function glasshouse.hint(tile, kind)
+    return active(tile .. "/Hint" .. kind .. "(Clone)")
+end
+
+function glasshouse.use()
+    key("E")
+    seconds(0.8)
+end
+
+--- From the level's first frame through Edric's talk.
+function glasshouse.arrive()
+    wait_for(function() return level() == glasshouse.LEVEL end, 40)
+    wait_for(talk.open, 10)
+    while shown(talk.PANEL) do
+        key("Return")
+        seconds(0.7)
+    end
+    wait_for(function() return input_enabled() end, 5)
+    seconds(1)
+end
+
+function glasshouse.open_bag()
+    key("Tab")
+    seconds(0.6)
+    assert(active(BAG .. "/Up"), "the bag is open")
+end
+
+function glasshouse.close_bag()
+    key("Tab")
+    seconds(0.5)
+    assert(not active(BAG .. "/Up"), "the bag is shut")
+end
+
+function glasshouse.cell(i) return BAG .. "/Up/Grid/C" .. i end
+function glasshouse.shortcut(i) return BAG .. "/Bar/Slots/S" .. i end
+
+--- The count that a cell shows, as "x3", or "" when it is empty.
+function glasshouse.count(i) return text(glasshouse.cell(i) .. "/Count") end
+
+function glasshouse.filled() return text(BAG .. "/Up/Count/Number") end
+
+--- Puts the item of a cell on a place of the bar, by its menu.
+function glasshouse.equip(cell, place)
+    click(glasshouse.cell(cell))
+    seconds(0.3)
+    local menu = active(BAG .. "/Menu/Three") and "Three" or "Two"
+    click(BAG .. "/Menu/" .. menu .. "/Equip")
+    seconds(0.3)
+    assert(active(BAG .. "/Bar/Choose"), "the bar waits for a place")
+    click(glasshouse.shortcut(place))
+    seconds(0.3)
+    assert(not active(BAG .. "/Bar/Choose"))
+end
+
+local cell, count, equip, use = glasshouse.cell, glasshouse.count, glasshouse.equip, glasshouse.use
+local walk_to, hint = glasshouse.walk_to, glasshouse.hint
+
+--- The keeper's sack, faced and picked up: its six items go into the bag.
+function glasshouse.pick_up_sack()
+    walk_to(1.55)
+    assert(hint("Sack", "PickUp"), "the sack's hint")
+    use()
+    assert(not exists("Sack"), "the sack is picked up")
+end
+
+--- Opens the bag, reads the shard's card, and puts the cress seed and the can on the bar.
+function glasshouse.stock_the_bar(language)
+    glasshouse.open_bag()
+    assert(glasshouse.filled() == ":6/30", glasshouse.filled())
+    assert(count(glasshouse.CRESS) == "x2" and count(glasshouse.CAN) == "x1")
+    click(cell(glasshouse.SHARD))
+    seconds(0.3)
+    local name = text(BAG .. "/Down/Name")
+    assert(name == glasshouse.NAMES[language].shard, name)
+    shot("bag")
+    click(cell(20))   -- an empty cell shuts the menu that the click opened
+    seconds(0.3)
+    assert(not active(BAG .. "/Menu/Two") and not active(BAG .. "/Menu/Three"))
+    equip(glasshouse.CRESS, 0)
+    assert(active(cell(glasshouse.CRESS) .. "/Equipped"))
+    equip(glasshouse.CAN, 1)
+    shot("bar")
+    glasshouse.close_bag()
+end
+
+--- Sows the cress in the middle bed, fills the can at the standpipe, waters the bed and cuts the
+--- cress with nothing in hand.
+function glasshouse.sow_water_and_cut()
+    key("1")
+    walk_to(2.0, "up")
+    assert(hint("Beds/Bed2", "Plant"), "the bed offers to plant what is in hand")
+    shot("aim")
+    use()
+    assert(exists("Beds/Bed2/Plant/Cress(Clone)"), "the cress is sown")
+    assert(count(glasshouse.CRESS) == "x1", "one seed is sown")
+
+    wheel(-1)   -- towards the player: the next place, the can
+    seconds(0.2)
+    walk_to(5.0, "up")
+    assert(hint("Pipe", "Fill"))
+    use()
+    shot("filling")
+    seconds(2.2)
+    assert(not active("Pipe/Stream"), "the tap shuts when the can is full: " .. animation("Pipe"))
+
+    walk_to(2.0, "up")
+    assert(hint("Beds/Bed2", "Water"))
+    use()
+    seconds(1)
+    key("3")
+    seconds(0.2)
+    assert(hint("Beds/Bed2", "Harvest"))
+    use()
+    seconds(1.2)
+    assert(not exists("Beds/Bed2/Plant/Cress(Clone)"), "the cress is cut")
+    shot("harvested")
+end
+
+--- Sorts the bag, sets the shard down in the discard mode (where an empty cell asks nothing), and
+--- picks up the bundle that it makes on the floor.
+function glasshouse.sort_and_set_down(language)
+    glasshouse.open_bag()
+    click(BAG .. "/Up/Tools/Sort")
+    seconds(0.3)
+    local shard
+    for i = 0, 5 do
+        click(cell(i))
+        seconds(0.2)
+        if text(BAG .. "/Down/Name") == glasshouse.NAMES[language].shard then
+            shard = i
+            break
+        end
+    end
+    assert(shard == 5, "sorted by kind, the shard, which has none, comes last")
+    click(cell(20))
+    seconds(0.2)
+    click(BAG .. "/Up/Tools/Discard")
+    seconds(0.3)
+    click(cell(15))
+    seconds(0.3)
+    assert(not active(BAG .. "/DiscardCount"), "an empty cell asks nothing")
+    click(cell(shard))
+    seconds(0.3)
+    assert(active(BAG .. "/DiscardCount"), "the discard asks how many")
+    shot("discard")
+    click(BAG .. "/DiscardCount/Buttons/All")
+    seconds(0.3)
+    assert(glasshouse.filled() == ":5/30", glasshouse.filled())
+    click(BAG .. "/Up/Tools/Discard")
+    seconds(0.2)
+    glasshouse.close_bag()
+
+    assert(exists("Bundle(Clone)"), "the shard lies on the floor")
+    -- It lies on the whole unit below and behind her: she goes down to its row, then against it.
+    local bundle_x = position("Bundle(Clone)")
+    glasshouse.hold_until_still("S")
+    walk_to(bundle_x + 0.6)
+    glasshouse.hold_until_still(bundle_x < glasshouse.x() and "A" or "D")
+    shot("bundle")
+    use()
+    assert(not exists("Bundle(Clone)"), "the bundle is picked up")
+end
+
+--- Saves and leaves by the pause menu, restarts, and continues: the glasshouse stands as it was
+--- left, its sack picked up and the bag as it was, and the talk is not repeated. (A game that has
+--- come this far has found something for the archives, which the start menu's Continue asks for:
+--- the console stands in for it here, and it opens the pause menu as the pause menu's own play does.)
+function glasshouse.leave_and_continue(desktop)
+    start.unlock_console()
+    start.command("archives.unlock_item 1")
+    start.command("ui.show ExitPanel")
+    wait_for(function() return shown("ExitPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    shot("pause_menu")
+    click("ExitPanel/Frame/Buttons/SaveAndQuit")
+    wait_for(function() return shown("StartPanel") and input_enabled() end, 20)
+    assert(saves()[#saves()].save_point == 3, "leaving saves at its own save point")
+    restart()
+    window(desktop[1], desktop[2])
+    glasshouse.size = "_" .. desktop[1]
+    story.start_menu()
+    assert(focused():match("Continue"), focused())
+    key("Return")
+    wait_for(function() return level() == glasshouse.LEVEL end, 40)
+    story.settle()
+    assert(not active("Sack"), "the keeper's sack stays picked up")
+    assert(not shown(talk.PANEL), "the talk is not repeated")
+    shot("continued")
+    glasshouse.open_bag()
+    -- Six again: the shard was picked up off the floor.
+    assert(glasshouse.filled() == ":6/30", glasshouse.filled())
+    assert(count(glasshouse.CRESS) ~= "" and text(glasshouse.shortcut(0) .. "/Count") == "x1",
+           "the bar keeps the last cress seed")
+    shot("bag_again")
+    glasshouse.close_bag()
+end
+
+return glasshouse
