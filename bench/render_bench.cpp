@@ -252,6 +252,9 @@ BENCHMARK(PushBoxRoom)
     ->Arg(60026)
     ->Arg(60027)
     ->ArgName("game")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// The keeper's glasshouse, a plant level seen from above, with its bag shut (0) and open (1).
 void Glasshouse(benchmark::State& state) {
     RunInWindow(state, [open = state.range(0) == 1](engine::Host& host) {
