@@ -100,6 +100,7 @@ void GameBagPanel::Describe(engine::Type<GameBagPanel>& type) {
         .Field("DiscardPanel", &GameBagPanel::DiscardPanel)
         .Field("RightMenuObject", &GameBagPanel::RightMenuObject)
         .Method("ToClose", &GameBagPanel::ToClose)
+        .Method("SwitchOpen", &GameBagPanel::SwitchOpen)
         .Method("ToSort", &GameBagPanel::ToSort)
         .Method("OpenAllDiscardMode", &GameBagPanel::OpenAllDiscardMode)
         .Method("OpenEquipMode", &GameBagPanel::OpenEquipMode)
@@ -148,9 +149,14 @@ void GameBagPanel::Awake() {
     init();
     for (std::size_t i = 0; i < _ShortcutBarMain.size(); ++i) {
         if (_ShortcutBarMain[i]) {
+            // Choosing a place for an item, or else, for a pointer or a finger, taking its item in
+            // hand as its digit key does.
             _ShortcutBarMain[i]->OnClickEvt.Connect(*this, [this, i] {
                 if (_curState == BagState::SelectEquip) {
                     SelectEquipPosition(static_cast<int>(i));
+                } else {
+                    _NowScrollWheel = static_cast<float>(i);
+                    SwitchShortcutBar(true, static_cast<int>(i) + 1);
                 }
             });
         }
@@ -181,6 +187,10 @@ void GameBagPanel::OnKey(const KeyEventData& key) {
         GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse) {
         return;
     }
+    SwitchOpen();
+}
+
+void GameBagPanel::SwitchOpen() {
     if (_curState == BagState::Normal) {
         SwitchState(BagState::Close);
     } else if (_curState == BagState::Close) {

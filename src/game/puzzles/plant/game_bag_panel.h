@@ -38,6 +38,8 @@ public:
     void init();
     void SwitchState(BagState state);
     void ToClose();
+    /// Opens the bag from rest, or puts it away from rest, as `Tab` does; the bar's bag button.
+    void SwitchOpen();
     void UpdateBagItem();
     void UpdateShortcutBar();
     /// `index` from 1, or `kRelative` to step.
