@@ -147,6 +147,11 @@ void GameBagPanel::Awake() {
         ToDiscardButton->OnClickEvt.Connect(*this, [this] { OpenAllDiscardMode(); });
     }
     init();
+    // On a phone the bar stands between the HUD's stick and its buttons at the foot of the screen.
+    constexpr float kPhoneBarScale = 0.75f;
+    if (GameUtil::IsMobile() && _uINavigation) {
+        _uINavigation->GetTransform().SetLocalScale(engine::Vec2(kPhoneBarScale));
+    }
     for (std::size_t i = 0; i < _ShortcutBarMain.size(); ++i) {
         if (_ShortcutBarMain[i]) {
             // Choosing a place for an item, or else, for a pointer or a finger, taking its item in
@@ -154,6 +159,11 @@ void GameBagPanel::Awake() {
             _ShortcutBarMain[i]->OnClickEvt.Connect(*this, [this, i] {
                 if (_curState == BagState::SelectEquip) {
                     SelectEquipPosition(static_cast<int>(i));
+                    // The bar goes on showing the place in hand, not the one just filled.
+                    if (_uINavigation) {
+                        _uINavigation->UnFocusItem();
+                        _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
+                    }
                 } else {
                     _NowScrollWheel = static_cast<float>(i);
                     SwitchShortcutBar(true, static_cast<int>(i) + 1);
@@ -173,6 +183,11 @@ void GameBagPanel::Awake() {
     }
 }
 
+void GameBagPanel::OnDisable() {
+    HoldGardener(false);
+    PopUI::OnDisable();
+}
+
 void GameBagPanel::OnEnable() {
     AddGlobalEvent(EventList::OnPlantItemUpdate, EventCallback([this] {
                        UpdateBagItem();
@@ -183,11 +198,160 @@ void GameBagPanel::OnEnable() {
 }
 
 void GameBagPanel::OnKey(const KeyEventData& key) {
-    if (!key.IsDown(KeyType::Tab) || !GameState::IsEnabledPlayerAndInput() ||
-        GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse) {
+    // While a pad works the open bag, the bag holds the gardener still, and only it hears keys.
+    const bool player = GameState::IsEnabledPlayer() || _holdsGardener;
+    if (!GameState::IsEnabledInput() || !player) {
         return;
     }
-    SwitchOpen();
+    const bool pad = GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse;
+    if (pad) {
+        OnPadKey(key);
+    } else if (key.IsDown(KeyType::Tab) ||
+               (key.IsDown(KeyType::ShowQuest) && GameUtil::IsMobile())) {
+        // On a phone the HUD's bag button sends the menu's key.
+        SwitchOpen();
+    }
+}
+
+// A pad opens and shuts the bag by its menu button, as the keyboard does by Tab, steps along the
+// bar by its left shoulder while the bag is shut, and works the open bag by the stick, its confirm
+// button and its back button.
+bool GameBagPanel::OnPadKey(const KeyEventData& key) {
+    if (key.IsDown(KeyType::ShowQuest)) {
+        SwitchOpen();
+        if (_curState == BagState::Normal && !_padArea) {
+            _padArea = _BagCell.empty() || !_BagCell.front()
+                           ? nullptr
+                           : _BagCell.front()->Owner().Parent()->GetComponent<UINavigation>();
+            if (_padArea && _BagCell.front()->CellButton()) {
+                _padArea->FocusItem(_BagCell.front()->CellButton());
+            }
+        }
+        return true;
+    }
+    if (_curState == BagState::Close) {
+        if (key.IsDown(KeyType::SwitchRole)) {
+            SwitchShortcutBar(false, kRelative);
+            return true;
+        }
+        return false;
+    }
+    if (key.KeyId == KeyType::Move &&
+        (key.KeyState == KeyState::Down || key.KeyState == KeyState::Press)) {
+        StepPadFocus(key.Value2);
+    } else if (key.IsDown(KeyType::Trigger)) {
+        PressPadFocus();
+    } else if (key.IsDown(KeyType::CloseRead)) {
+        PadBack();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+engine::Ref<UINavigation> GameBagPanel::PadNavigation() const {
+    if (DiscardPanel && DiscardPanel->IsActiveSelf()) {
+        return DiscardPanel->GetComponentInChildren<UINavigation>();
+    }
+    if (_plantRightMenu) {
+        if (const engine::Ref<UINavigation> menu = _plantRightMenu->ShownNavigation()) {
+            return menu;
+        }
+    }
+    if (_curState == BagState::SelectEquip) {
+        return _uINavigation;
+    }
+    return _padArea;
+}
+
+void GameBagPanel::StepPadFocus(engine::Vec2 direction) {
+    const engine::Ref<UINavigation> navigation = PadNavigation();
+    if (!navigation) {
+        return;
+    }
+    const bool counting = DiscardPanel && DiscardPanel->IsActiveSelf();
+    if (counting && std::abs(direction.y) > std::abs(direction.x)) {
+        if (_plantRightMenu) {
+            _plantRightMenu->StepDiscard(direction.y > 0.0f ? 1 : -1);
+        }
+        return;
+    }
+    const bool wasFocused = static_cast<bool>(navigation->CurrentFocusItem());
+    if (!wasFocused) {
+        navigation->FocusFirst();
+        return;
+    }
+    if (navigation->UseDirectionFocus(direction) || navigation != _padArea ||
+        std::abs(direction.y) <= std::abs(direction.x)) {
+        return;
+    }
+    // Off the edge of an area, up or down, into the next one.
+    const engine::Ref<UINavigation> grid = _BagCell.empty() || !_BagCell.front()
+                                               ? nullptr
+                                               : _BagCell.front()->Owner().Parent()->GetComponent<UINavigation>();
+    engine::Ref<UINavigation> next;
+    if (direction.y > 0.0f) {
+        next = navigation == TopButtonNav ? grid : navigation == grid ? SortButtonNav : nullptr;
+    } else {
+        next = navigation == SortButtonNav ? grid : navigation == grid ? TopButtonNav : nullptr;
+    }
+    if (next) {
+        navigation->UnFocusItem();
+        _padArea = next;
+        _padArea->FocusFirst();
+    }
+}
+
+void GameBagPanel::PressPadFocus() {
+    const engine::Ref<UINavigation> navigation = PadNavigation();
+    if (!navigation) {
+        return;
+    }
+    if (!navigation->CurrentFocusItem()) {
+        navigation->FocusFirst();
+    }
+    if (navigation == _padArea) {
+        _padAreaFocus = navigation->CurrentFocusItem();
+    }
+    navigation->SelectFocus(true);
+    // The menu or the count that the press brought out takes the focus; back among the cells, it
+    // is where it was.
+    const engine::Ref<UINavigation> now = PadNavigation();
+    if (!now || now == navigation || now->CurrentFocusItem()) {
+        return;
+    }
+    if (now == _padArea && _padAreaFocus) {
+        now->FocusItem(_padAreaFocus);
+    } else {
+        now->FocusFirst();
+    }
+}
+
+void GameBagPanel::PadBack() {
+    if (DiscardPanel && DiscardPanel->IsActiveSelf()) {
+        if (_plantRightMenu) {
+            _plantRightMenu->RightMenuClick(PlantRightMenu::kDiscardCancel);
+        }
+        SetShown(DiscardPanel, false);
+    } else if (_plantRightMenu && _plantRightMenu->IsOpen()) {
+        _plantRightMenu->Close();
+    } else if (_curState == BagState::Normal) {
+        SwitchState(BagState::Close);
+    } else {
+        SwitchState(BagState::Normal);
+    }
+}
+
+void GameBagPanel::HoldGardener(bool hold) {
+    if (hold == _holdsGardener) {
+        return;
+    }
+    _holdsGardener = hold;
+    if (hold) {
+        GameState::DisabledPlayer(*this);
+    } else {
+        GameState::EnabledPlayer(*this);
+    }
 }
 
 void GameBagPanel::SwitchOpen() {
@@ -199,9 +363,12 @@ void GameBagPanel::SwitchOpen() {
 }
 
 void GameBagPanel::Update() {
-    if (GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse) {
+    const bool keyboard =
+        GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+    if (keyboard) {
         ReadShortcutKeys();
     }
+    HoldGardener(!keyboard && _curState != BagState::Close);
 }
 
 void GameBagPanel::ReadShortcutKeys() {

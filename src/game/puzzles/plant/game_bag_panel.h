@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/object/routine.h"
 #include "game/ui/panels/pop_ui.h"
 #include "game/world/plant_bag.h"
@@ -20,6 +21,7 @@ class ItemCellControl;
 class NavigationButton;
 class PlantRightMenu;
 class UINavigation;
+class UINavigationItem;
 
 /// The bag of the plant game: thirty cells over the world's plant bag, filters, sorting, a
 /// discard mode, a menu for each cell, and the ten shortcuts whose selection is the item in hand.
@@ -78,9 +80,17 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void OnKey(const KeyEventData& key);
+    // A pad works the open bag through the navigations of its parts.
+    bool OnPadKey(const KeyEventData& key);
+    engine::Ref<UINavigation> PadNavigation() const;
+    void StepPadFocus(engine::Vec2 direction);
+    void PressPadFocus();
+    void PadBack();
+    void HoldGardener(bool hold);
     void ReadShortcutKeys();
     void FetchShortcuts();
     void ShowParts(bool up, bool mask, bool discard);
@@ -121,6 +131,11 @@ private:
     engine::Ref<engine::SceneObject> DiscardPanel;
     engine::Ref<engine::SceneObject> RightMenuObject;
     engine::RoutineHandle _switching;
+    /// The part of the open bag that a pad works in: the cells, the filters above them or the tools
+    /// below; a menu, the count to set down or the bar take over while they are out.
+    engine::Ref<UINavigation> _padArea;
+    engine::Ref<UINavigationItem> _padAreaFocus;  ///< Where the pad was there last.
+    bool _holdsGardener = false;
 };
 
 }  // namespace game

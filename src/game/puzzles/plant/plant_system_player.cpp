@@ -95,7 +95,11 @@ void PlantSystemPlayer::InteractionCheck() {
 
     switch (GameInputManager::Instance().InputMode()) {
         case InputModeEnum::KeyboardMouse:
-            if (const engine::Ref<engine::Collider> mouse = MouseHit()) {
+            // A finger on a phone leaves the pointer where it last lifted, on the bar or a button:
+            // there only the facing aims.
+            if (GameUtil::IsMobile()) {
+                MouseInTrigger = false;
+            } else if (const engine::Ref<engine::Collider> mouse = MouseHit()) {
                 MouseInTrigger = true;
                 _CheckDirectionPoint->SetLocalPosition(engine::Vec3{});
                 hit = mouse;
