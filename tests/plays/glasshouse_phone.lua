@@ -2,8 +2,8 @@
 -- The keeper's glasshouse by a finger on a phone, in Chinese at 1280 x 720: the talk by taps, the
 -- gardener walked by the HUD's stick, the sack picked up by its hand; the bag opened by the HUD's
 -- bag button, the cress seed and the can put on the bar and the pot shard set down by taps on the
--- bag; the place in hand chosen by a tap on the bar; the cress sown, the can filled, the bed
--- watered and the cress cut; the bag shut again by the bar's own button.
+-- bag, and the bag shut again by the bar's own button; the can filled, the cress sown, the bed
+-- watered and the cress cut, each item taken in hand by a tap on its place of the bar.
 local glasshouse = require("lib.glasshouse")
 
 local BAG = glasshouse.BAG
@@ -40,20 +40,22 @@ click(BAG .. "/Bar/Open")
 seconds(0.5)
 assert(not active(BAG .. "/Up"), "the bar's button shuts the bag")
 
+-- A tap on a place of the bar takes its item in hand: the can first, for the standpipe.
+TOUCH.place(1)
+seconds(0.2)
+glasshouse.walk_by(TOUCH, 5.0, "up")
+assert(hint("Pipe", "Fill"), "a tap on the bar's second place takes the can in hand")
+glasshouse.use_by(TOUCH)
+seconds(2.2)
 TOUCH.place(0)
 seconds(0.2)
 glasshouse.walk_by(TOUCH, 2.0, "up")
-assert(hint("Beds/Bed2", "Plant"), "a tap on the bar's first place takes the cress seed in hand")
+assert(hint("Beds/Bed2", "Plant"), "a tap on the first place takes the cress seed in hand")
 screenshot("aim_phone.png")
 glasshouse.use_by(TOUCH)
 assert(exists("Beds/Bed2/Plant/Cress(Clone)"), "the cress is sown")
 TOUCH.place(1)
 seconds(0.2)
-glasshouse.walk_by(TOUCH, 5.0, "up")
-assert(hint("Pipe", "Fill"))
-glasshouse.use_by(TOUCH)
-seconds(2.2)
-glasshouse.walk_by(TOUCH, 2.0, "up")
 assert(hint("Beds/Bed2", "Water"))
 glasshouse.use_by(TOUCH)
 seconds(1)

@@ -464,6 +464,20 @@ TEST_F(PlantBagPanel, EquippingMovesTheItemAndTakesOffWhatWasThere) {
     EXPECT_EQ(_panel->State(), GameBagPanel::BagState::Normal);
 }
 
+TEST_F(PlantBagPanel, ThePlaceInHandAndTheHandAgree) {
+    Bag().GainPlantItem(kBean, 1);
+    Bag().GainPlantItem(kCan, 1);
+    Bag().SwitchHandheld(0);
+    ASSERT_EQ(Bag().HandheldItem(), 0);
+    Equip(0, 0);  // onto the place in hand
+    EXPECT_EQ(Bag().HandheldItem(), kBean);
+    Equip(1, 3);  // onto another: the hand keeps the bean
+    EXPECT_EQ(Bag().HandheldItem(), kBean);
+    _panel->OpenRightMeum(Cell(0));
+    _panel->RemoveEquip(nullptr);
+    EXPECT_EQ(Bag().HandheldItem(), 0);
+}
+
 TEST_F(PlantBagPanel, MarksAreClearedBeforeTheEquippedCellsAreMarked) {
     for (const int id : {kPod, kPebble, kCress}) {
         Bag().GainPlantItem(id, 1);

@@ -159,12 +159,8 @@ void GameBagPanel::Awake() {
             _ShortcutBarMain[i]->OnClickEvt.Connect(*this, [this, i] {
                 if (_curState == BagState::SelectEquip) {
                     SelectEquipPosition(static_cast<int>(i));
-                    // The bar goes on showing the place in hand, not the one just filled.
-                    if (_uINavigation) {
-                        _uINavigation->UnFocusItem();
-                        _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
-                    }
-                } else {
+                } else if (static_cast<int>(i) != _curfocus) {
+                    // Selecting the place in hand by a key or the wheel comes here too.
                     _NowScrollWheel = static_cast<float>(i);
                     SwitchShortcutBar(true, static_cast<int>(i) + 1);
                 }
@@ -404,6 +400,14 @@ void GameBagPanel::init() {
     }
     UpdateBagItem();
     UpdateShortcutBar();
+    // The bar shows from the first the place whose item is in hand.
+    if (const PlantBag* bag = CurrentPlantBag()) {
+        _curfocus = Wrap(bag->CurShortcutCode());
+        _NowScrollWheel = static_cast<float>(_curfocus);
+        if (_uINavigation && static_cast<std::size_t>(_curfocus) < _ShortcutBarMain.size()) {
+            _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
+        }
+    }
 }
 
 // The cells
@@ -596,9 +600,23 @@ void GameBagPanel::SelectEquipPosition(int shortcut) {
     _LockShortcutBarNumber[static_cast<std::size_t>(shortcut)] = slot;
     if (PlantBag* bag = CurrentPlantBag()) {
         bag->SetLockShortcutBarNumber(_LockShortcutBarNumber);
+        FollowHand(*bag);
     }
     UpdateShortcutBar();
     SwitchState(BagState::Normal);
+}
+
+void GameBagPanel::FollowHand(PlantBag& bag) {
+    // The place in hand shows what its slot holds now; the hand holds the same, or it would plant
+    // from an empty place and hold nothing under a full one.
+    const int slot = bag.GetLockShortcutBarNumber()[static_cast<std::size_t>(
+        Wrap(bag.CurShortcutCode()))];
+    const int shown = slot == PlantBag::kNowhere
+                          ? 0
+                          : bag.BackpackItem()[static_cast<std::size_t>(slot)].ItemId;
+    if (shown != bag.HandheldItem()) {
+        bag.SwitchHandheld(bag.CurShortcutCode());
+    }
 }
 
 void GameBagPanel::RemoveEquip(engine::Ref<ItemCellControl> cell) {
@@ -610,6 +628,7 @@ void GameBagPanel::RemoveEquip(engine::Ref<ItemCellControl> cell) {
     std::ranges::replace(_LockShortcutBarNumber, target->TrueBagItemCode, PlantBag::kNowhere);
     if (PlantBag* bag = CurrentPlantBag()) {
         bag->SetLockShortcutBarNumber(_LockShortcutBarNumber);
+        FollowHand(*bag);
     }
     target->ShortcutUnLock();
     UpdateShortcutBar();
@@ -720,6 +739,15 @@ void GameBagPanel::SwitchState(BagState state) {
     const BagState from = std::exchange(_curState, state);
     // A switch that is still animating would undo this one at its end.
     _switching.Stop();
+    // While a place is chosen every place takes a click, the one in hand too; after, the bar shows
+    // the place in hand again, not the one just filled.
+    if (_uINavigation && (state == BagState::SelectEquip || from == BagState::SelectEquip)) {
+        _uINavigation->UnselectItem();
+        if (from == BagState::SelectEquip &&
+            static_cast<std::size_t>(_curfocus) < _ShortcutBarMain.size()) {
+            _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
+        }
+    }
     switch (state) {
         case BagState::Close:
             _switching = StartRoutine(Closing());

@@ -93,6 +93,7 @@ private:
     void HoldGardener(bool hold);
     void ReadShortcutKeys();
     void FetchShortcuts();
+    void FollowHand(PlantBag& bag);
     void ShowParts(bool up, bool mask, bool discard);
     engine::Ref<ItemCellControl> CellShowing(int slot) const;
     engine::Routine Closing();
