@@ -476,6 +476,10 @@ TEST_F(PlantBagPanel, ThePlaceInHandAndTheHandAgree) {
     _panel->OpenRightMeum(Cell(0));
     _panel->RemoveEquip(nullptr);
     EXPECT_EQ(Bag().HandheldItem(), 0);
+
+    Equip(0, 0);
+    Bag().GainPlantItem(kBean, -1);  // the last bean goes: the can moves up under the place
+    EXPECT_EQ(Bag().HandheldItem(), kCan);
 }
 
 TEST_F(PlantBagPanel, MarksAreClearedBeforeTheEquippedCellsAreMarked) {

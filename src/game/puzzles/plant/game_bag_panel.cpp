@@ -188,6 +188,10 @@ void GameBagPanel::OnEnable() {
     AddGlobalEvent(EventList::OnPlantItemUpdate, EventCallback([this] {
                        UpdateBagItem();
                        UpdateShortcutBar();
+                       // A slot emptied, or a gap closed, under the place in hand.
+                       if (PlantBag* bag = CurrentPlantBag()) {
+                           FollowHand(*bag);
+                       }
                    }));
     AddGlobalEvent(EventList::GameKeyEvent, EventCallback::Of<KeyEventData>(
                                                 [this](const KeyEventData& key) { OnKey(key); }));
