@@ -47,8 +47,10 @@ protected:
         WriteTable("PlantRelationConfig",
                    "id,name,RelationPath\n1000001,Bean,Plants/Bean\n1000002,Cress,Plants/Cress\n"
                    "1000005,Pebble,");
-        WriteTable("PlantTipsConfig", "id,name,path\n1,Plant,Plants/Tip\n2,Harvest,Plants/Tip");
+        WriteTable("PlantTipsConfig",
+                   "id,name,path\n1,Plant,Plants/Tip\n2,Harvest,Plants/HarvestTip");
         WriteResource("Plants/Tip.yaml", "name: Tip");
+        WriteResource("Plants/HarvestTip.yaml", "name: HarvestTip");
         WriteResource("Plants/Bean.yaml", R"(
 components: [PlantControl: {GrowStage: [{StageObject: S0}, {StageObject: S1}, {StageObject: S2}],
                             HarvestKind: RepeatHarvest, RegressStage: 1}]
@@ -125,9 +127,9 @@ children:
         EventMgr::Send(EventList::GameKeyEvent, KeyEventData{.KeyId = KeyType::Trigger});
         RunSeconds(0.1f);
     }
-    bool TipShown() const {
-        const auto tip = Part("Box").Find("Tip(Clone)");
-        return tip && tip->IsActiveSelf();
+    bool TipShown(std::string_view tip = "Tip(Clone)") const {
+        const auto shown = Part("Box").Find(tip);
+        return shown && shown->IsActiveSelf();
     }
 
     engine::SceneObject* _garden = nullptr;
@@ -144,6 +146,9 @@ TEST_F(PlantGame, TheFacedTileIsOutlinedAndTakesTheItemInHand) {
     EXPECT_EQ(Box().BoxState, Plant_PlantingBox::kPlanted);
     EXPECT_EQ(Count(kBean), 1);
     EXPECT_EQ(Box().Plant()->Stage(), 0);
+    // The hint is what the next press does.
+    EXPECT_FALSE(TipShown());
+    EXPECT_TRUE(TipShown("HarvestTip(Clone)"));
 }
 
 TEST_F(PlantGame, RulesMatchByIdByKindOrAnythingInTableOrder) {

@@ -195,7 +195,13 @@ void PlantSystemPlayer::CheckInteractive() {
         return;
     }
     FaceTile(engine::Vec2(_nowfacebox->GetTransform().Position()));
-    _nowfacebox->DoTrigger(_NowHandheldItem);
+    const engine::Ref<SmartTile> tile = _nowfacebox;
+    tile->DoTrigger(_NowHandheldItem);
+    // What was done may have changed what the tile does next: a sown box no longer offers to sow.
+    if (tile && tile == _nowfacebox) {
+        tile->HideTips();
+        tile->ShowTips(_NowHandheldItem);
+    }
 }
 
 void PlantSystemPlayer::GenerateDiscardBag(int itemId, int count, float durable) {
