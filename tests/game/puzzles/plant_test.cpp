@@ -482,9 +482,11 @@ TEST_F(PlantBagPanel, ThePlaceInHandAndTheHandAgree) {
     _panel->RemoveEquip(nullptr);
     EXPECT_EQ(Bag().HandheldItem(), 0);
 
-    Equip(0, 0);
-    Bag().GainPlantItem(kBean, -1);  // the last bean goes: the can moves up under the place
-    EXPECT_EQ(Bag().HandheldItem(), kCan);
+    Equip(1, 1);
+    Bag().SwitchHandheld(1);
+    ASSERT_EQ(Bag().HandheldItem(), kCan);
+    Bag().GainPlantItem(kBean, -1);  // the gap closes: the can moves from under the place in hand
+    EXPECT_EQ(Bag().HandheldItem(), 0);
 }
 
 TEST_F(PlantBagPanel, MarksAreClearedBeforeTheEquippedCellsAreMarked) {
