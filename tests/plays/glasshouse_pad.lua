@@ -22,10 +22,7 @@ begin(glasshouse.LEVEL)
 plug("Xbox")
 glasshouse.size = "_pad"
 glasshouse.arrive_by(PAD)
-glasshouse.walk_by(PAD, 1.55)
-assert(hint("Sack", "PickUp"))
-glasshouse.use_by(PAD)
-assert(not exists("Sack"), "the sack is picked up")
+glasshouse.pick_up_sack_by(PAD)
 
 PAD.bag()
 seconds(0.6)

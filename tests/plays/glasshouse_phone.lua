@@ -15,10 +15,7 @@ window(1280, 720)
 begin(glasshouse.LEVEL)
 glasshouse.size = "_phone"
 glasshouse.arrive_by(TOUCH)
-glasshouse.walk_by(TOUCH, 1.55)
-assert(hint("Sack", "PickUp"))
-glasshouse.use_by(TOUCH)
-assert(not exists("Sack"), "the sack is picked up")
+glasshouse.pick_up_sack_by(TOUCH)
 
 TOUCH.bag()
 seconds(0.6)

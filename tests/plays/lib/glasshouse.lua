@@ -196,6 +196,14 @@ function glasshouse.use_by(way)
     seconds(0.8)
 end
 
+--- As pick_up_sack, by the way's stick and press.
+function glasshouse.pick_up_sack_by(way)
+    glasshouse.walk_by(way, 1.55)
+    assert(glasshouse.hint("Sack", "PickUp"), "the sack's hint")
+    glasshouse.use_by(way)
+    assert(not exists("Sack"), "the sack is picked up")
+end
+
 local cell, count, equip, use = glasshouse.cell, glasshouse.count, glasshouse.equip, glasshouse.use
 local walk_to, hint = glasshouse.walk_to, glasshouse.hint
 
