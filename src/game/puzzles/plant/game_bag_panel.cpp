@@ -216,37 +216,35 @@ void GameBagPanel::OnKey(const KeyEventData& key) {
 // A pad opens and shuts the bag by its menu button, as the keyboard does by Tab, steps along the
 // bar by its left shoulder while the bag is shut, and works the open bag by the stick, its confirm
 // button and its back button.
-bool GameBagPanel::OnPadKey(const KeyEventData& key) {
+void GameBagPanel::OnPadKey(const KeyEventData& key) {
     if (key.IsDown(KeyType::ShowQuest)) {
         SwitchOpen();
         if (_curState == BagState::Normal && !_padArea) {
-            _padArea = _BagCell.empty() || !_BagCell.front()
-                           ? nullptr
-                           : _BagCell.front()->Owner().Parent()->GetComponent<UINavigation>();
+            _padArea = CellNavigation();
             if (_padArea && _BagCell.front()->CellButton()) {
                 _padArea->FocusItem(_BagCell.front()->CellButton());
             }
         }
-        return true;
-    }
-    if (_curState == BagState::Close) {
+    } else if (_curState == BagState::Close) {
         if (key.IsDown(KeyType::SwitchRole)) {
             SwitchShortcutBar(false, kRelative);
-            return true;
         }
-        return false;
-    }
-    if (key.KeyId == KeyType::Move &&
-        (key.KeyState == KeyState::Down || key.KeyState == KeyState::Press)) {
+    } else if (key.KeyId == KeyType::Move &&
+               (key.KeyState == KeyState::Down || key.KeyState == KeyState::Press)) {
         StepPadFocus(key.Value2);
     } else if (key.IsDown(KeyType::Trigger)) {
         PressPadFocus();
     } else if (key.IsDown(KeyType::CloseRead)) {
         PadBack();
-    } else {
-        return false;
     }
-    return true;
+}
+
+engine::Ref<UINavigation> GameBagPanel::CellNavigation() const {
+    if (_BagCell.empty() || !_BagCell.front()) {
+        return nullptr;
+    }
+    const engine::Ref<engine::SceneObject> grid = _BagCell.front()->Owner().Parent();
+    return grid ? grid->GetComponent<UINavigation>() : nullptr;
 }
 
 engine::Ref<UINavigation> GameBagPanel::PadNavigation() const {
@@ -286,9 +284,7 @@ void GameBagPanel::StepPadFocus(engine::Vec2 direction) {
         return;
     }
     // Off the edge of an area, up or down, into the next one.
-    const engine::Ref<UINavigation> grid = _BagCell.empty() || !_BagCell.front()
-                                               ? nullptr
-                                               : _BagCell.front()->Owner().Parent()->GetComponent<UINavigation>();
+    const engine::Ref<UINavigation> grid = CellNavigation();
     engine::Ref<UINavigation> next;
     if (direction.y > 0.0f) {
         next = navigation == TopButtonNav ? grid : navigation == grid ? SortButtonNav : nullptr;
@@ -332,7 +328,6 @@ void GameBagPanel::PadBack() {
         if (_plantRightMenu) {
             _plantRightMenu->RightMenuClick(PlantRightMenu::kDiscardCancel);
         }
-        SetShown(DiscardPanel, false);
     } else if (_plantRightMenu && _plantRightMenu->IsOpen()) {
         _plantRightMenu->Close();
     } else if (_curState == BagState::Normal) {
@@ -363,8 +358,7 @@ void GameBagPanel::SwitchOpen() {
 }
 
 void GameBagPanel::Update() {
-    const bool keyboard =
-        GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+    const bool keyboard = GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
     if (keyboard) {
         ReadShortcutKeys();
     }
@@ -613,11 +607,10 @@ void GameBagPanel::SelectEquipPosition(int shortcut) {
 void GameBagPanel::FollowHand(PlantBag& bag) {
     // The place in hand shows what its slot holds now; the hand holds the same, or it would plant
     // from an empty place and hold nothing under a full one.
-    const int slot = bag.GetLockShortcutBarNumber()[static_cast<std::size_t>(
-        Wrap(bag.CurShortcutCode()))];
-    const int shown = slot == PlantBag::kNowhere
-                          ? 0
-                          : bag.BackpackItem()[static_cast<std::size_t>(slot)].ItemId;
+    const int slot =
+        bag.GetLockShortcutBarNumber()[static_cast<std::size_t>(Wrap(bag.CurShortcutCode()))];
+    const int shown =
+        slot == PlantBag::kNowhere ? 0 : bag.BackpackItem()[static_cast<std::size_t>(slot)].ItemId;
     if (shown != bag.HandheldItem()) {
         bag.SwitchHandheld(bag.CurShortcutCode());
     }

@@ -85,7 +85,8 @@ private:
 
     void OnKey(const KeyEventData& key);
     // A pad works the open bag through the navigations of its parts.
-    bool OnPadKey(const KeyEventData& key);
+    void OnPadKey(const KeyEventData& key);
+    engine::Ref<UINavigation> CellNavigation() const;
     engine::Ref<UINavigation> PadNavigation() const;
     void StepPadFocus(engine::Vec2 direction);
     void PressPadFocus();
