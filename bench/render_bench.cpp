@@ -255,18 +255,34 @@ BENCHMARK(PushBoxRoom)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The keeper's glasshouse, a plant level seen from above, with its bag shut (0) and open (1).
-void Glasshouse(benchmark::State& state) {
-    RunInWindow(state, [open = state.range(0) == 1](engine::Host& host) {
-        constexpr int kGlasshouse = 1052;
-        EnterScene(host, kGlasshouse);
+/// A plant level seen from above, with its bag shut (0) and open (1).
+void PlantLevel(benchmark::State& state, int level) {
+    RunInWindow(state, [level, open = state.range(0) == 1](engine::Host& host) {
+        EnterScene(host, level);
         if (open) {
             engine::FindComponent<game::GameBagPanel>()->SwitchState(
                 game::GameBagPanel::BagState::Normal);
         }
     });
 }
+
+/// The keeper's glasshouse.
+void Glasshouse(benchmark::State& state) {
+    constexpr int kGlasshouse = 1052;
+    PlantLevel(state, kGlasshouse);
+}
 BENCHMARK(Glasshouse)
+    ->DenseRange(0, 1)
+    ->ArgName("bag")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The Workshop's plant bed in the yard.
+void WorkshopYard(benchmark::State& state) {
+    constexpr int kYard = 1041;
+    PlantLevel(state, kYard);
+}
+BENCHMARK(WorkshopYard)
     ->DenseRange(0, 1)
     ->ArgName("bag")
     ->UseRealTime()

@@ -106,17 +106,10 @@ void PlantBag::ArrangeGap() {
     if (gap == _backpackItem.end()) {
         return;
     }
+    // The shortcuts keep their slots: one that pointed below the gap now points at the item that
+    // moved up into its slot.
     std::move(gap + 1, _backpackItem.end(), gap);
     _backpackItem.back() = {};
-
-    const int closed = static_cast<int>(gap - _backpackItem.begin());
-    for (int& place : LockShortcutBarNumber) {
-        if (place == closed) {
-            place = kNowhere;
-        } else if (place > closed) {
-            --place;
-        }
-    }
 }
 
 void PlantBag::SwitchHandheld(int shortcutCode) {
@@ -222,7 +215,6 @@ bool PlantBag::AddEntry(int itemId, int number, float durable) {
 void PlantBag::RemoveEntry(int place) {
     const bool wasHeld = _backpackItem[place].ItemId == _handheldItemId;
     _backpackItem[place] = {};
-    std::ranges::replace(LockShortcutBarNumber, place, kNowhere);
     --_backpackItemNumber;
     ArrangeGap();
     if (wasHeld) {

@@ -47,8 +47,10 @@ protected:
         WriteTable("PlantRelationConfig",
                    "id,name,RelationPath\n1000001,Bean,Plants/Bean\n1000002,Cress,Plants/Cress\n"
                    "1000005,Pebble,");
-        WriteTable("PlantTipsConfig", "id,name,path\n1,Plant,Plants/Tip\n2,Harvest,Plants/Tip");
+        WriteTable("PlantTipsConfig",
+                   "id,name,path\n1,Plant,Plants/Tip\n2,Harvest,Plants/HarvestTip");
         WriteResource("Plants/Tip.yaml", "name: Tip");
+        WriteResource("Plants/HarvestTip.yaml", "name: HarvestTip");
         WriteResource("Plants/Bean.yaml", R"(
 components: [PlantControl: {GrowStage: [{StageObject: S0}, {StageObject: S1}, {StageObject: S2}],
                             HarvestKind: RepeatHarvest, RegressStage: 1}]
@@ -125,9 +127,9 @@ children:
         EventMgr::Send(EventList::GameKeyEvent, KeyEventData{.KeyId = KeyType::Trigger});
         RunSeconds(0.1f);
     }
-    bool TipShown() const {
-        const auto tip = Part("Box").Find("Tip(Clone)");
-        return tip && tip->IsActiveSelf();
+    bool TipShown(std::string_view tip = "Tip(Clone)") const {
+        const auto shown = Part("Box").Find(tip);
+        return shown && shown->IsActiveSelf();
     }
 
     engine::SceneObject* _garden = nullptr;
@@ -144,6 +146,9 @@ TEST_F(PlantGame, TheFacedTileIsOutlinedAndTakesTheItemInHand) {
     EXPECT_EQ(Box().BoxState, Plant_PlantingBox::kPlanted);
     EXPECT_EQ(Count(kBean), 1);
     EXPECT_EQ(Box().Plant()->Stage(), 0);
+    // The hint is what the next press does.
+    EXPECT_FALSE(TipShown());
+    EXPECT_TRUE(TipShown("HarvestTip(Clone)"));
 }
 
 TEST_F(PlantGame, RulesMatchByIdByKindOrAnythingInTableOrder) {
@@ -462,6 +467,26 @@ TEST_F(PlantBagPanel, EquippingMovesTheItemAndTakesOffWhatWasThere) {
     EXPECT_EQ(Shortcut(5), 1);
     EXPECT_THAT(Marked(), testing::ElementsAre(1));
     EXPECT_EQ(_panel->State(), GameBagPanel::BagState::Normal);
+}
+
+TEST_F(PlantBagPanel, ThePlaceInHandAndTheHandAgree) {
+    Bag().GainPlantItem(kBean, 1);
+    Bag().GainPlantItem(kCan, 1);
+    Bag().SwitchHandheld(0);
+    ASSERT_EQ(Bag().HandheldItem(), 0);
+    Equip(0, 0);  // onto the place in hand
+    EXPECT_EQ(Bag().HandheldItem(), kBean);
+    Equip(1, 3);  // onto another: the hand keeps the bean
+    EXPECT_EQ(Bag().HandheldItem(), kBean);
+    _panel->OpenRightMeum(Cell(0));
+    _panel->RemoveEquip(nullptr);
+    EXPECT_EQ(Bag().HandheldItem(), 0);
+
+    Equip(1, 1);
+    Bag().SwitchHandheld(1);
+    ASSERT_EQ(Bag().HandheldItem(), kCan);
+    Bag().GainPlantItem(kBean, -1);  // the gap closes: the can moves from under the place in hand
+    EXPECT_EQ(Bag().HandheldItem(), 0);
 }
 
 TEST_F(PlantBagPanel, MarksAreClearedBeforeTheEquippedCellsAreMarked) {

@@ -168,23 +168,29 @@ protected:
     PlantBag _bag;
 };
 
-TEST_F(Bag, ShortcutsAndTheHandFollowTheirItemsWhenAGapCloses) {
+TEST_F(Bag, ShortcutsKeepTheirSlotsWhenAGapCloses) {
     _bag.GainPlantItem(1, 3);
     _bag.GainPlantItem(2, 1, 0.5f);
     _bag.GainPlantItem(3, 1);
     _bag.SetLockShortcutBarNumber({0, 1, 2, -1, -1, -1, -1, -1, -1, -1});
-    _bag.SwitchHandheld(1);
+    _bag.SwitchHandheld(0);
     _bag.GainPlantItem(1, -3);
-    EXPECT_THAT(std::span(_bag.GetLockShortcutBarNumber()).first(3), ElementsAre(-1, 0, 1));
+    // The later items move up under the same shortcuts; the one in hand is gone from the hand.
+    EXPECT_THAT(std::span(_bag.GetLockShortcutBarNumber()).first(3), ElementsAre(0, 1, 2));
+    EXPECT_EQ(_bag.BackpackItem()[0].ItemId, 2);
+    EXPECT_EQ(_bag.BackpackItem()[1].ItemId, 3);
+    EXPECT_EQ(_bag.HandheldItem(), 0);
+    _bag.SwitchHandheld(0);
     EXPECT_EQ(_bag.HandheldItem(), 2);
     EXPECT_FALSE(_bag.ConsumeDurable(1.0f));
     _bag.RestoreDurable();
     EXPECT_TRUE(_bag.ConsumeDurable(1.0f));
     EXPECT_EQ(_bag.GetItemDurable(), 3.0f);
 
-    _bag.DiscardAppointItem(0, -1);
+    _bag.SwitchHandheld(2);  // its slot is empty now
     EXPECT_EQ(_bag.HandheldItem(), 0);
     EXPECT_FALSE(_bag.ConsumeDurable(1.0f));
+    _bag.DiscardAppointItem(0, -1);
     EXPECT_EQ(_bag.BackpackItemNumber(), 1);
 }
 
@@ -200,7 +206,7 @@ TEST_F(Bag, RefusesWhatDoesNotFitAndBoundsWhatItLoads) {
     record->GetObject("_backpackItem")->GetObject("0")->SetValue("ItemId", 0);
     CommonData::Load(record, _bag);
     EXPECT_EQ(_bag.BackpackItemNumber(), PlantBag::kSize - 1);
-    EXPECT_THAT(std::span(_bag.GetLockShortcutBarNumber()).first(4), ElementsAre(-1, -1, 1, -1));
+    EXPECT_THAT(std::span(_bag.GetLockShortcutBarNumber()).first(4), ElementsAre(-1, -1, 2, -1));
 }
 
 }  // namespace

@@ -119,6 +119,91 @@ function glasshouse.equip(cell, place)
     assert(not active(BAG .. "/Bar/Choose"))
 end
 
+-- Other ways to play than keyboard and mouse: a pad (the left stick walks, the right one aims, the
+-- bottom button uses, the view button opens the bag and the left shoulder steps along the bar),
+-- and a finger on a phone (the HUD's stick and hand, its bag button, taps on the bag and the bar).
+local PAD = {name = "pad"}
+function PAD.hold(dx, dy) stick(dx, dy) end
+function PAD.release() stick(0, 0) end
+function PAD.use() pad("South") end
+PAD.advance = PAD.use
+function PAD.bag() pad("Select") end
+function PAD.next_place() pad("LeftShoulder") end
+glasshouse.PAD = PAD
+
+local TOUCH = {name = "touch"}
+function TOUCH.hold(dx, dy)
+    local sx, sy = screen_position("GamePanel/Touch/Stick")
+    touch_down(sx, sy)
+    touch_move(sx + dx * 80, sy + dy * 80)
+end
+function TOUCH.release() touch_up() end
+function TOUCH.use() touch("GamePanel/Touch/Use") end
+function TOUCH.advance()
+    wait_for(function() return not active("MainGame/Canvas/UiRoot/ClickBlock(Clone)") end, 5)
+    touch(talk.PANEL .. "/Stage/Box")
+end
+function TOUCH.bag() touch("GamePanel/Touch/Option") end
+function TOUCH.place(i) touch(glasshouse.shortcut(i)) end
+glasshouse.TOUCH = TOUCH
+
+--- Leans the way's stick until the condition holds.
+local function lean(way, dx, dy, condition)
+    way.hold(dx, dy)
+    wait_for(condition, 6)
+    way.release()
+    frames(6)
+end
+
+--- Leans until the gardener stops against something.
+function glasshouse.lean_until_still(way, dx, dy)
+    local before
+    lean(way, dx, dy, function()
+        local x, y = position("Gardener")
+        local still = before and math.abs(x - before[1]) + math.abs(y - before[2]) < 0.001
+        before = {x, y}
+        return still
+    end)
+end
+
+--- As walk_to, by the way's stick.
+function glasshouse.walk_by(way, x, face)
+    local at = glasshouse.x()
+    if x > at + 0.03 then
+        lean(way, 1, 0, function() return glasshouse.x() >= x end)
+    elseif x < at - 0.03 then
+        lean(way, -1, 0, function() return glasshouse.x() <= x end)
+    end
+    if face == "up" then
+        glasshouse.lean_until_still(way, 0, 1)
+    end
+end
+
+--- As arrive, going on through the talk by the way's own press.
+function glasshouse.arrive_by(way)
+    wait_for(function() return level() == glasshouse.LEVEL end, 40)
+    wait_for(talk.open, 10)
+    while shown(talk.PANEL) do
+        way.advance()
+        seconds(0.7)
+    end
+    wait_for(function() return input_enabled() end, 5)
+    seconds(1)
+end
+
+function glasshouse.use_by(way)
+    way.use()
+    seconds(0.8)
+end
+
+--- As pick_up_sack, by the way's stick and press.
+function glasshouse.pick_up_sack_by(way)
+    glasshouse.walk_by(way, 1.55)
+    assert(glasshouse.hint("Sack", "PickUp"), "the sack's hint")
+    glasshouse.use_by(way)
+    assert(not exists("Sack"), "the sack is picked up")
+end
+
 local cell, count, equip, use = glasshouse.cell, glasshouse.count, glasshouse.equip, glasshouse.use
 local walk_to, hint = glasshouse.walk_to, glasshouse.hint
 

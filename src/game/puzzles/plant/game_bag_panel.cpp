@@ -100,6 +100,7 @@ void GameBagPanel::Describe(engine::Type<GameBagPanel>& type) {
         .Field("DiscardPanel", &GameBagPanel::DiscardPanel)
         .Field("RightMenuObject", &GameBagPanel::RightMenuObject)
         .Method("ToClose", &GameBagPanel::ToClose)
+        .Method("SwitchOpen", &GameBagPanel::SwitchOpen)
         .Method("ToSort", &GameBagPanel::ToSort)
         .Method("OpenAllDiscardMode", &GameBagPanel::OpenAllDiscardMode)
         .Method("OpenEquipMode", &GameBagPanel::OpenEquipMode)
@@ -146,11 +147,22 @@ void GameBagPanel::Awake() {
         ToDiscardButton->OnClickEvt.Connect(*this, [this] { OpenAllDiscardMode(); });
     }
     init();
+    // On a phone the bar stands between the HUD's stick and its buttons at the foot of the screen.
+    constexpr float kPhoneBarScale = 0.75f;
+    if (GameUtil::IsMobile() && _uINavigation) {
+        _uINavigation->GetTransform().SetLocalScale(engine::Vec2(kPhoneBarScale));
+    }
     for (std::size_t i = 0; i < _ShortcutBarMain.size(); ++i) {
         if (_ShortcutBarMain[i]) {
+            // Choosing a place for an item, or else, for a pointer or a finger, taking its item in
+            // hand as its digit key does.
             _ShortcutBarMain[i]->OnClickEvt.Connect(*this, [this, i] {
                 if (_curState == BagState::SelectEquip) {
                     SelectEquipPosition(static_cast<int>(i));
+                } else if (static_cast<int>(i) != _curfocus) {
+                    // Selecting the place in hand by a key or the wheel comes here too.
+                    _NowScrollWheel = static_cast<float>(i);
+                    SwitchShortcutBar(true, static_cast<int>(i) + 1);
                 }
             });
         }
@@ -167,20 +179,177 @@ void GameBagPanel::Awake() {
     }
 }
 
+void GameBagPanel::OnDisable() {
+    HoldGardener(false);
+    PopUI::OnDisable();
+}
+
 void GameBagPanel::OnEnable() {
     AddGlobalEvent(EventList::OnPlantItemUpdate, EventCallback([this] {
                        UpdateBagItem();
                        UpdateShortcutBar();
+                       // A slot emptied, or a gap closed, under the place in hand.
+                       if (PlantBag* bag = CurrentPlantBag()) {
+                           FollowHand(*bag);
+                       }
                    }));
     AddGlobalEvent(EventList::GameKeyEvent, EventCallback::Of<KeyEventData>(
                                                 [this](const KeyEventData& key) { OnKey(key); }));
 }
 
 void GameBagPanel::OnKey(const KeyEventData& key) {
-    if (!key.IsDown(KeyType::Tab) || !GameState::IsEnabledPlayerAndInput() ||
-        GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse) {
+    // While a pad works the open bag, the bag holds the gardener still, and only it hears keys.
+    const bool player = GameState::IsEnabledPlayer() || _holdsGardener;
+    if (!GameState::IsEnabledInput() || !player) {
         return;
     }
+    const bool pad = GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse;
+    if (pad) {
+        OnPadKey(key);
+    } else if (key.IsDown(KeyType::Tab) ||
+               (key.IsDown(KeyType::ShowQuest) && GameUtil::IsMobile())) {
+        // On a phone the HUD's bag button sends the menu's key.
+        SwitchOpen();
+    }
+}
+
+// A pad opens and shuts the bag by its menu button, as the keyboard does by Tab, steps along the
+// bar by its left shoulder while the bag is shut, and works the open bag by the stick, its confirm
+// button and its back button.
+void GameBagPanel::OnPadKey(const KeyEventData& key) {
+    if (key.IsDown(KeyType::ShowQuest)) {
+        SwitchOpen();
+        if (_curState == BagState::Normal && !_padArea) {
+            _padArea = CellNavigation();
+            if (_padArea && _BagCell.front()->CellButton()) {
+                _padArea->FocusItem(_BagCell.front()->CellButton());
+            }
+        }
+    } else if (_curState == BagState::Close) {
+        if (key.IsDown(KeyType::SwitchRole)) {
+            SwitchShortcutBar(false, kRelative);
+        }
+    } else if (key.KeyId == KeyType::Move &&
+               (key.KeyState == KeyState::Down || key.KeyState == KeyState::Press)) {
+        StepPadFocus(key.Value2);
+    } else if (key.IsDown(KeyType::Trigger)) {
+        PressPadFocus();
+    } else if (key.IsDown(KeyType::CloseRead)) {
+        PadBack();
+    }
+}
+
+engine::Ref<UINavigation> GameBagPanel::CellNavigation() const {
+    if (_BagCell.empty() || !_BagCell.front()) {
+        return nullptr;
+    }
+    const engine::Ref<engine::SceneObject> grid = _BagCell.front()->Owner().Parent();
+    return grid ? grid->GetComponent<UINavigation>() : nullptr;
+}
+
+engine::Ref<UINavigation> GameBagPanel::PadNavigation() const {
+    if (DiscardPanel && DiscardPanel->IsActiveSelf()) {
+        return DiscardPanel->GetComponentInChildren<UINavigation>();
+    }
+    if (_plantRightMenu) {
+        if (const engine::Ref<UINavigation> menu = _plantRightMenu->ShownNavigation()) {
+            return menu;
+        }
+    }
+    if (_curState == BagState::SelectEquip) {
+        return _uINavigation;
+    }
+    return _padArea;
+}
+
+void GameBagPanel::StepPadFocus(engine::Vec2 direction) {
+    const engine::Ref<UINavigation> navigation = PadNavigation();
+    if (!navigation) {
+        return;
+    }
+    const bool counting = DiscardPanel && DiscardPanel->IsActiveSelf();
+    if (counting && std::abs(direction.y) > std::abs(direction.x)) {
+        if (_plantRightMenu) {
+            _plantRightMenu->StepDiscard(direction.y > 0.0f ? 1 : -1);
+        }
+        return;
+    }
+    const bool wasFocused = static_cast<bool>(navigation->CurrentFocusItem());
+    if (!wasFocused) {
+        navigation->FocusFirst();
+        return;
+    }
+    if (navigation->UseDirectionFocus(direction) || navigation != _padArea ||
+        std::abs(direction.y) <= std::abs(direction.x)) {
+        return;
+    }
+    // Off the edge of an area, up or down, into the next one.
+    const engine::Ref<UINavigation> grid = CellNavigation();
+    engine::Ref<UINavigation> next;
+    if (direction.y > 0.0f) {
+        next = navigation == TopButtonNav ? grid : navigation == grid ? SortButtonNav : nullptr;
+    } else {
+        next = navigation == SortButtonNav ? grid : navigation == grid ? TopButtonNav : nullptr;
+    }
+    if (next) {
+        navigation->UnFocusItem();
+        _padArea = next;
+        _padArea->FocusFirst();
+    }
+}
+
+void GameBagPanel::PressPadFocus() {
+    const engine::Ref<UINavigation> navigation = PadNavigation();
+    if (!navigation) {
+        return;
+    }
+    if (!navigation->CurrentFocusItem()) {
+        navigation->FocusFirst();
+    }
+    if (navigation == _padArea) {
+        _padAreaFocus = navigation->CurrentFocusItem();
+    }
+    navigation->SelectFocus(true);
+    // The menu or the count that the press brought out takes the focus; back among the cells, it
+    // is where it was.
+    const engine::Ref<UINavigation> now = PadNavigation();
+    if (!now || now == navigation || now->CurrentFocusItem()) {
+        return;
+    }
+    if (now == _padArea && _padAreaFocus) {
+        now->FocusItem(_padAreaFocus);
+    } else {
+        now->FocusFirst();
+    }
+}
+
+void GameBagPanel::PadBack() {
+    if (DiscardPanel && DiscardPanel->IsActiveSelf()) {
+        if (_plantRightMenu) {
+            _plantRightMenu->RightMenuClick(PlantRightMenu::kDiscardCancel);
+        }
+    } else if (_plantRightMenu && _plantRightMenu->IsOpen()) {
+        _plantRightMenu->Close();
+    } else if (_curState == BagState::Normal) {
+        SwitchState(BagState::Close);
+    } else {
+        SwitchState(BagState::Normal);
+    }
+}
+
+void GameBagPanel::HoldGardener(bool hold) {
+    if (hold == _holdsGardener) {
+        return;
+    }
+    _holdsGardener = hold;
+    if (hold) {
+        GameState::DisabledPlayer(*this);
+    } else {
+        GameState::EnabledPlayer(*this);
+    }
+}
+
+void GameBagPanel::SwitchOpen() {
     if (_curState == BagState::Normal) {
         SwitchState(BagState::Close);
     } else if (_curState == BagState::Close) {
@@ -189,9 +358,11 @@ void GameBagPanel::OnKey(const KeyEventData& key) {
 }
 
 void GameBagPanel::Update() {
-    if (GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse) {
+    const bool keyboard = GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+    if (keyboard) {
         ReadShortcutKeys();
     }
+    HoldGardener(!keyboard && _curState != BagState::Close);
 }
 
 void GameBagPanel::ReadShortcutKeys() {
@@ -227,6 +398,14 @@ void GameBagPanel::init() {
     }
     UpdateBagItem();
     UpdateShortcutBar();
+    // The bar shows from the first the place whose item is in hand.
+    if (const PlantBag* bag = CurrentPlantBag()) {
+        _curfocus = Wrap(bag->CurShortcutCode());
+        _NowScrollWheel = static_cast<float>(_curfocus);
+        if (_uINavigation && static_cast<std::size_t>(_curfocus) < _ShortcutBarMain.size()) {
+            _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
+        }
+    }
 }
 
 // The cells
@@ -419,9 +598,22 @@ void GameBagPanel::SelectEquipPosition(int shortcut) {
     _LockShortcutBarNumber[static_cast<std::size_t>(shortcut)] = slot;
     if (PlantBag* bag = CurrentPlantBag()) {
         bag->SetLockShortcutBarNumber(_LockShortcutBarNumber);
+        FollowHand(*bag);
     }
     UpdateShortcutBar();
     SwitchState(BagState::Normal);
+}
+
+void GameBagPanel::FollowHand(PlantBag& bag) {
+    // The place in hand shows what its slot holds now; the hand holds the same, or it would plant
+    // from an empty place and hold nothing under a full one.
+    const int slot =
+        bag.GetLockShortcutBarNumber()[static_cast<std::size_t>(Wrap(bag.CurShortcutCode()))];
+    const int shown =
+        slot == PlantBag::kNowhere ? 0 : bag.BackpackItem()[static_cast<std::size_t>(slot)].ItemId;
+    if (shown != bag.HandheldItem()) {
+        bag.SwitchHandheld(bag.CurShortcutCode());
+    }
 }
 
 void GameBagPanel::RemoveEquip(engine::Ref<ItemCellControl> cell) {
@@ -433,6 +625,7 @@ void GameBagPanel::RemoveEquip(engine::Ref<ItemCellControl> cell) {
     std::ranges::replace(_LockShortcutBarNumber, target->TrueBagItemCode, PlantBag::kNowhere);
     if (PlantBag* bag = CurrentPlantBag()) {
         bag->SetLockShortcutBarNumber(_LockShortcutBarNumber);
+        FollowHand(*bag);
     }
     target->ShortcutUnLock();
     UpdateShortcutBar();
@@ -543,6 +736,15 @@ void GameBagPanel::SwitchState(BagState state) {
     const BagState from = std::exchange(_curState, state);
     // A switch that is still animating would undo this one at its end.
     _switching.Stop();
+    // While a place is chosen every place takes a click, the one in hand too; after, the bar shows
+    // the place in hand again, not the one just filled.
+    if (_uINavigation && (state == BagState::SelectEquip || from == BagState::SelectEquip)) {
+        _uINavigation->UnselectItem();
+        if (from == BagState::SelectEquip &&
+            static_cast<std::size_t>(_curfocus) < _ShortcutBarMain.size()) {
+            _uINavigation->SelectItem(_ShortcutBarMain[static_cast<std::size_t>(_curfocus)]);
+        }
+    }
     switch (state) {
         case BagState::Close:
             _switching = StartRoutine(Closing());

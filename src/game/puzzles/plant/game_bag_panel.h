@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/object/routine.h"
 #include "game/ui/panels/pop_ui.h"
 #include "game/world/plant_bag.h"
@@ -20,6 +21,7 @@ class ItemCellControl;
 class NavigationButton;
 class PlantRightMenu;
 class UINavigation;
+class UINavigationItem;
 
 /// The bag of the plant game: thirty cells over the world's plant bag, filters, sorting, a
 /// discard mode, a menu for each cell, and the ten shortcuts whose selection is the item in hand.
@@ -38,6 +40,8 @@ public:
     void init();
     void SwitchState(BagState state);
     void ToClose();
+    /// Opens the bag from rest, or puts it away from rest, as `Tab` does; the bar's bag button.
+    void SwitchOpen();
     void UpdateBagItem();
     void UpdateShortcutBar();
     /// `index` from 1, or `kRelative` to step.
@@ -76,11 +80,21 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void OnKey(const KeyEventData& key);
+    // A pad works the open bag through the navigations of its parts.
+    void OnPadKey(const KeyEventData& key);
+    engine::Ref<UINavigation> CellNavigation() const;
+    engine::Ref<UINavigation> PadNavigation() const;
+    void StepPadFocus(engine::Vec2 direction);
+    void PressPadFocus();
+    void PadBack();
+    void HoldGardener(bool hold);
     void ReadShortcutKeys();
     void FetchShortcuts();
+    void FollowHand(PlantBag& bag);
     void ShowParts(bool up, bool mask, bool discard);
     engine::Ref<ItemCellControl> CellShowing(int slot) const;
     engine::Routine Closing();
@@ -119,6 +133,11 @@ private:
     engine::Ref<engine::SceneObject> DiscardPanel;
     engine::Ref<engine::SceneObject> RightMenuObject;
     engine::RoutineHandle _switching;
+    /// The part of the open bag that a pad works in: the cells, the filters above them or the tools
+    /// below; a menu, the count to set down or the bar take over while they are out.
+    engine::Ref<UINavigation> _padArea;
+    engine::Ref<UINavigationItem> _padAreaFocus;  ///< Where the pad was there last.
+    bool _holdsGardener = false;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/puzzles/plant/game_bag_panel.h"
 #include "game/puzzles/plant/item_cell_control.h"
 #include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,22 @@ void PlantRightMenu::Close() {
 bool PlantRightMenu::IsOpen() const {
     return (Button_Three && Button_Three->IsActiveSelf()) ||
            (Button_Two && Button_Two->IsActiveSelf());
+}
+
+engine::Ref<UINavigation> PlantRightMenu::ShownNavigation() const {
+    for (const engine::Ref<engine::SceneObject>& menu : {Button_Three, Button_Two}) {
+        if (menu && menu->IsActiveSelf()) {
+            return menu->GetComponent<UINavigation>();
+        }
+    }
+    return nullptr;
+}
+
+void PlantRightMenu::StepDiscard(int by) {
+    if (_discardSlider) {
+        _discardSlider->SetValue(_discardSlider->Value() + static_cast<float>(by));
+        UpdateSlider();
+    }
 }
 
 void PlantRightMenu::CloseDiscard() {

@@ -14,6 +14,7 @@ namespace game {
 
 class GameBagPanel;
 class NavigationButton;
+class UINavigation;
 
 /// The menu of a bag cell: equip it on the shortcut bar, take it off, or discard some of it.
 class PlantRightMenu final : public PopUI {
@@ -42,6 +43,10 @@ public:
     void SetDiscardMax(int count);
     int DiscardCount() const;
     bool IsOpen() const;
+    /// The navigation of the menu that is shown, or null.
+    engine::Ref<UINavigation> ShownNavigation() const;
+    /// Moves the count to set down by that many, within what the cell holds.
+    void StepDiscard(int by);
 
 private:
     void Awake() override;

@@ -95,7 +95,11 @@ void PlantSystemPlayer::InteractionCheck() {
 
     switch (GameInputManager::Instance().InputMode()) {
         case InputModeEnum::KeyboardMouse:
-            if (const engine::Ref<engine::Collider> mouse = MouseHit()) {
+            // A finger on a phone leaves the pointer where it last lifted, on the bar or a button:
+            // there only the facing aims.
+            if (GameUtil::IsMobile()) {
+                MouseInTrigger = false;
+            } else if (const engine::Ref<engine::Collider> mouse = MouseHit()) {
                 MouseInTrigger = true;
                 _CheckDirectionPoint->SetLocalPosition(engine::Vec3{});
                 hit = mouse;
@@ -191,7 +195,13 @@ void PlantSystemPlayer::CheckInteractive() {
         return;
     }
     FaceTile(engine::Vec2(_nowfacebox->GetTransform().Position()));
-    _nowfacebox->DoTrigger(_NowHandheldItem);
+    const engine::Ref<SmartTile> tile = _nowfacebox;
+    tile->DoTrigger(_NowHandheldItem);
+    // What was done may have changed what the tile does next: a sown box no longer offers to sow.
+    if (tile && tile == _nowfacebox) {
+        tile->HideTips();
+        tile->ShowTips(_NowHandheldItem);
+    }
 }
 
 void PlantSystemPlayer::GenerateDiscardBag(int itemId, int count, float durable) {
