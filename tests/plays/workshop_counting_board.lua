@@ -34,6 +34,10 @@ for number = 1, 3 do
     counts_to(number)
 end
 wait_for(function() return logged("The counting board has counted to three") end, 3)
+-- The level's scene-trigger graph is bound and carried, but nothing runs it: the player has come,
+-- stayed and worked the lever, and its nodes have written nothing.
+assert(exists("Triggers"), "the loft holds its scene-trigger graph")
+assert(not logged("Somebody has come up to the loft") and not logged("worth a look"))
 
 -- Pulled again, it starts from the dark.
 story.settle()

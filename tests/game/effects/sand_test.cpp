@@ -131,6 +131,8 @@ TEST_F(SandTest, DestroyingItReleasesItsTextureAndItsBuffer) {
     EXPECT_GT(engine::Service<engine::Graphics>().Stats().bufferBytes, 0u);
     const engine::Ref<engine::RawImage> image = sand.Owner().GetComponent<engine::RawImage>();
     EXPECT_EQ(image->GetTexture(), target.lock());
+    // Someone still reading its fields keeps its memory, but not what it holds on the device.
+    const engine::Pin<SandSimulate> reader = sand;
     engine::Destroy(sand);
     RunFrames(2);  // The image lets its mesh go at the next layout.
     EXPECT_TRUE(target.expired());

@@ -131,4 +131,45 @@ function gallery.flow_graph()
     wait_for(function() return logged("The flow graph has lit its lamp") end, 2)
 end
 
+--- How far each layer of the window's view stands from the window, across.
+local function depths()
+    local window = (position("DepthBay/Window"))
+    local far = (position("DepthBay/Window/Depths/Heavens")) - window
+    local near = (position("DepthBay/Window/Depths/Roads")) - window
+    return far, near
+end
+
+--- Walks past the window both ways: deep, the sky slides with the view and the near swell less;
+--- held still at the lever, nothing in the window moves; let go, it moves again.
+function gallery.parallax(name)
+    story.walk_to(19.6)
+    seconds(0.5)
+    local far, near = depths()
+    screenshot(name .. "_left")
+    story.walk_to(21.4)
+    seconds(1)
+    local far2, near2 = depths()
+    screenshot(name .. "_right")
+    assert(far2 - far > 0.5, "the sky keeps up with the view: " .. far .. " to " .. far2)
+    assert(far2 - far > 1.8 * (near2 - near) and near2 > near, "the near swell lags behind the sky")
+
+    story.operate("DepthBay/Lever")
+    story.settle()
+    far, near = depths()
+    story.walk_to(19.6)
+    seconds(1)
+    far2, near2 = depths()
+    screenshot(name .. "_flat")
+    assert(math.abs(far2 - far) < 1e-4 and math.abs(near2 - near) < 1e-4,
+        "held still, the view moved: " .. far .. " to " .. far2)
+
+    story.operate("DepthBay/Lever")
+    story.settle()
+    story.walk_to(21.4)
+    seconds(1)
+    local far3 = depths()
+    assert(far3 - far2 > 0.5, "let go, the sky moves with the view again")
+    screenshot(name .. "_deep_again")
+end
+
 return gallery
