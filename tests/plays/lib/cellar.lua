@@ -29,6 +29,7 @@ function KEYS.yes()
     key("Return")
 end
 function KEYS.pause() key("Escape") end
+function KEYS.history() key("H") end
 function KEYS.choose(path)
     menus.steer_to(path, "Down")
     key("Return")
@@ -49,6 +50,7 @@ function PAD.yes()
     pad("South")
 end
 function PAD.pause() pad("Start") end
+function PAD.history() pad("RightStickPress") end
 function PAD.choose(path)
     menus.steer_to(path, "Down", pad)
     pad("South")
@@ -194,6 +196,17 @@ function cellar.first_room()
     assert(saves()[#saves()].save_point == cellar.FIRST_GATE_SAVE)
 end
 
+--- What was said so far, read back in the history and put away again.
+function cellar.read_back()
+    cellar.way.history()
+    wait_for(function() return shown("DialogueRecordPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    assert(not active("DialogueRecordPanel/Frame/View/Window/Empty"), "the cellars' talk is kept")
+    screenshot("history")
+    cellar.way.history()
+    wait_for(function() return not exists("DialogueRecordPanel") end, 5)
+end
+
 --- Through the first gate into the store, where Brask takes over at the barrel.
 function cellar.into_the_store()
     cellar.go(5.6, -2.5)
@@ -241,6 +254,15 @@ function cellar.third_room()
     assert(not shown("ConfirmPanel"), "the crab saw a role")
     cellar.go(25.6, -2.5)
     screenshot("stairs")
+end
+
+--- Up the steps at the gallery's end, past the oil found on the way, into the keeper's glasshouse.
+function cellar.up_the_steps()
+    seconds(0.4)
+    cellar.press()
+    cellar.talk_through()
+    wait_for(function() return level() == 1052 end, 40)
+    assert(not shown(cellar.HUD), "the cellars' HUD goes with them")
 end
 
 --- Walks out in front of the crab as it comes, and waits for the box that offers the rooms again.
@@ -309,6 +331,9 @@ function cellar.play(way)
     cellar.down_the_hatch()
     screenshot("cellar")
     cellar.first_room()
+    if way.history then
+        cellar.read_back()
+    end
 
     continue_from_start_menu()
     assert(state(cellar.IN_CELLAR) == 1 and state(cellar.PROGRESS) == 1)
