@@ -229,7 +229,10 @@ end
 --- Sorts the bag, sets the shard down in the discard mode (where an empty cell asks nothing), and
 --- picks up the bundle that it makes on the floor.
 function glasshouse.sort_and_set_down(language)
-    glasshouse.open_bag()
+    -- By the hint beside the bar, this time.
+    click(BAG .. "/Bar/Open/Tab")
+    seconds(0.6)
+    assert(active(BAG .. "/Up"), "the hint opens the bag")
     click(BAG .. "/Up/Tools/Sort")
     seconds(0.3)
     local shard
