@@ -406,7 +406,8 @@ TEST_F(Saves, ASceneGameTakesThePlaceOfTheLevelAndCanBeSaved) {
 TEST_F(Saves, WhatASceneGameDoesToQuestsOutlivesIt) {
     WriteTable("SceneGameConfig", "id,name,path\n1,Crates,Crates");
     WriteTable("QuestConfig", "id\n7\n8\n9");
-    WriteResource("Crates.yaml", "components: [SceneGameSaveManager: {sceneSaveID: 1}]");
+    WriteResource("Crates.yaml",
+                  "components: [SceneGameSaveManager: {sceneSaveID: 1, StateSetActions: [[]]}]");
     StartGame();
     QuestMgr::Instance().AcceptQuest(7, false);
     SaveAt(1);

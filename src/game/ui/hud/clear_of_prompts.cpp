@@ -18,7 +18,9 @@
 #include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/pushbox/monster_controller.h"
 #include "game/mechanisms/pushbox/player_controller.h"
+#include "game/mechanisms/pushbox/push_box_controller.h"
 #include "game/puzzles/plant/plant_system_player.h"
 #include "game/puzzles/plant/smart_tile.h"
 #include "game/scene/props/scene_item.h"
@@ -87,6 +89,7 @@ void ClearOfPrompts::LateUpdate() {
 bool ClearOfPrompts::IsCovering() const {
     const std::optional<engine::Rect> area = BoundsBelow(Owner());
     return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverTheBoxRole(*area) ||
+                    IsOverASceneGamesFigure(*area) ||
                     IsOverAPlantHint(*area) || IsOverABubble(*area) || IsOverADoor(*area));
 }
 
@@ -133,6 +136,26 @@ bool ClearOfPrompts::IsOverTheBoxRole(const engine::Rect& area) {
     const auto drawn = role ? DrawnBounds(role->Owner()) : std::nullopt;
     const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
     return shown && shown->Overlaps(area);
+}
+
+bool ClearOfPrompts::IsOverASceneGamesFigure(const engine::Rect& area) {
+    const engine::Ref<PushBoxController> game = PushBoxController::Instance();
+    if (!game) {
+        return false;
+    }
+    const auto covers = [&](const engine::SceneObject& figure) {
+        const auto drawn = DrawnBounds(figure);
+        const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
+        return shown && shown->Overlaps(area);
+    };
+    for (const engine::Ref<PlayerController>& role : {game->P1(), game->P2()}) {
+        if (role && covers(role->Owner())) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(engine::FindComponents<MonsterController>(), [&](const auto& monster) {
+        return monster && covers(monster->Owner());
+    });
 }
 
 bool ClearOfPrompts::IsOverAPlantHint(const engine::Rect& area) {
