@@ -1,6 +1,6 @@
 -- phone: chapter 102 by a finger alone: the cellars by the HUD's stick and hand, the switch under
 -- the portraits and taps on the talk and the boxes; up the steps into the keeper's glasshouse,
--- Continue there, the sack picked up and the tap turned.
+-- Continue there, the sack picked up, the tap turned, and the menu opened and shut.
 local cellar = require("lib.cellar")
 local glasshouse = require("lib.glasshouse")
 
@@ -9,3 +9,4 @@ cellar.play(cellar.TOUCH)
 cellar.up_the_steps()
 glasshouse.from_the_cellar(glasshouse.TOUCH)
 glasshouse.turn_the_tap()
+glasshouse.menu_and_back()

@@ -314,6 +314,30 @@ function glasshouse.leave_and_continue(desktop)
     glasshouse.close_bag()
 end
 
+--- The menu, by the way's own key: a pad's select button and a phone's satchel open it here as
+--- anywhere; the pad's shoulder, the bag's key on a keyboard, opens nothing.
+function glasshouse.menu_and_back()
+    local way = glasshouse.way
+    if way == PAD then
+        pad("RightShoulder")
+        seconds(0.6)
+        assert(not active(BAG .. "/Up") and not shown("TabPanel"), "a pad's shoulder opens nothing")
+        pad("Select")
+    else
+        touch("GamePanel/Touch/Option")
+    end
+    wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    shot("menu_" .. way.name)
+    if way == PAD then
+        pad("East")
+    else
+        touch(60, 540)
+    end
+    wait_for(function() return not shown("TabPanel") end, 5)
+    story.settle()
+end
+
 --- Chapter 102 goes on from the cellars' steps into the glasshouse: Edric's talk, the quest and the
 --- glasshouse's save. A restart and Continue come back to it as it was saved, the cellars' quest
 --- done and the glasshouse's open; the keeper's sack is picked up.
