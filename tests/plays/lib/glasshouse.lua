@@ -315,13 +315,10 @@ function glasshouse.leave_and_continue(desktop)
 end
 
 --- The menu, by the way's own key: a pad's select button and a phone's satchel open it here as
---- anywhere; the pad's shoulder, the bag's key on a keyboard, opens nothing.
+--- anywhere, though Tab on a keyboard is the bag's.
 function glasshouse.menu_and_back()
     local way = glasshouse.way
     if way == PAD then
-        pad("RightShoulder")
-        seconds(0.6)
-        assert(not active(BAG .. "/Up") and not shown("TabPanel"), "a pad's shoulder opens nothing")
         pad("Select")
     else
         touch("GamePanel/Touch/Option")
