@@ -182,9 +182,22 @@ function cellar.enter()
     cellar.maybe_talk(2)
 end
 
+--- A push the wrong way, undone at the foot of the steps, which puts the statue back.
+function cellar.put_the_statue_back()
+    cellar.go(2.2, -3.45)
+    cellar.push("right", 4.0, "Rooms/Statue")
+    cellar.go(0.9, -1.0)
+    seconds(0.4)
+    screenshot("statue_back")
+    cellar.press()
+    seconds(0.5)
+    assert(cellar.near("Rooms/Statue", 3.0, -3.8), "the statue stands where it began")
+end
+
 --- The stair foot: the statue right along the floor and up onto the slab, which raises the first
 --- gate after its hold.
 function cellar.first_room()
+    cellar.put_the_statue_back()
     cellar.go(2.2, -3.45)
     cellar.push("right", 6.15, "Rooms/Statue")
     cellar.go(5.3, -4.4)
