@@ -280,8 +280,7 @@ void SceneGameChange(benchmark::State& state) {
     constexpr int kFramesAfter = 60;
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
-    if (!OpenWindow(
-            state, host, data, [](engine::Host& host) { EnterScene(host, kCove); }, true)) {
+    if (!OpenWindow(state, host, data, [](engine::Host& host) { EnterScene(host, kCove); }, true)) {
         return;
     }
     for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -302,9 +301,9 @@ void SceneGameChange(benchmark::State& state) {
             const bool hidden = covered();
             const auto start = std::chrono::steady_clock::now();
             host->RunFrame(kFrame);
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             longest = std::max(longest, ms);
             if (!hidden && !covered()) {
                 longestSeen = std::max(longestSeen, ms);

@@ -430,7 +430,8 @@ TEST_F(Saves, WhatASceneGameDoesToQuestsOutlivesIt) {
         }
         Settle();
         EXPECT_FALSE(Game().SceneGame());
-        EXPECT_THAT(open(), ElementsAre(teleport ? 9 : 8)) << (teleport ? "by a door" : "by its exit");
+        EXPECT_THAT(open(), ElementsAre(teleport ? 9 : 8))
+            << (teleport ? "by a door" : "by its exit");
     }
 }
 

@@ -23,8 +23,8 @@
 #include "game/mechanisms/pushbox/push_box_controller.h"
 #include "game/puzzles/plant/plant_system_player.h"
 #include "game/puzzles/plant/smart_tile.h"
-#include "game/scene/props/scene_item.h"
 #include "game/scene/doors/scene_door.h"
+#include "game/scene/props/scene_item.h"
 #include "game/scene/props/tips_obj.h"
 #include "game/scene/scene_info.h"
 #include "game/world/game_manager.h"
@@ -89,8 +89,8 @@ void ClearOfPrompts::LateUpdate() {
 bool ClearOfPrompts::IsCovering() const {
     const std::optional<engine::Rect> area = BoundsBelow(Owner());
     return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverTheBoxRole(*area) ||
-                    IsOverASceneGamesFigure(*area) ||
-                    IsOverAPlantHint(*area) || IsOverABubble(*area) || IsOverADoor(*area));
+                    IsOverASceneGamesFigure(*area) || IsOverAPlantHint(*area) ||
+                    IsOverABubble(*area) || IsOverADoor(*area));
 }
 
 bool ClearOfPrompts::IsOverAPrompt(const engine::Rect& area) const {
@@ -153,9 +153,9 @@ bool ClearOfPrompts::IsOverASceneGamesFigure(const engine::Rect& area) {
             return true;
         }
     }
-    return std::ranges::any_of(engine::FindComponents<MonsterController>(), [&](const auto& monster) {
-        return monster && covers(monster->Owner());
-    });
+    return std::ranges::any_of(
+        engine::FindComponents<MonsterController>(),
+        [&](const auto& monster) { return monster && covers(monster->Owner()); });
 }
 
 bool ClearOfPrompts::IsOverAPlantHint(const engine::Rect& area) {

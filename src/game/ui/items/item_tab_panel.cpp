@@ -86,9 +86,10 @@ void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool 
 }
 
 void ItemTabPanel::ShowTab(KeyType key) {
-    const bool bagTakesKey = key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() &&
-                             !GameUtil::IsMobile() &&
-                             GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+    const bool bagTakesKey =
+        key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() &&
+        !GameUtil::IsMobile() &&
+        GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
     if (!bagTakesKey) {
         GameUI::Show(kTabPanel);
     }
