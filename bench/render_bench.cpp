@@ -272,7 +272,7 @@ BENCHMARK(PushBoxRoom)
 /// inside as the failure box does (1): one iteration is the whole change, from the call until the
 /// screen has cleared and the rooms have run a moment. The counters are the longest frames, in
 /// milliseconds: of all, and of those that the transition does not wholly cover, which the player
-/// sees.
+/// sees; and how many of those seen took longer than 33 ms.
 void SceneGameChange(benchmark::State& state) {
     constexpr int kCove = 1051;
     constexpr int kCellar = 60026;
@@ -291,8 +291,10 @@ void SceneGameChange(benchmark::State& state) {
         const auto panel = game::GameUI::FindUI<game::TransitionPanel>();
         return panel && game::GameUI::IsShown<game::TransitionPanel>() && panel->Covers();
     };
+    constexpr double kLongestFrameMs = 33.0;
     double longest = 0.0;
     double longestSeen = 0.0;
+    int slowSeen = 0;
     // Opens the cellars and runs frames until the change is over, timing each.
     const auto open = [&] {
         game::GameManager::Instance().OpenSceneGame(kCellar);
@@ -307,6 +309,7 @@ void SceneGameChange(benchmark::State& state) {
             longest = std::max(longest, ms);
             if (!hidden && !covered()) {
                 longestSeen = std::max(longestSeen, ms);
+                slowSeen += ms > kLongestFrameMs;
             }
             begun = begun || inTransition();
             const bool there = begun && !inTransition() && game::PushBoxController::Instance();
@@ -322,6 +325,7 @@ void SceneGameChange(benchmark::State& state) {
         return;
     }
     longest = longestSeen = 0.0;
+    slowSeen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         if (!open()) {
             return;
@@ -329,6 +333,7 @@ void SceneGameChange(benchmark::State& state) {
     }
     state.counters["longest_frame_ms"] = longest;
     state.counters["longest_seen_frame_ms"] = longestSeen;
+    state.counters["seen_frames_over_33ms"] = slowSeen;
 }
 BENCHMARK(SceneGameChange)
     ->Arg(0)
