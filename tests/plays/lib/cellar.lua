@@ -69,6 +69,8 @@ function TOUCH.press() touch("GamePanel/Touch/Use") end
 function TOUCH.switch() touch(cellar.HUD .. "/Roles/Switch") end
 function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
 function TOUCH.yes() touch("ConfirmPanel/Frame/Answers/Yes") end
+function TOUCH.pause() touch("GamePanel/Touch/Pause") end
+function TOUCH.choose(path) touch((path:gsub("^ExitPanel/", "ExitPanel/Frame/Buttons/"))) end
 cellar.TOUCH = TOUCH
 
 --- How the player plays.
@@ -326,8 +328,8 @@ end
 
 --- Chapter 102 from its card in chapter select through the cellars to the steps up to the
 --- glasshouse, with a restart and Continue after each save point, a save and leave from the pause
---- menu in the middle of the cellars (where the way has one), and a careless role caught by the
---- crab. The menus outside the game are worked by keyboard.
+--- menu in the middle of the cellars, and a careless role caught by the crab. The menus outside
+--- the game are worked by keyboard.
 function cellar.play(way)
     cellar.way = way
     cellar.after_the_lighthouse()
@@ -359,7 +361,7 @@ function cellar.play(way)
     assert(cellar.near("Velmor", 17.8, -3.8), "in the gallery, past the gates")
 
     -- Left by the pause menu in the middle of the gallery, the cellars stand as they were.
-    if way.pause then
+    do
         cellar.go(19.5, -3.8)
         cellar.save_and_leave()
         continue_from_start_menu(false)
