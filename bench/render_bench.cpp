@@ -1,6 +1,7 @@
 // One iteration of each of these is one frame presented in a 1280 x 720 window, without vsync.
 // They need a display: `xvfb-run -s "-noreset -screen 0 1920x1080x24" sidelight-bench`.
 
+#include <chrono>
 #include <functional>
 
 #include <SDL.h>
@@ -35,6 +36,8 @@
 #include "game/mechanisms/pushbox/push_box_controller.h"
 #include "game/puzzles/plant/game_bag_panel.h"
 #include "game/sidelight.h"
+#include "game/ui/panels/game_ui.h"
+#include "game/ui/screens/transition_panel.h"
 #include "game/world/game_manager.h"
 
 namespace bench {
@@ -102,10 +105,10 @@ std::pair<int, int> Difference(const engine::Image& one, const engine::Image& ot
     return {changed, most};
 }
 
-void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp,
-                 bool drawsLess = true) {
-    const engine::TemporaryFolder data;
-    std::optional<engine::Host> host;
+/// Starts the game in the benchmark's window and sets it up; false when it cannot start here.
+bool OpenWindow(benchmark::State& state, std::optional<engine::Host>& host,
+                const engine::TemporaryFolder& data,
+                const std::function<void(engine::Host&)>& setUp, bool drawsLess) {
     try {
         engine::GameInfo info = game::kSidelight;
         info.resolution = kWindow;
@@ -117,6 +120,16 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         engine::Service<engine::Display>().SetResolution(kWindow, engine::WindowMode::Windowed);
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());
+        return false;
+    }
+    return true;
+}
+
+void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp,
+                 bool drawsLess = true) {
+    const engine::TemporaryFolder data;
+    std::optional<engine::Host> host;
+    if (!OpenWindow(state, host, data, setUp, drawsLess)) {
         return;
     }
     for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -252,6 +265,86 @@ BENCHMARK(PushBoxRoom)
     ->Arg(60026)
     ->Arg(60027)
     ->ArgName("game")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Opening the cellars' push-box game from the cove (0), the first time, and starting it again from
+/// inside as the failure box does (1): one iteration is the whole change, from the call until the
+/// screen has cleared and the rooms have run a moment. The counters are the longest frames, in
+/// milliseconds: of all, and of those that the transition does not wholly cover, which the player
+/// sees; and how many of those seen took longer than 33 ms.
+void SceneGameChange(benchmark::State& state) {
+    constexpr int kCove = 1051;
+    constexpr int kCellar = 60026;
+    constexpr int kMostFrames = 1200;
+    constexpr int kFramesAfter = 60;
+    const engine::TemporaryFolder data;
+    std::optional<engine::Host> host;
+    if (!OpenWindow(state, host, data, [](engine::Host& host) { EnterScene(host, kCove); }, true)) {
+        return;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        host->RunFrame(kFrame);
+    }
+    const auto inTransition = [] { return game::GameUI::IsShown<game::TransitionPanel>(); };
+    const auto covered = [] {
+        const auto panel = game::GameUI::FindUI<game::TransitionPanel>();
+        return panel && game::GameUI::IsShown<game::TransitionPanel>() && panel->Covers();
+    };
+    constexpr double kLongestFrameMs = 33.0;
+    double longest = 0.0;
+    double longestSeen = 0.0;
+    int slowSeen = 0;
+    // Opens the cellars and runs frames until the change is over, timing each.
+    const auto open = [&] {
+        game::GameManager::Instance().OpenSceneGame(kCellar);
+        bool begun = false;
+        for (int frame = 0, after = 0; frame < kMostFrames; ++frame) {
+            const bool hidden = covered();
+            const auto start = std::chrono::steady_clock::now();
+            host->RunFrame(kFrame);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            longest = std::max(longest, ms);
+            if (!hidden && !covered()) {
+                longestSeen = std::max(longestSeen, ms);
+                slowSeen += ms > kLongestFrameMs;
+            }
+            begun = begun || inTransition();
+            const bool there = begun && !inTransition() && game::PushBoxController::Instance();
+            after = there ? after + 1 : 0;
+            if (after == kFramesAfter) {
+                return true;
+            }
+        }
+        state.SkipWithError("the cellars never opened");
+        return false;
+    };
+    if (state.range(0) == 1 && !open()) {
+        return;
+    }
+    longest = longestSeen = 0.0;
+    slowSeen = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!open()) {
+            return;
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_seen_frame_ms"] = longestSeen;
+    state.counters["seen_frames_over_33ms"] = slowSeen;
+}
+BENCHMARK(SceneGameChange)
+    ->Arg(0)
+    ->ArgName("reload")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneGameChange)
+    ->Arg(1)
+    ->ArgName("reload")
+    ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,8 @@ story.start_menu()
 open_chapters()
 assert(active(MENUS .. "Lighthouse/Image/DarkLighthouse") and active(MENUS .. "Lighthouse/Name"))
 assert(not active(MENUS .. "Lighthouse/Unlock"))
+-- The second story waits until the lighthouse is lit.
+assert(not active(MENUS .. "Lighthouse/Image/UnderTheHeadland"), "chapter 102 before 101 is done")
 -- The tab's first chapter waits for the select key.
 assert(focused() == "ChapterPanel/DarkLighthouse", focused())
 screenshot("lighthouse")

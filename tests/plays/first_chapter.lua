@@ -6,3 +6,13 @@ local chapter = require("lib.chapter")
 system_language("English")
 chapter.play(chapter.MOUSE)
 assert(#saves() >= 6, "a save at each milestone")
+
+-- The lighthouse lit, the second story is open in chapter select beside the first, in one tab.
+local menus = require("lib.menus")
+menus.start_button("Chapters")
+key("Return")
+menus.wait_shown("ChapterPanel")
+assert(active("ChapterPanel/Frame/Menus/Lighthouse/Image/UnderTheHeadland"), "chapter 102 is open")
+assert(text("ChapterPanel/Frame/Tabs/Lighthouse/Label") == "The Story")
+seconds(0.3)
+screenshot("chapters_after_the_lighthouse")

@@ -1,5 +1,13 @@
--- Chapter 102 from its card in chapter select through the cellars under the headland, by keyboard.
+-- Chapter 102 by keyboard, and the mouse where the glasshouse's bag wants it: from its card in
+-- chapter select through the cellars under the headland, up the steps into the keeper's glasshouse,
+-- and through its plant tasks, with a restart and Continue after each save point.
 local cellar = require("lib.cellar")
+local glasshouse = require("lib.glasshouse")
 
 system_language("English")
 cellar.play(cellar.KEYS)
+cellar.up_the_steps()
+glasshouse.from_the_cellar(glasshouse.KEYS)
+glasshouse.stock_the_bar("English")
+glasshouse.sow_water_and_cut()
+glasshouse.sort_and_set_down("English")

@@ -1,6 +1,12 @@
--- phone: the cellars under the headland by a finger alone: the HUD's stick and hand, the switch
--- under the portraits, and taps on the talk and the boxes.
+-- phone: chapter 102 by a finger alone: the cellars by the HUD's stick and hand, the switch under
+-- the portraits and taps on the talk and the boxes; up the steps into the keeper's glasshouse,
+-- Continue there, the sack picked up, the tap turned, and the menu opened and shut.
 local cellar = require("lib.cellar")
+local glasshouse = require("lib.glasshouse")
 
 system_language("English")
 cellar.play(cellar.TOUCH)
+cellar.up_the_steps()
+glasshouse.from_the_cellar(glasshouse.TOUCH)
+glasshouse.turn_the_tap()
+glasshouse.menu_and_back()

@@ -86,6 +86,8 @@ void GameManager::ExitSceneGame() {
 void GameManager::ReplaceSceneGameByLevel() {
     DestoryCurSceneGame();
     if (const std::shared_ptr<World> world = _currentWorld) {
+        // The quests live on through the scene game; the world's records of them date from before.
+        world->KeepServices();
         world->Load();
     }
 }

@@ -125,6 +125,11 @@ void World::Save() {
     SaveCurrentScene();
 }
 
+void World::KeepServices() {
+    _questData = CommonData::Save(QuestMgr::Instance());
+    _sceneRemoteData = CommonData::Save(SceneRemoteMgr::Instance());
+}
+
 void World::Save(CommonData& data) {
     data.SetValue("_stateData", _stateData);
     data.SetValue("_dialogLockData", _dialogLockData);

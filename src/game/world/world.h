@@ -152,6 +152,9 @@ public:
     /// Brings the records up to date with all that is live. `CommonData::Save` then gives a
     /// snapshot, which shares those records until it is copied.
     void Save();
+    /// Takes the quests and the remote commands, as they stand, into the records, so that loading
+    /// the level again after a scene game keeps what was done inside it.
+    void KeepServices();
     void Save(CommonData& data) override;
     void Load(const CommonData& data) override;
 

@@ -1,6 +1,7 @@
 #include "engine/object/clock.h"
 #include "engine/object/scene_object.h"
 #include "game/core/game_state.h"
+#include "game/core/input/game_input_manager.h"
 #include "game/scene/actions/action_list.h"
 #include "game/ui/items/item_tab_panel.h"
 #include "game/ui/items/item_tab_panel_icon_item.h"
@@ -113,7 +114,7 @@ TEST_F(Items, ThePickerAnswersEachRequestExactlyOnce) {
 }
 
 TEST_F(Items, TheTabMenuShowsTheFirstFiveAndUsesNothing) {
-    ItemTabPanel::ShowTab();
+    ItemTabPanel::ShowTab(KeyType::ShowQuest);
     Shown();
     EXPECT_TRUE(GameState::IsEnabledGame() && engine::Time::Scale() == 1.0f) << "time goes on";
     EXPECT_THAT(SlotItems("TabPanel"), ElementsAre(1, 2, 3, 4, 5));
@@ -125,21 +126,34 @@ TEST_F(Items, TheTabMenuShowsTheFirstFiveAndUsesNothing) {
     GameUI::Hide("TabPanel");
     RunSeconds(1.0f);
     Game().GainItemCount(1, -1);
-    ItemTabPanel::ShowTab();
+    ItemTabPanel::ShowTab(KeyType::ShowQuest);
     Shown();
     EXPECT_THAT(SlotItems("TabPanel"), ElementsAre(2, 3, 4, 5, 6));
 }
 
-TEST_F(Items, ThePlantGamesBagKeepsTheTabMenuShutWhileItIsOut) {
+TEST_F(Items, WhileThePlantGamesBagIsOutTheKeyboardsMenuKeyIsItsAndEscOpensTheMenu) {
     engine::SceneObject& bag = Spawn("components: [GameBagPanel]");
-    ItemTabPanel::ShowTab();
-    Shown();
-    EXPECT_FALSE(GameUI::IsShown("TabPanel"));
-
-    bag.SetActive(false);
-    ItemTabPanel::ShowTab();
-    Shown();
-    EXPECT_TRUE(GameUI::IsShown("TabPanel"));
+    const struct {
+        KeyType key;
+        InputModeEnum mode;
+        bool bagIsOut;
+        bool menu;
+    } cases[] = {
+        {KeyType::ShowQuest, InputModeEnum::KeyboardMouse, true, false},
+        {KeyType::ShowExitMenu, InputModeEnum::KeyboardMouse, true, true},
+        {KeyType::ShowQuest, InputModeEnum::PS4, true, true},
+        {KeyType::ShowQuest, InputModeEnum::KeyboardMouse, false, true},
+    };
+    for (const auto& c : cases) {
+        GameInputManager::Instance().SetInputMode(c.mode);
+        bag.SetActive(c.bagIsOut);
+        ItemTabPanel::ShowTab(c.key);
+        Shown();
+        EXPECT_EQ(GameUI::IsShown("TabPanel"), c.menu)
+            << static_cast<int>(c.key) << " " << static_cast<int>(c.mode) << " " << c.bagIsOut;
+        GameUI::Destroy("TabPanel");
+        RunFrames(2);
+    }
 }
 
 TEST_F(Items, UsingTheWrongItemFailsTheListAndRunsItsOwnFailure) {
@@ -223,7 +237,7 @@ TEST_F(Items, ACardThatReplacesAnotherLetsItsWaiterGoOn) {
 TEST_F(Items, LeavingWhenSavingIsBarredSaysSoAndAllowsItAgain) {
     const std::size_t saves = Game().AutoSaveWorldData().size();
     GameState::DisableSaveExit();
-    ItemTabPanel::ShowTab();
+    ItemTabPanel::ShowTab(KeyType::ShowQuest);
     Shown();
     const auto leave = GameUI::FindUI("TabPanel")->Owner().Find("Frame/Buttons/Leave");
     const auto button = leave->GetComponent<NavigationButton>();

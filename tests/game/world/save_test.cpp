@@ -403,5 +403,37 @@ TEST_F(Saves, ASceneGameTakesThePlaceOfTheLevelAndCanBeSaved) {
     EXPECT_NEAR(X(), 5.0f, 0.01f);
 }
 
+TEST_F(Saves, WhatASceneGameDoesToQuestsOutlivesIt) {
+    WriteTable("SceneGameConfig", "id,name,path\n1,Crates,Crates");
+    WriteTable("QuestConfig", "id\n7\n8\n9");
+    WriteResource("Crates.yaml",
+                  "components: [SceneGameSaveManager: {sceneSaveID: 1, StateSetActions: [[]]}]");
+    StartGame();
+    QuestMgr::Instance().AcceptQuest(7, false);
+    SaveAt(1);
+    const auto open = [] {
+        std::vector<int> ids;
+        for (const auto& quest : QuestMgr::Instance().CurrentQuestData()) {
+            ids.push_back(quest->ID());
+        }
+        return ids;
+    };
+    for (const bool teleport : {false, true}) {
+        Game().OpenSceneGame(1);
+        Settle();
+        QuestMgr::Instance().FinishQuest(teleport ? 8 : 7, false);
+        QuestMgr::Instance().AcceptQuest(teleport ? 9 : 8, false);
+        if (teleport) {
+            Game().SceneGameTeleportScene(kCellar, "Gate", false, {}, 0, 0);
+        } else {
+            Game().ExitSceneGame();
+        }
+        Settle();
+        EXPECT_FALSE(Game().SceneGame());
+        EXPECT_THAT(open(), ElementsAre(teleport ? 9 : 8))
+            << (teleport ? "by a door" : "by its exit");
+    }
+}
+
 }  // namespace
 }  // namespace game

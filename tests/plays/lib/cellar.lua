@@ -29,6 +29,7 @@ function KEYS.yes()
     key("Return")
 end
 function KEYS.pause() key("Escape") end
+function KEYS.history() key("H") end
 function KEYS.choose(path)
     menus.steer_to(path, "Down")
     key("Return")
@@ -49,6 +50,7 @@ function PAD.yes()
     pad("South")
 end
 function PAD.pause() pad("Start") end
+function PAD.history() pad("RightStickPress") end
 function PAD.choose(path)
     menus.steer_to(path, "Down", pad)
     pad("South")
@@ -67,6 +69,8 @@ function TOUCH.press() touch("GamePanel/Touch/Use") end
 function TOUCH.switch() touch(cellar.HUD .. "/Roles/Switch") end
 function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
 function TOUCH.yes() touch("ConfirmPanel/Frame/Answers/Yes") end
+function TOUCH.pause() touch("GamePanel/Touch/Pause") end
+function TOUCH.choose(path) touch((path:gsub("^ExitPanel/", "ExitPanel/Frame/Buttons/"))) end
 cellar.TOUCH = TOUCH
 
 --- How the player plays.
@@ -180,9 +184,22 @@ function cellar.enter()
     cellar.maybe_talk(2)
 end
 
+--- A push the wrong way, undone at the foot of the steps, which puts the statue back.
+function cellar.put_the_statue_back()
+    cellar.go(2.2, -3.45)
+    cellar.push("right", 4.0, "Rooms/Statue")
+    cellar.go(0.9, -1.0)
+    seconds(0.4)
+    screenshot("statue_back")
+    cellar.press()
+    seconds(0.5)
+    assert(cellar.near("Rooms/Statue", 3.0, -3.8), "the statue stands where it began")
+end
+
 --- The stair foot: the statue right along the floor and up onto the slab, which raises the first
 --- gate after its hold.
 function cellar.first_room()
+    cellar.put_the_statue_back()
     cellar.go(2.2, -3.45)
     cellar.push("right", 6.15, "Rooms/Statue")
     cellar.go(5.3, -4.4)
@@ -192,6 +209,17 @@ function cellar.first_room()
     wait_for(function() return state(cellar.PROGRESS) == 1 end, 5)
     cellar.settle()
     assert(saves()[#saves()].save_point == cellar.FIRST_GATE_SAVE)
+end
+
+--- What was said so far, read back in the history and put away again.
+function cellar.read_back()
+    cellar.way.history()
+    wait_for(function() return shown("DialogueRecordPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    assert(not active("DialogueRecordPanel/Frame/View/Window/Empty"), "the cellars' talk is kept")
+    screenshot("history")
+    cellar.way.history()
+    wait_for(function() return not exists("DialogueRecordPanel") end, 5)
 end
 
 --- Through the first gate into the store, where Brask takes over at the barrel.
@@ -243,6 +271,15 @@ function cellar.third_room()
     screenshot("stairs")
 end
 
+--- Up the steps at the gallery's end, past the oil found on the way, into the keeper's glasshouse.
+function cellar.up_the_steps()
+    seconds(0.4)
+    cellar.press()
+    cellar.talk_through()
+    wait_for(function() return level() == 1052 end, 40)
+    assert(not shown(cellar.HUD), "the cellars' HUD goes with them")
+end
+
 --- Walks out in front of the crab as it comes, and waits for the box that offers the rooms again.
 function cellar.caught()
     cellar.go(20.6, -3.8)
@@ -291,8 +328,8 @@ end
 
 --- Chapter 102 from its card in chapter select through the cellars to the steps up to the
 --- glasshouse, with a restart and Continue after each save point, a save and leave from the pause
---- menu in the middle of the cellars (where the way has one), and a careless role caught by the
---- crab. The menus outside the game are worked by keyboard.
+--- menu in the middle of the cellars, and a careless role caught by the crab. The menus outside
+--- the game are worked by keyboard.
 function cellar.play(way)
     cellar.way = way
     cellar.after_the_lighthouse()
@@ -309,6 +346,9 @@ function cellar.play(way)
     cellar.down_the_hatch()
     screenshot("cellar")
     cellar.first_room()
+    if way.history then
+        cellar.read_back()
+    end
 
     continue_from_start_menu()
     assert(state(cellar.IN_CELLAR) == 1 and state(cellar.PROGRESS) == 1)
@@ -321,7 +361,7 @@ function cellar.play(way)
     assert(cellar.near("Velmor", 17.8, -3.8), "in the gallery, past the gates")
 
     -- Left by the pause menu in the middle of the gallery, the cellars stand as they were.
-    if way.pause then
+    do
         cellar.go(19.5, -3.8)
         cellar.save_and_leave()
         continue_from_start_menu(false)

@@ -17,6 +17,37 @@ local glasshouse = {
 }
 local BAG = glasshouse.BAG
 
+--- The ways of playing: the keys, with the mouse for the bag's cells; the pad's stick and buttons;
+--- a finger on a phone's stick and buttons. Directions are named by the keys that walk them.
+local STEPS = {W = {0, 1}, S = {0, -1}, A = {-1, 0}, D = {1, 0}}
+
+local KEYS = {name = "keys"}
+function KEYS.hold(k) key_down(k) end
+function KEYS.release(k) key_up(k) end
+function KEYS.use() key("E") end
+function KEYS.advance() key("Return") end
+glasshouse.KEYS = KEYS
+
+local PAD = {name = "pad"}
+function PAD.hold(k) stick(STEPS[k][1], STEPS[k][2]) end
+function PAD.release() stick(0, 0) end
+function PAD.use() pad("South") end
+function PAD.advance() pad("South") end
+glasshouse.PAD = PAD
+
+local TOUCH = {name = "touch"}
+function TOUCH.hold(k)
+    local sx, sy = screen_position("GamePanel/Touch/Stick")
+    touch_down(sx, sy)
+    touch_move(sx + STEPS[k][1] * 80, sy + STEPS[k][2] * 80)
+end
+function TOUCH.release() touch_up() end
+function TOUCH.use() touch("GamePanel/Touch/Use") end
+function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+glasshouse.TOUCH = TOUCH
+
+glasshouse.way = KEYS
+
 --- Pictures are named for the window that they are taken in, which each run sets.
 glasshouse.size = ""
 local function shot(name)
@@ -31,23 +62,23 @@ end
 
 --- Holds a key until the condition holds.
 local function hold(k, condition)
-    key_down(k)
+    glasshouse.way.hold(k)
     wait_for(condition, 6)
-    key_up(k)
+    glasshouse.way.release(k)
     frames(6)
 end
 
 --- Holds a key until the gardener stops against something.
 function glasshouse.hold_until_still(k)
     local before
-    key_down(k)
+    glasshouse.way.hold(k)
     wait_for(function()
         local x, y = position("Gardener")
         local still = before and math.abs(x - before[1]) + math.abs(y - before[2]) < 0.001
         before = {x, y}
         return still
     end, 4)
-    key_up(k)
+    glasshouse.way.release(k)
     frames(6)
 end
 
@@ -70,7 +101,7 @@ function glasshouse.hint(tile, kind)
 end
 
 function glasshouse.use()
-    key("E")
+    glasshouse.way.use()
     seconds(0.8)
 end
 
@@ -79,8 +110,9 @@ function glasshouse.arrive()
     wait_for(function() return level() == glasshouse.LEVEL end, 40)
     wait_for(talk.open, 10)
     while shown(talk.PANEL) do
-        key("Return")
         seconds(0.7)
+        if input_enabled() then glasshouse.way.advance() end
+        frames(2)
     end
     wait_for(function() return input_enabled() end, 5)
     seconds(1)
@@ -215,6 +247,17 @@ function glasshouse.pick_up_sack()
     assert(not exists("Sack"), "the sack is picked up")
 end
 
+--- With nothing useful in hand, the standpipe's tap turns on, and off again.
+function glasshouse.turn_the_tap()
+    walk_to(5.0, "up")
+    assert(hint("Pipe", "Tap"), "the pipe offers its tap")
+    use()
+    assert(active("Pipe/Stream"), "the tap runs")
+    shot("tap")
+    use()
+    assert(not active("Pipe/Stream"), "the tap is shut")
+end
+
 --- Opens the bag, reads the shard's card, and puts the cress seed and the can on the bar.
 function glasshouse.stock_the_bar(language)
     glasshouse.open_bag()
@@ -260,8 +303,10 @@ function glasshouse.sow_water_and_cut()
     use()
     seconds(1)
     key("3")
-    seconds(0.2)
+    seconds(0.4)
     assert(hint("Beds/Bed2", "Harvest"))
+    -- The quest list fades while the hint reaches under it.
+    assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the hint is clear of the quest list")
     use()
     seconds(1.2)
     assert(not exists("Beds/Bed2/Plant/Cress(Clone)"), "the cress is cut")
@@ -271,7 +316,10 @@ end
 --- Sorts the bag, sets the shard down in the discard mode (where an empty cell asks nothing), and
 --- picks up the bundle that it makes on the floor.
 function glasshouse.sort_and_set_down(language)
-    glasshouse.open_bag()
+    -- By the hint beside the bar, this time.
+    click(BAG .. "/Bar/Open")
+    seconds(0.6)
+    assert(active(BAG .. "/Up"), "the hint opens the bag")
     click(BAG .. "/Up/Tools/Sort")
     seconds(0.3)
     local shard
@@ -313,18 +361,22 @@ function glasshouse.sort_and_set_down(language)
     assert(not exists("Bundle(Clone)"), "the bundle is picked up")
 end
 
---- Saves and leaves by the pause menu, restarts, and continues: the glasshouse stands as it was
---- left, its sack picked up and the bag as it was, and the talk is not repeated. (A game that has
---- come this far has found something for the archives, which the start menu's Continue asks for:
---- the console stands in for it here, and it opens the pause menu as the pause menu's own play does.)
+--- Saves and leaves by the menu, which Esc opens here (Tab is the bag's), restarts, and continues:
+--- the glasshouse stands as it was left, its sack picked up and the bag as it was, and the talk is
+--- not repeated. (A game that has come this far has found something for the archives, which the
+--- start menu's Continue asks for: the console stands in for it here.)
 function glasshouse.leave_and_continue(desktop)
     start.unlock_console()
     start.command("archives.unlock_item 1")
-    start.command("ui.show ExitPanel")
-    wait_for(function() return shown("ExitPanel") and input_enabled() end, 5)
+    key("Escape")
+    wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+    assert(not active(BAG .. "/Up"), "the menu, not the bag")
     seconds(0.5)
-    shot("pause_menu")
-    click("ExitPanel/Frame/Buttons/SaveAndQuit")
+    shot("menu")
+    click("TabPanel/Frame/Buttons/Leave")
+    wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 5)
+    seconds(0.4)
+    click("ConfirmPanel/Frame/Answers/Yes")
     wait_for(function() return shown("StartPanel") and input_enabled() end, 20)
     assert(saves()[#saves()].save_point == 3, "leaving saves at its own save point")
     restart()
@@ -345,6 +397,52 @@ function glasshouse.leave_and_continue(desktop)
            "the bar keeps the last cress seed")
     shot("bag_again")
     glasshouse.close_bag()
+end
+
+--- The menu, by the way's own key: a pad's select button and a phone's satchel open it here as
+--- anywhere, though Tab on a keyboard is the bag's.
+function glasshouse.menu_and_back()
+    local way = glasshouse.way
+    if way == PAD then
+        pad("Select")
+    else
+        touch("GamePanel/Touch/Option")
+    end
+    wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
+    seconds(0.5)
+    shot("menu_" .. way.name)
+    if way == PAD then
+        pad("East")
+    else
+        touch(60, 540)
+    end
+    wait_for(function() return not shown("TabPanel") end, 5)
+    story.settle()
+end
+
+--- Chapter 102 goes on from the cellars' steps into the glasshouse: Edric's talk, the quest and the
+--- glasshouse's save. A restart and Continue come back to it as it was saved, the cellars' quest
+--- done and the glasshouse's open; the keeper's sack is picked up.
+function glasshouse.from_the_cellar(way)
+    glasshouse.way = way
+    glasshouse.arrive()
+    local function only_the_glasshouse_quest()
+        local open = quests()
+        return #open == 1 and open[1].id == glasshouse.QUEST
+    end
+    assert(only_the_glasshouse_quest(), "the cellars' quest is done, the glasshouse's open")
+    assert(saves()[#saves()].save_point == glasshouse.SAVE_POINT and saves()[#saves()].chapter == 102)
+    shot("arrival_" .. way.name)
+    restart()
+    story.start_menu()
+    assert(focused() == "StartPanel/Continue", focused())
+    key("Return")
+    wait_for(function() return level() == glasshouse.LEVEL end, 40)
+    story.settle()
+    assert(not shown(talk.PANEL), "the talk is not repeated")
+    assert(only_the_glasshouse_quest(), "Continue keeps the quests as they were saved")
+    shot("continued_" .. way.name)
+    glasshouse.pick_up_sack()
 end
 
 return glasshouse

@@ -220,10 +220,10 @@ bool DialoguePanel::BackKeyHasWork() const {
     return IsEscapeLine() || HasBackAnswer() || CurAutoMode != 0;
 }
 
-void DialoguePanel::OpenMenu() {
+void DialoguePanel::OpenMenu(KeyType key) {
     StopAuto();
     StepBehindMenu(true);
-    ItemTabPanel::ShowTab();
+    ItemTabPanel::ShowTab(key);
     if (!GameUI::IsShown(kTabMenu)) {
         StepBehindMenu(false);
     }
@@ -291,10 +291,10 @@ void DialoguePanel::OnKey(const KeyEventData& key) {
         // The keys that open the menu elsewhere open it here too, for a pause in the talk. The
         // menu key is the back key as well: that comes first where it has work.
         case KeyType::ShowQuest:
-            return OpenMenu();
+            return OpenMenu(KeyType::ShowQuest);
         case KeyType::ShowExitMenu:
             if (!BackKeyHasWork()) {
-                OpenMenu();
+                OpenMenu(KeyType::ShowExitMenu);
             }
             return;
         case KeyType::RecordDialog:

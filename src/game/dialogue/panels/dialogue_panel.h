@@ -85,7 +85,7 @@ private:
     /// that goes back, or stop reading by itself.
     bool BackKeyHasWork() const;
     /// The tab menu, over the talk, which waits for the player to come back.
-    void OpenMenu();
+    void OpenMenu(KeyType key);
     void StepBehindMenu(bool behind);
     /// Whether the line is in escape mode and fully typed: only the escape control ends it then.
     bool WaitsForEscape() const;

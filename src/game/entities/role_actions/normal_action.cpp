@@ -76,7 +76,7 @@ void NormalAction::Obey(const KeyEventData& key) {
         GameUI::Show<DialogueRecordPanel>();
         StopMove();
     } else if (key.IsDown(KeyType::ShowQuest) || key.IsDown(KeyType::ShowExitMenu)) {
-        ItemTabPanel::ShowTab();
+        ItemTabPanel::ShowTab(key.KeyId);
         StopMove();
     } else if (key.IsDown(KeyType::ShowArchive)) {
         GameUI::Show<ArchivesPanel>();

@@ -25,10 +25,14 @@ class UINavigationItem;
 
 /// The bag of the plant game: thirty cells over the world's plant bag, filters, sorting, a
 /// discard mode, a menu for each cell, and the ten shortcuts whose selection is the item in hand.
-/// It lies over the level without taking the input from the game. While one is out in the scene
-/// the tab menu stays shut.
+/// It lies over the level without taking the input from the game, and under the menus and boxes
+/// that open over the level. While one is out in the scene, Tab opens it rather than the tab menu.
 class GameBagPanel final : public PopUI {
 public:
+    static constexpr int kLayer = 5;
+
+    int Layer() const override { return kLayer; }
+
     enum class BagState { Close, Normal, SelectEquip, InDiscard, AllDiscard };
 
     static constexpr int kFilterCount = 7;

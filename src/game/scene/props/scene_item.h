@@ -38,6 +38,8 @@ public:
     /// `tipsId` is a row of `PlantTipsConfig`. Its object stays under its first parent.
     void ShowBoxTips(int tipsId, engine::Ref<engine::SceneObject> parent);
     void HideBoxTips();
+    /// The plant hint now shown, or null.
+    engine::Ref<engine::SceneObject> CurrentBoxTips() const { return _curPlantTips; }
 
     engine::Ref<engine::SpriteRenderer> MainRenderer() const { return _mainRenderer; }
 

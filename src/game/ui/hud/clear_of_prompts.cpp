@@ -18,7 +18,13 @@
 #include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/pushbox/monster_controller.h"
+#include "game/mechanisms/pushbox/player_controller.h"
+#include "game/mechanisms/pushbox/push_box_controller.h"
+#include "game/puzzles/plant/plant_system_player.h"
+#include "game/puzzles/plant/smart_tile.h"
 #include "game/scene/doors/scene_door.h"
+#include "game/scene/props/scene_item.h"
 #include "game/scene/props/tips_obj.h"
 #include "game/scene/scene_info.h"
 #include "game/world/game_manager.h"
@@ -82,8 +88,9 @@ void ClearOfPrompts::LateUpdate() {
 
 bool ClearOfPrompts::IsCovering() const {
     const std::optional<engine::Rect> area = BoundsBelow(Owner());
-    return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverABubble(*area) ||
-                    IsOverADoor(*area));
+    return area && (IsOverAPrompt(*area) || IsOverTheRole(*area) || IsOverTheBoxRole(*area) ||
+                    IsOverASceneGamesFigure(*area) || IsOverAPlantHint(*area) ||
+                    IsOverABubble(*area) || IsOverADoor(*area));
 }
 
 bool ClearOfPrompts::IsOverAPrompt(const engine::Rect& area) const {
@@ -122,6 +129,46 @@ bool ClearOfPrompts::IsOverTheRole(const engine::Rect& area) const {
     return world && std::ranges::any_of(world->InstanceEntity(), [&](const World::Entity& entity) {
                return entity && covers(entity->Owner().GetComponent<RoleController>());
            });
+}
+
+bool ClearOfPrompts::IsOverTheBoxRole(const engine::Rect& area) {
+    const engine::Ref<PlayerController> role = PlayerController::Instance();
+    const auto drawn = role ? DrawnBounds(role->Owner()) : std::nullopt;
+    const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
+    return shown && shown->Overlaps(area);
+}
+
+bool ClearOfPrompts::IsOverASceneGamesFigure(const engine::Rect& area) {
+    const engine::Ref<PushBoxController> game = PushBoxController::Instance();
+    if (!game) {
+        return false;
+    }
+    const auto covers = [&](const engine::SceneObject& figure) {
+        const auto drawn = DrawnBounds(figure);
+        const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
+        return shown && shown->Overlaps(area);
+    };
+    for (const engine::Ref<PlayerController>& role : {game->P1(), game->P2()}) {
+        if (role && covers(role->Owner())) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(
+        engine::FindComponents<MonsterController>(),
+        [&](const auto& monster) { return monster && covers(monster->Owner()); });
+}
+
+bool ClearOfPrompts::IsOverAPlantHint(const engine::Rect& area) {
+    // A hint shows only over the tile that the gardener aims at.
+    const engine::Ref<PlayerController> role = PlayerController::Instance();
+    const engine::Ref<PlantSystemPlayer> aim =
+        role ? role->Owner().GetComponent<PlantSystemPlayer>() : nullptr;
+    const engine::Ref<SmartTile> tile = aim ? aim->FaceBox() : nullptr;
+    const engine::Ref<SceneItem> item = tile ? tile->Owner().GetComponent<SceneItem>() : nullptr;
+    const engine::Ref<engine::SceneObject> hint = item ? item->CurrentBoxTips() : nullptr;
+    const auto drawn = hint && hint->IsActiveInHierarchy() ? DrawnBounds(*hint) : std::nullopt;
+    const auto shown = drawn ? OnCanvas(*drawn) : std::nullopt;
+    return shown && shown->Overlaps(area);
 }
 
 bool ClearOfPrompts::IsOverABubble(const engine::Rect& area) {

@@ -11,8 +11,9 @@ struct Rect;
 
 namespace game {
 
-/// Fades what it sits on, a part of the quest list, while the focused role, a prompt of the level,
-/// a character's speech bubble or one of its doors is beneath it, so that none is hidden; it comes
+/// Fades what it sits on, a part of the quest list or of a scene game's HUD, while the focused role
+/// (or a role or monster of a scene game), a prompt of the level, a plant game's hint, a
+/// character's speech bubble or one of its doors is beneath it, so that none is hidden; it comes
 /// back once they are clear. Only what the list draws counts, and a door only once the greater part
 /// of it is covered: one that shows a corner under the list, as a signpost at the edge of the
 /// screen does, still reads.
@@ -28,6 +29,9 @@ private:
     bool IsCovering() const;
     bool IsOverAPrompt(const engine::Rect& area) const;
     bool IsOverTheRole(const engine::Rect& area) const;
+    static bool IsOverAPlantHint(const engine::Rect& area);
+    static bool IsOverTheBoxRole(const engine::Rect& area);
+    static bool IsOverASceneGamesFigure(const engine::Rect& area);
     static bool IsOverABubble(const engine::Rect& area);
     bool IsOverADoor(const engine::Rect& area) const;
     /// Where a rectangle of the level appears on the UI's canvas; empty without a camera.

@@ -85,6 +85,7 @@ void GamePanel::Describe(engine::Type<GamePanel>& type) {
         .Field("_cancel", &GamePanel::_cancel)
         .Field("_EX", &GamePanel::_EX)
         .Field("_light", &GamePanel::_light)
+        .Field("_pause", &GamePanel::_pause)
         .Field("_switchGroup", &GamePanel::_switchGroup)
         .Field("_role1", &GamePanel::_role1)
         .Field("_role2", &GamePanel::_role2)
@@ -124,14 +125,16 @@ void GamePanel::LateUpdate() {
         // A push-box game steers its own roles, by the same stick and hand on a phone.
         const bool steersBox = GameUtil::IsMobile() && PlayerController::Instance();
         for (const ObjectRef& part : {_switchGroup, _run, _move, _cancel, _option, _wallMove,
-                                      _normalMove, _mobilePanel, _light}) {
-            SetShown(part, steersBox && (part == _mobilePanel || part == _normalMove));
+                                      _normalMove, _mobilePanel, _light, _pause}) {
+            SetShown(part, steersBox && (part == _mobilePanel || part == _normalMove ||
+                                         part == _pause));
         }
         if (steersBox) {
             SetShown(_EX, true);
         }
         return;
     }
+    SetShown(_pause, false);
     WatchSwitchGroup(*role);
     if (GameUtil::IsMobile()) {
         UpdateTouchControls(*role);

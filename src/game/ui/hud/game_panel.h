@@ -76,6 +76,7 @@ private:
     ObjectRef _cancel;
     ObjectRef _EX;     ///< The action button.
     ObjectRef _light;  ///< Takes out the leader's light, where it has one and the level allows.
+    ObjectRef _pause;  ///< A phone's way to a scene game's pause menu, which has no tab menu.
     PendingRefresh _controlsRefresh;
     PendingRefresh _optionRefresh;
     PendingRefresh _moveRefresh;

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
+#include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
@@ -84,11 +85,14 @@ void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool 
     picker->_consume = consume;
 }
 
-void ItemTabPanel::ShowTab() {
-    if (engine::FindComponent<GameBagPanel>()) {
-        return;
+void ItemTabPanel::ShowTab(KeyType key) {
+    const bool bagTakesKey =
+        key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() &&
+        !GameUtil::IsMobile() &&
+        GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+    if (!bagTakesKey) {
+        GameUI::Show(kTabPanel);
     }
-    GameUI::Show(kTabPanel);
 }
 
 void ItemTabPanel::OnCreate() {

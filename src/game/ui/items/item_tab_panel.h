@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/input/key_event_data.h"
 #include "game/ui/panels/pop_ui.h"
 
 namespace engine {
@@ -31,8 +32,9 @@ public:
     /// Shows the picker, and returns at once. `callback` is called once: with the item chosen, or
     /// with (false, 0) when the picker closes without one or a newer request takes its place.
     static void UseItem(std::vector<int> needItemId, Callback callback, bool consume);
-    /// The tab menu, unless the plant game's bag is open.
-    static void ShowTab();
+    /// The tab menu, opened by `key`. Where a level has the plant game's bag, a keyboard's menu
+    /// key is the bag's, and the menu opens by the pause key; a pad's and a phone's open it still.
+    static void ShowTab(KeyType key);
 
     ItemTabPanel() { AnimateWithStates(); }
 

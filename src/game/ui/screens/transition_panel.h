@@ -27,6 +27,9 @@ public:
     /// Of the wipe, until the next show turns it black again.
     void SetColor(engine::Color color);
 
+    /// Whether the screen is wholly hidden behind it, between its coming and its going.
+    bool Covers() const { return _progress >= 1.0f; }
+
     /// Closes it for good after that much scaled time.
     void ToClose(float time);
     void ToOpen();
