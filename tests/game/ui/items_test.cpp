@@ -131,7 +131,7 @@ TEST_F(Items, TheTabMenuShowsTheFirstFiveAndUsesNothing) {
     EXPECT_THAT(SlotItems("TabPanel"), ElementsAre(2, 3, 4, 5, 6));
 }
 
-TEST_F(Items, WhileThePlantGamesBagIsOutTheKeyboardsMenuKeyIsItsAndEscOpensTheMenu) {
+TEST_F(Items, WhileThePlantGamesBagIsOutTheMenuKeyIsItsAndEscOpensTheMenu) {
     engine::SceneObject& bag = Spawn("components: [GameBagPanel]");
     const struct {
         KeyType key;
@@ -141,7 +141,8 @@ TEST_F(Items, WhileThePlantGamesBagIsOutTheKeyboardsMenuKeyIsItsAndEscOpensTheMe
     } cases[] = {
         {KeyType::ShowQuest, InputModeEnum::KeyboardMouse, true, false},
         {KeyType::ShowExitMenu, InputModeEnum::KeyboardMouse, true, true},
-        {KeyType::ShowQuest, InputModeEnum::PS4, true, true},
+        {KeyType::ShowQuest, InputModeEnum::PS4, true, false},
+        {KeyType::ShowExitMenu, InputModeEnum::PS4, true, true},
         {KeyType::ShowQuest, InputModeEnum::KeyboardMouse, false, true},
     };
     for (const auto& c : cases) {

@@ -28,22 +28,44 @@ function KEYS.use() key("E") end
 function KEYS.advance() key("Return") end
 glasshouse.KEYS = KEYS
 
+--- A direction by the key that walks it, or as a stick's lean.
+local function lean_of(dx, dy)
+    if type(dx) == "string" then
+        return STEPS[dx][1], STEPS[dx][2]
+    end
+    return dx, dy
+end
+
+-- A pad: the left stick walks, the right one aims, the bottom button uses, the select button opens
+-- the bag as Tab does, the start button the menu as Esc does, and the left shoulder steps along the
+-- bar. A finger on a phone: the HUD's stick and hand, the bar's own bag button, taps on the bag and
+-- the bar; the satchel opens the menu.
 local PAD = {name = "pad"}
-function PAD.hold(k) stick(STEPS[k][1], STEPS[k][2]) end
+function PAD.hold(dx, dy) stick(lean_of(dx, dy)) end
 function PAD.release() stick(0, 0) end
 function PAD.use() pad("South") end
-function PAD.advance() pad("South") end
+PAD.advance = PAD.use
+function PAD.bag() pad("Select") end
+function PAD.menu() pad("Start") end
+function PAD.next_place() pad("LeftShoulder") end
 glasshouse.PAD = PAD
 
 local TOUCH = {name = "touch"}
-function TOUCH.hold(k)
+function TOUCH.hold(dx, dy)
+    dx, dy = lean_of(dx, dy)
     local sx, sy = screen_position("GamePanel/Touch/Stick")
     touch_down(sx, sy)
-    touch_move(sx + STEPS[k][1] * 80, sy + STEPS[k][2] * 80)
+    touch_move(sx + dx * 80, sy + dy * 80)
 end
 function TOUCH.release() touch_up() end
 function TOUCH.use() touch("GamePanel/Touch/Use") end
-function TOUCH.advance() touch(talk.PANEL .. "/Stage/Box") end
+function TOUCH.advance()
+    wait_for(function() return not active("MainGame/Canvas/UiRoot/ClickBlock(Clone)") end, 5)
+    touch(talk.PANEL .. "/Stage/Box")
+end
+function TOUCH.bag() touch(glasshouse.BAG .. "/Bar/Open") end
+function TOUCH.menu() touch("GamePanel/Touch/Option") end
+function TOUCH.place(i) touch(glasshouse.shortcut(i)) end
 glasshouse.TOUCH = TOUCH
 
 glasshouse.way = KEYS
@@ -151,33 +173,6 @@ function glasshouse.equip(cell, place)
     assert(not active(BAG .. "/Bar/Choose"))
 end
 
--- Other ways to play than keyboard and mouse: a pad (the left stick walks, the right one aims, the
--- bottom button uses, the view button opens the bag and the left shoulder steps along the bar),
--- and a finger on a phone (the HUD's stick and hand, its bag button, taps on the bag and the bar).
-local PAD = {name = "pad"}
-function PAD.hold(dx, dy) stick(dx, dy) end
-function PAD.release() stick(0, 0) end
-function PAD.use() pad("South") end
-PAD.advance = PAD.use
-function PAD.bag() pad("Select") end
-function PAD.next_place() pad("LeftShoulder") end
-glasshouse.PAD = PAD
-
-local TOUCH = {name = "touch"}
-function TOUCH.hold(dx, dy)
-    local sx, sy = screen_position("GamePanel/Touch/Stick")
-    touch_down(sx, sy)
-    touch_move(sx + dx * 80, sy + dy * 80)
-end
-function TOUCH.release() touch_up() end
-function TOUCH.use() touch("GamePanel/Touch/Use") end
-function TOUCH.advance()
-    wait_for(function() return not active("MainGame/Canvas/UiRoot/ClickBlock(Clone)") end, 5)
-    touch(talk.PANEL .. "/Stage/Box")
-end
-function TOUCH.bag() touch("GamePanel/Touch/Option") end
-function TOUCH.place(i) touch(glasshouse.shortcut(i)) end
-glasshouse.TOUCH = TOUCH
 
 --- Leans the way's stick until the condition holds.
 local function lean(way, dx, dy, condition)
@@ -399,15 +394,11 @@ function glasshouse.leave_and_continue(desktop)
     glasshouse.close_bag()
 end
 
---- The menu, by the way's own key: a pad's select button and a phone's satchel open it here as
---- anywhere, though Tab on a keyboard is the bag's.
+--- The menu, by the way's own key: a pad's start button and a phone's satchel, since the select
+--- button is the bag's here, as Tab is.
 function glasshouse.menu_and_back()
     local way = glasshouse.way
-    if way == PAD then
-        pad("Select")
-    else
-        touch("GamePanel/Touch/Option")
-    end
+    way.menu()
     wait_for(function() return shown("TabPanel") and input_enabled() end, 5)
     seconds(0.5)
     shot("menu_" .. way.name)

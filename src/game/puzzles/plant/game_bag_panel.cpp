@@ -206,9 +206,7 @@ void GameBagPanel::OnKey(const KeyEventData& key) {
     const bool pad = GameInputManager::Instance().InputMode() != InputModeEnum::KeyboardMouse;
     if (pad) {
         OnPadKey(key);
-    } else if (key.IsDown(KeyType::Tab) ||
-               (key.IsDown(KeyType::ShowQuest) && GameUtil::IsMobile())) {
-        // On a phone the HUD's bag button sends the menu's key.
+    } else if (key.IsDown(KeyType::Tab)) {
         SwitchOpen();
     }
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
-#include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
 #include "game/core/language/lang_mgr.h"
 #include "game/core/log.h"
@@ -86,10 +85,10 @@ void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool 
 }
 
 void ItemTabPanel::ShowTab(KeyType key) {
+    // Tab and a pad's select button open the plant game's bag; on a phone, whose bar has a button
+    // of its own for the bag, the satchel keeps the menu.
     const bool bagTakesKey =
-        key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() &&
-        !GameUtil::IsMobile() &&
-        GameInputManager::Instance().InputMode() == InputModeEnum::KeyboardMouse;
+        key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() && !GameUtil::IsMobile();
     if (!bagTakesKey) {
         GameUI::Show(kTabPanel);
     }
