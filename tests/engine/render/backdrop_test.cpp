@@ -91,6 +91,23 @@ TEST_F(BackdropTest, NeverHoldsWhatMovesOrWhatLiesOverIt) {
     EXPECT_EQ(Settle(), 3);
 }
 
+// A still sprite that something moving passes behind leaves the backdrop for that while, and comes
+// back into it once it is clear: the backdrop drawn without it must not be shown as if it held it.
+TEST_F(BackdropTest, TakesBackWhatSomethingPassedBehind) {
+    SpriteRenderer& bird =
+        Show("sprite: Square, color: '#FFFFFF', sortingLayer: Far", "position: [-4, -2]");
+    const auto flutter = [&](Vec2 around, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            bird.GetTransform().SetLocalPosition(around + Vec2(0.01f * (frame % 2), 0.0f));
+            CachedAfterFrame();
+        }
+    };
+    flutter({-4, -2}, 3 * Graphics::kSettlingFrames);  // Behind the hill.
+    EXPECT_EQ(CachedAfterFrame(), 1);                  // The house alone.
+    flutter({-14, 6}, 3 * Graphics::kSettlingFrames);  // In the clear.
+    EXPECT_EQ(CachedAfterFrame(), 2);
+}
+
 TEST_F(BackdropTest, DrawingInFullHoldsNothing) {
     Service<Graphics>().DrawLess(false);
     for (int i = 0; i < 2 * Graphics::kSettlingFrames; ++i) {

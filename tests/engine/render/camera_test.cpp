@@ -185,6 +185,39 @@ TEST_F(CameraTest, ACoarseChainIsStretchedOnceAtItsEnd) {
     EXPECT_THAT(redrawn.Pixel({160, 90}), IsColor(kRed, 0.0f));
 }
 
+// The cameras after the last one with effects, and the overlays, draw straight onto the window
+// over what the effects left: the window shows what a capture of the screen does.
+TEST_F(CameraTest, TheWindowShowsWhatTheScreenDoesWithEffectsBeforeACamera) {
+    Screen::SetSize(Screen::LargestWithin(kOffscreenWindowSize));
+    camera.SetClearColor(kBlue);
+    Fill({{0, -9}, {20, 9}}, kRed);
+    AddFilter(1).resolution = 0.25f;
+    auto& sharp = CreateObject("Sharp").AddComponent<Camera>();
+    sharp.SetHalfHeight(camera.HalfHeight());
+    sharp.SetDepth(1.0f);
+    sharp.SetClearMode(ClearMode::Nothing);
+    Fill({{-6, -2}, {-2, 2}}, kGreen).SetOnlyCamera(sharp);
+    Fill({{0, 0}, {10, 10}}, kWhite).SetOverlay(true);
+
+    const Image screen = Capture();
+    graphics.DrawFrame(kOffscreenWindowSize);
+    const Image window = ReadOffscreenWindow();
+    const Vec2i corner = Screen::ViewportIn(kOffscreenWindowSize).origin;
+    int differing = 0;
+    for (int y = 0; y < screen.Size().y; ++y) {
+        for (int x = 0; x < screen.Size().x; ++x) {
+            const Color a = screen.Pixel({x, y});
+            const Color b = window.Pixel(corner + Vec2i(x, y));
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >
+                         0.02f;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(window.Pixel(corner + Vec2i(300, 112)), IsColor(kRed));
+    EXPECT_THAT(window.Pixel(corner + Vec2i(150, 112)), IsColor(kGreen, 0.0f));  // Unfiltered.
+    EXPECT_THAT(window.Pixel(corner + Vec2i(5, 5)), IsColor(kWhite));
+}
+
 TEST_F(CameraTest, TheWindowIsLetterboxedAtAnyScreenSize) {
     camera.SetClearColor(kBlue);
     Fill({{0, 0}, {100, 100}}, kRed, {.clip = Rect{{-100, -100}, {8, 100}}});

@@ -77,13 +77,12 @@ void Backdrop::List(const Camera& camera, DrawList& all, Color clear, const Affi
         const Renderer& renderer = *_seen[i].renderer;
         std::optional<Rect> bounds;
         bool still = false;
+        std::uint64_t drawn = 0;
         if (renderer.MayBeCached()) {
             Mark& mark = _marks[renderer.GetInstanceId()];
             bounds = Note(all, renderer, corner, run, runIndices, mark);
             still = mark.sameFrames >= kSettlingFrames;
-            if (bounds && still) {
-                wanted = Mix(wanted, MixOf(mark.drawn, renderer.GetInstanceId()));
-            }
+            drawn = mark.drawn;
         } else {
             bounds = BoundsOf(all.Corners().subspan(corner));
         }
@@ -93,6 +92,9 @@ void Backdrop::List(const Camera& camera, DrawList& all, Color clear, const Affi
         const Rect reach{bounds->min - pixel, bounds->max + pixel};
         if (still && std::ranges::none_of(_drawnAround,
                                           [&](const Rect& it) { return it.Overlaps(reach); })) {
+            // Only what it holds says what it shows: a still piece that is drawn live for a while
+            // must change what is wanted, both when it leaves and when it comes back.
+            wanted = Mix(wanted, MixOf(drawn, renderer.GetInstanceId()));
             _held[i] = 1;
             ++_heldCount;
             continue;

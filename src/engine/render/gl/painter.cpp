@@ -41,13 +41,21 @@ void Painter::DrawFrame(Vec2i windowSize) {
     BeginFrame();
     const Surface window(Screen::ViewportIn(windowSize), windowSize);
     _device.Clear({{{}, windowSize}, windowSize}, kBlack);
-    if (window.viewport.size != Screen::Size() || ScreenHasEffects()) {
+    if (window.viewport.size != Screen::Size()) {
         Blit(*DrawScreenAside(), window);
         return;
     }
-    for (const Ref<Camera>& camera : _cameras) {
-        if (DrawsOnScreen(camera)) {
-            DrawCamera(*camera, window, /*onScreen=*/true);
+    // The cameras up to the last one with effects draw aside, and what their effects leave is
+    // stretched onto the window; those after it, such as the UI's, and the overlays draw straight
+    // onto the window. That spares a pass over the screen, the copy of the finished picture (and
+    // after coarse effects a second, the stretch to a picture of the screen's size).
+    const std::size_t aside = CamerasWithEffects();
+    if (aside > 0) {
+        Blit(*DrawCamerasAside(aside), window);
+    }
+    for (std::size_t i = aside; i < _cameras.size(); ++i) {
+        if (DrawsOnScreen(_cameras[i])) {
+            DrawCamera(*_cameras[i], window, /*onScreen=*/true);
         }
     }
     DrawOverlays(window);
@@ -118,20 +126,30 @@ void Painter::BeginFrame() {
     }
 }
 
-bool Painter::ScreenHasEffects() const {
-    return std::ranges::any_of(
-        _cameras, [](const Ref<Camera>& it) { return DrawsOnScreen(it) && HasEffects(*it); });
+std::size_t Painter::CamerasWithEffects() const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < _cameras.size(); ++i) {
+        if (DrawsOnScreen(_cameras[i]) && HasEffects(*_cameras[i])) {
+            count = i + 1;
+        }
+    }
+    return count;
+}
+
+Painter::Target Painter::DrawCamerasAside(std::size_t count) {
+    Target picture = Temporary(Screen::Size());
+    _device.Clear(*picture, kBlack);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (DrawsOnScreen(_cameras[i])) {
+            picture =
+                DrawFiltered(*_cameras[i], std::move(picture), Screen::Size(), /*onScreen=*/true);
+        }
+    }
+    return picture;
 }
 
 Painter::Target Painter::DrawScreenAside() {
-    Target picture = Temporary(Screen::Size());
-    _device.Clear(*picture, kBlack);
-    for (const Ref<Camera>& camera : _cameras) {
-        if (DrawsOnScreen(camera)) {
-            picture = DrawFiltered(*camera, std::move(picture), Screen::Size(), /*onScreen=*/true);
-        }
-    }
-    picture = Stretched(std::move(picture), Screen::Size());
+    Target picture = Stretched(DrawCamerasAside(_cameras.size()), Screen::Size());
     DrawOverlays(*picture);
     return picture;
 }

@@ -39,7 +39,13 @@ private:
 
     /// Lists the cameras and draws those that have targets.
     void BeginFrame();
-    bool ScreenHasEffects() const;
+    /// How many of `_cameras` there are up to the last one that draws on the screen with effects.
+    std::size_t CamerasWithEffects() const;
+    /// Draws the first `count` of `_cameras` that draw on the screen, with their effects, onto a
+    /// picture of the screen's size, and gives what they leave: smaller if their effects were
+    /// coarse.
+    Target DrawCamerasAside(std::size_t count);
+    /// The whole screen, overlays included, on a picture of its size.
     Target DrawScreenAside();
     void DrawOverlays(const Surface& surface);
 

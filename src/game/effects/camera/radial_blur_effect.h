@@ -14,6 +14,9 @@ public:
     float blurFactor = 1.0f;
     engine::Vec2 blurCenter{0.5f, 0.5f};  ///< On the picture, 0 to 1 across and up.
 
+    /// With no factor every tap falls on the pixel itself.
+    bool PassesThrough() const override { return blurFactor == 0.0f; }
+
 private:
     void WriteProperties(engine::Material& material) override;
     float Scale() const override { return 0.5f; }
@@ -38,7 +41,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void WriteProperties(engine::Material& material) override;
-    float Scale() const override { return 0.5f; }
+    /// Its thirty taps smear every colour over a long way, so a quarter of the sides keeps all
+    /// that it shows, at a sixteenth of the pixels.
+    float Scale() const override { return 0.25f; }
 };
 
 }  // namespace game

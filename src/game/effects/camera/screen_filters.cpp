@@ -1,7 +1,6 @@
 #include "game/effects/camera/screen_filters.h"
 
 #include "engine/object/describe.h"
-#include "engine/render/graphics.h"
 #include "game/effects/camera/post_effect_base.h"
 
 namespace game {
@@ -19,17 +18,8 @@ bool PixelTools::Init() {
 
 void PixelTools::OnRenderImage(const engine::Texture& source,
                                const engine::RenderTarget& destination) {
-    if (!Init()) {
-        FilterImage(nullptr, source, destination);
-        return;
-    }
-    // The picture shrinks to one texel for each coarse pixel; the shader then shows each texel
-    // as a square, rather than letting the stretch blur them together.
-    constexpr int kPixelSize = 6;
-    engine::Graphics& graphics = engine::Service<engine::Graphics>();
-    const auto coarse = graphics.Temporary(glm::max(destination.Size() / kPixelSize, 1));
-    graphics.Blit(source, *coarse);
-    graphics.Blit(*coarse, destination, _material.get());
+    // The shader takes each coarse pixel's colour from the picture at its middle, in one pass.
+    FilterImage(Init() ? _material.get() : nullptr, source, destination);
 }
 
 void WaterCam::Describe(engine::Type<WaterCam>& type) {

@@ -11,6 +11,9 @@ public:
 
     float BlurRadius = 1.0f;  ///< How far apart the samples lie, in pixels of the picture.
 
+    /// With no radius every sample falls on the pixel itself.
+    bool PassesThrough() const override { return BlurRadius == 0.0f; }
+
 private:
     void WriteProperties(engine::Material& material) override;
     float Scale() const override { return 0.5f; }
