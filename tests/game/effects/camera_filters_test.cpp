@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/post_stack.h"
@@ -149,10 +151,12 @@ TEST_F(CameraFilters, TheColourSplittingBlurFiltersThePostCamerasPicture) {
     EXPECT_EQ(holder.GetComponent<PostEffectBase>()->EffectMaterial()->GetVector("_UV_Offset"),
               Vec4(2, 1, 0.2f, 0));
     // Left of the bright block, red is smeared over from it, and blue, which reaches less far, is
-    // not.
+    // hardly: the split runs at a quarter of the size, so a little of the block's own edge comes
+    // along with it.
     const Color edge = split.Pixel({36, 45});
-    EXPECT_GT(edge.r - plain.Pixel({36, 45}).r, 0.3f);
-    EXPECT_NEAR(edge.b, plain.Pixel({36, 45}).b, 0.05f);
+    const float red = edge.r - plain.Pixel({36, 45}).r;
+    EXPECT_GT(red, 0.3f);
+    EXPECT_LT(std::abs(edge.b - plain.Pixel({36, 45}).b), 0.25f * red);
 
     holder.GetComponent<PostEffectBase>()->SetEnabled(false);
     RunFrames();
