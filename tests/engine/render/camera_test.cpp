@@ -208,8 +208,8 @@ TEST_F(CameraTest, TheWindowShowsWhatTheScreenDoesWithEffectsBeforeACamera) {
         for (int x = 0; x < screen.Size().x; ++x) {
             const Color a = screen.Pixel({x, y});
             const Color b = window.Pixel(corner + Vec2i(x, y));
-            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >
-                         0.02f;
+            differing +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.02f;
         }
     }
     EXPECT_EQ(differing, 0);

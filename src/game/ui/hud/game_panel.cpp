@@ -126,8 +126,8 @@ void GamePanel::LateUpdate() {
         const bool steersBox = GameUtil::IsMobile() && PlayerController::Instance();
         for (const ObjectRef& part : {_switchGroup, _run, _move, _cancel, _option, _wallMove,
                                       _normalMove, _mobilePanel, _light, _pause}) {
-            SetShown(part, steersBox && (part == _mobilePanel || part == _normalMove ||
-                                         part == _pause));
+            SetShown(part,
+                     steersBox && (part == _mobilePanel || part == _normalMove || part == _pause));
         }
         if (steersBox) {
             SetShown(_EX, true);
