@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
@@ -18,9 +19,13 @@
 #include "game/entities/components/physic_component.h"
 #include "game/entities/entity_component.h"
 #include "game/entities/role_controller.h"
+#include "game/mechanisms/pushbox/door.h"
 #include "game/mechanisms/pushbox/monster_controller.h"
 #include "game/mechanisms/pushbox/player_controller.h"
+#include "game/mechanisms/pushbox/pressure_plate.h"
 #include "game/mechanisms/pushbox/push_box_controller.h"
+#include "game/mechanisms/pushbox/statue.h"
+#include "game/mechanisms/pushbox/trigger.h"
 #include "game/puzzles/plant/plant_system_player.h"
 #include "game/puzzles/plant/smart_tile.h"
 #include "game/scene/doors/scene_door.h"
@@ -153,9 +158,17 @@ bool ClearOfPrompts::IsOverASceneGamesFigure(const engine::Rect& area) {
             return true;
         }
     }
-    return std::ranges::any_of(
-        engine::FindComponents<MonsterController>(),
-        [&](const auto& monster) { return monster && covers(monster->Owner()); });
+    // What the rooms' puzzles are made of: a statue pushed under the list, or the plate, gate or
+    // key that the player looks for, must not be hidden either.
+    const auto anyCovered = [&]<class Figure>(std::type_identity<Figure>) {
+        return std::ranges::any_of(engine::FindComponents<Figure>(), [&](const auto& figure) {
+            return figure && figure->IsActiveAndEnabled() && covers(figure->Owner());
+        });
+    };
+    return anyCovered(std::type_identity<MonsterController>()) ||
+           anyCovered(std::type_identity<Statue>()) ||
+           anyCovered(std::type_identity<PressurePlate>()) ||
+           anyCovered(std::type_identity<Door>()) || anyCovered(std::type_identity<Trigger>());
 }
 
 bool ClearOfPrompts::IsOverAPlantHint(const engine::Rect& area) {

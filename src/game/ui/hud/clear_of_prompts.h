@@ -12,7 +12,7 @@ struct Rect;
 namespace game {
 
 /// Fades what it sits on, a part of the quest list or of a scene game's HUD, while the focused role
-/// (or a role or monster of a scene game), a prompt of the level, a plant game's hint, a
+/// (or a role, monster, statue, plate, gate or key of a scene game), a prompt of the level, a plant game's hint, a
 /// character's speech bubble or one of its doors is beneath it, so that none is hidden; it comes
 /// back once they are clear. Only what the list draws counts, and a door only once the greater part
 /// of it is covered: one that shows a corner under the list, as a signpost at the edge of the
