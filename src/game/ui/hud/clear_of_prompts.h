@@ -12,11 +12,11 @@ struct Rect;
 namespace game {
 
 /// Fades what it sits on, a part of the quest list or of a scene game's HUD, while the focused role
-/// (or a role, monster, statue, plate, gate or key of a scene game), a prompt of the level, a plant game's hint, a
-/// character's speech bubble or one of its doors is beneath it, so that none is hidden; it comes
-/// back once they are clear. Only what the list draws counts, and a door only once the greater part
-/// of it is covered: one that shows a corner under the list, as a signpost at the edge of the
-/// screen does, still reads.
+/// (or a role, monster, statue, plate, gate or key of a scene game), a prompt of the level, a plant
+/// game's hint, a character's speech bubble or one of its doors is beneath it, so that none is
+/// hidden; it comes back once they are clear. Only what the list draws counts, and a door only once
+/// the greater part of it is covered: one that shows a corner under the list, as a signpost at the
+/// edge of the screen does, still reads.
 class ClearOfPrompts final : public engine::Component {
 public:
     static void Describe(engine::Type<ClearOfPrompts>& type);
