@@ -4,9 +4,11 @@
 #include "engine/object/scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/events/event_mgr.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/main_context.h"
 #include "game/mechanisms/pushbox/player_controller.h"
 #include "game/puzzles/plant/game_bag_panel.h"
 #include "game/puzzles/plant/item_cell_control.h"
@@ -149,6 +151,40 @@ TEST_F(PlantGame, TheFacedTileIsOutlinedAndTakesTheItemInHand) {
     // The hint is what the next press does.
     EXPECT_FALSE(TipShown());
     EXPECT_TRUE(TipShown("HarvestTip(Clone)"));
+}
+
+TEST_F(PlantGame, TheMouseAimsAtATileButNotThroughAPanelOverIt) {
+    Hold(kBean, 2);
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    // The garden in the middle of the view.
+    const engine::Vec2 view(camera->GetTransform().Position());
+    _garden->GetTransform().SetPosition(engine::Vec3(view - engine::Vec2(0.5f, 1.5f), 0.0f));
+    RunFrames(2);
+    const engine::Vec2 box =
+        camera->WorldToScreen(engine::Vec2(Part("Box").GetTransform().Position()));
+    // Turned away from the box, so that only the mouse can aim at it.
+    Part("Gardener/Aim").GetTransform().SetLocalPosition({0, -1, 0});
+    engine::Devices().Post(engine::MouseMoved{box});
+    RunFrames(2);
+    EXPECT_TRUE(Player().IsMouseInTrigger());
+    EXPECT_EQ(Player().FaceBox().Get(), &Tile());
+
+    // A panel over the box, as the bag is when it is open: a click there is the panel's.
+    Spawn(R"(
+name: Cover
+layer: 5
+components: [RectTransform: {anchors: Stretch}, UiImage: {color: [0, 0, 0, 0.5]}])",
+          MainContext::Instance().UiRoot());
+    RunFrames(2);
+    EXPECT_FALSE(Player().IsMouseInTrigger());
+    EXPECT_EQ(Player().FaceBox().Get(), nullptr);
+    engine::Devices().Post(engine::MouseButtonChanged{engine::MouseButton::Left, true});
+    RunFrames();
+    engine::Devices().Post(engine::MouseButtonChanged{engine::MouseButton::Left, false});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Box().Plant());
+    EXPECT_EQ(Count(kBean), 2);
 }
 
 TEST_F(PlantGame, RulesMatchByIdByKindOrAnythingInTableOrder) {

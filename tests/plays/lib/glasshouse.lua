@@ -300,8 +300,9 @@ function glasshouse.sow_water_and_cut()
     key("3")
     seconds(0.4)
     assert(hint("Beds/Bed2", "Harvest"))
-    -- The quest list fades while the hint reaches under it.
-    assert(alpha("GamePanel/Quests/Board/Sheet/List") < 0.5, "the hint is clear of the quest list")
+    -- The quest list lies over the stone beside the glass, clear of the room's things: it has no
+    -- need to fade for a bed's hint.
+    assert(alpha("GamePanel/Quests/Board/Sheet/List") > 0.99, "the hint is clear of the quest list")
     use()
     seconds(1.2)
     assert(not exists("Beds/Bed2/Plant/Cress(Clone)"), "the cress is cut")

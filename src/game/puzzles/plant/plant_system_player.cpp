@@ -9,9 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/events/pointer_router.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
+#include "game/core/main_context.h"
 #include "game/mechanisms/pushbox/player_controller.h"
 #include "game/puzzles/plant/plant_box_actions.h"
 #include "game/puzzles/plant/smart_tile.h"
@@ -68,12 +70,22 @@ void PlantSystemPlayer::OnDisable() {
     SwitchFacebox(nullptr);
 }
 
+bool PlantSystemPlayer::IsOverThePanels(engine::Vec2 screen) {
+    const engine::Ref<engine::SceneObject> root = MainContext::Instance().UiRoot();
+    const auto hit = engine::Service<engine::PointerRouter>().HitAt(screen);
+    return root && hit && hit->object && hit->object->IsChildOf(*root);
+}
+
 engine::Ref<engine::Collider> PlantSystemPlayer::MouseHit() {
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera || !_PlayerPosition) {
         return nullptr;
     }
-    const engine::Vec2 mouse = camera->ScreenToWorld(GameInputManager::Instance().MousePosition());
+    const engine::Vec2 screen = GameInputManager::Instance().MousePosition();
+    if (IsOverThePanels(screen)) {
+        return nullptr;
+    }
+    const engine::Vec2 mouse = camera->ScreenToWorld(screen);
     const engine::Vec2 centre(_PlayerPosition->Position());
     if (std::abs(mouse.x - centre.x) >= kMouseReach ||
         std::abs(mouse.y - centre.y) >= kMouseReach) {

@@ -47,8 +47,10 @@ private:
     void OnDisable() override;
 
     void InteractionCheck();
-    /// The collider under the mouse, within reach, in keyboard-mouse mode.
+    /// The collider under the mouse, within reach, in keyboard-mouse mode. A tile behind the bag or
+    /// another panel is not aimed at: a click there is the panel's.
     engine::Ref<engine::Collider> MouseHit();
+    static bool IsOverThePanels(engine::Vec2 screen);
     void OnKey(const KeyEventData& key);
     void OnHandheldUpdate();
     /// The role faces the tile by whole rows and columns.
