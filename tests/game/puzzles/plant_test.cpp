@@ -351,6 +351,14 @@ TEST_F(PlantGame, TheRoleTurnsToTheTileByWholeRows) {
     role.SetDirection(DirectionEnum::Left);
     PressTrigger();
     EXPECT_EQ(role.Dir(), engine::Vec2(-1.0f, 0.0f));
+
+    // On the role's own square, left of it: it turns left, not its back to the tile.
+    Part("Box").GetTransform().SetPosition(engine::Vec3{40.0f, 40.5f, 0.0f});
+    Part("Gardener/Aim").GetTransform().SetLocalPosition(engine::Vec3{-1.0f, 0.0f, 0.0f});
+    RunFrames();
+    ASSERT_TRUE(Player().FaceBox());
+    Player().CheckInteractive();
+    EXPECT_EQ(role.Dir(), engine::Vec2(-1.0f, 0.0f));
 }
 
 TEST_F(PlantGame, SwitchingTheHandRefreshesTheHintAndEmptyHandHidesIt) {

@@ -194,11 +194,15 @@ void PlantSystemPlayer::FaceTile(engine::Vec2 tile) {
     const int ty = Trunc(tile.y);
     const int px = Trunc(role.x);
     const int py = Trunc(role.y);
+    // Within one whole-unit square the rows and columns say nothing: the role would turn its back
+    // on a tile just to its left, as on a sack picked up from its own square, so there it turns by
+    // where the tile really is.
+    const bool isLeft = tx != px ? tx - px < 0 : tile.x < role.x;
     using Direction = DirectionEnum;
-    _playerController->SetDirection(ty - py > 0   ? Direction::Up
-                                    : ty != py    ? Direction::Down
-                                    : tx - px < 0 ? Direction::Left
-                                                  : Direction::Right);
+    _playerController->SetDirection(ty - py > 0 ? Direction::Up
+                                    : ty != py  ? Direction::Down
+                                    : isLeft    ? Direction::Left
+                                                : Direction::Right);
 }
 
 void PlantSystemPlayer::CheckInteractive() {
