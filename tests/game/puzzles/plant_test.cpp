@@ -17,6 +17,8 @@
 #include "game/puzzles/plant/plant_system_player.h"
 #include "game/puzzles/plant/smart_tile.h"
 #include "game/puzzles/plant/tile_map_box_control.h"
+#include "game/ui/items/item_tab_panel.h"
+#include "game/ui/panels/game_ui.h"
 #include "game_support/world_test.h"
 
 namespace game {
@@ -631,6 +633,25 @@ TEST_F(PlantBagPanel, TabOpensAndClosesOnlyFromRest) {
     tab();
     EXPECT_EQ(_panel->State(), GameBagPanel::BagState::Close);
     EXPECT_FALSE(_panel->Owner().Find("Up")->IsActiveSelf());
+}
+
+TEST_F(PlantBagPanel, TheMenuKeyPutsAwayWhatTheBagHasOutBeforeItOpensTheMenu) {
+    Bag().GainPlantItem(kPod, 3);
+    _panel->SwitchOpen();
+    _panel->OpenRightMeum(Cell(0));
+    _panel->OpenDiscardMode();
+    ASSERT_EQ(_panel->State(), GameBagPanel::BagState::InDiscard);
+    ItemTabPanel::ShowTab(KeyType::ShowExitMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_panel->State(), GameBagPanel::BagState::Normal) << "the count goes first";
+    EXPECT_EQ(Count(kPod), 3);
+    ItemTabPanel::ShowTab(KeyType::ShowExitMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_panel->State(), GameBagPanel::BagState::Close);
+    EXPECT_FALSE(GameUI::IsShown("TabPanel"));
+    ItemTabPanel::ShowTab(KeyType::ShowExitMenu);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(GameUI::IsShown("TabPanel"));
 }
 
 }  // namespace

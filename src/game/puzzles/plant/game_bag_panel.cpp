@@ -233,7 +233,7 @@ void GameBagPanel::OnPadKey(const KeyEventData& key) {
     } else if (key.IsDown(KeyType::Trigger)) {
         PressPadFocus();
     } else if (key.IsDown(KeyType::CloseRead)) {
-        PadBack();
+        StepBack();
     }
 }
 
@@ -321,7 +321,7 @@ void GameBagPanel::PressPadFocus() {
     }
 }
 
-void GameBagPanel::PadBack() {
+void GameBagPanel::StepBack() {
     if (DiscardPanel && DiscardPanel->IsActiveSelf()) {
         if (_plantRightMenu) {
             _plantRightMenu->RightMenuClick(PlantRightMenu::kDiscardCancel);

@@ -64,6 +64,9 @@ public:
     /// -1 for all of it.
     void ToDiscard(int count);
     void ToSort();
+    /// One step back: the count or a cell's menu closes, a mode ends, or the open bag shuts. A
+    /// pad's back button, and the menu key while the bag is open.
+    void StepBack();
     engine::Ref<BagPanelTab> GetTab(int id) const;
 
     BagState State() const { return _curState; }
@@ -94,7 +97,6 @@ private:
     engine::Ref<UINavigation> PadNavigation() const;
     void StepPadFocus(engine::Vec2 direction);
     void PressPadFocus();
-    void PadBack();
     void HoldGardener(bool hold);
     void ReadShortcutKeys();
     void FetchShortcuts();

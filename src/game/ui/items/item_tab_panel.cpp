@@ -87,9 +87,12 @@ void ItemTabPanel::UseItem(std::vector<int> needItemId, Callback callback, bool 
 void ItemTabPanel::ShowTab(KeyType key) {
     // Tab and a pad's select button open the plant game's bag; on a phone, whose bar has a button
     // of its own for the bag, the satchel keeps the menu.
-    const bool bagTakesKey =
-        key == KeyType::ShowQuest && engine::FindComponent<GameBagPanel>() && !GameUtil::IsMobile();
-    if (!bagTakesKey) {
+    const engine::Ref<GameBagPanel> bag = engine::FindComponent<GameBagPanel>();
+    const bool bagTakesKey = key == KeyType::ShowQuest && bag && !GameUtil::IsMobile();
+    if (bag && key == KeyType::ShowExitMenu && bag->State() != GameBagPanel::BagState::Close) {
+        // The menu key first puts away what the bag has out, as it does a pop-up's.
+        bag->StepBack();
+    } else if (!bagTakesKey) {
         GameUI::Show(kTabPanel);
     }
 }
