@@ -160,14 +160,16 @@ function glasshouse.count(i) return text(glasshouse.cell(i) .. "/Count") end
 
 function glasshouse.filled() return text(BAG .. "/Up/Count/Number") end
 
---- Puts the item of a cell on a place of the bar, by its menu.
-function glasshouse.equip(cell, place)
+--- Puts the item of a cell on a place of the bar, by its menu; `name` takes a screenshot while the
+--- bar waits for the place.
+function glasshouse.equip(cell, place, name)
     click(glasshouse.cell(cell))
     seconds(0.3)
     local menu = active(BAG .. "/Menu/Three") and "Three" or "Two"
     click(BAG .. "/Menu/" .. menu .. "/Equip")
     seconds(0.3)
     assert(active(BAG .. "/Bar/Choose"), "the bar waits for a place")
+    if name then shot(name) end
     click(glasshouse.shortcut(place))
     seconds(0.3)
     assert(not active(BAG .. "/Bar/Choose"))
@@ -268,7 +270,7 @@ function glasshouse.stock_the_bar(language)
     assert(not active(BAG .. "/Menu/Two") and not active(BAG .. "/Menu/Three"))
     equip(glasshouse.CRESS, 0)
     assert(active(cell(glasshouse.CRESS) .. "/Equipped"))
-    equip(glasshouse.CAN, 1)
+    equip(glasshouse.CAN, 1, "choose")
     shot("bar")
     glasshouse.close_bag()
 end
