@@ -229,15 +229,19 @@ TEST_F(PlantGame, ASeedWithoutAPlantIsKeptAndTheRoleStillChecks) {
 }
 
 TEST_F(PlantGame, AOneStagePlantIsRipeAtOnceAndGoesWhenHarvested) {
-    Hold(kCress);
+    Hold(kCress, 2);
     PressTrigger();
     ASSERT_TRUE(Box().Plant());
     PressTrigger();
     RunSeconds(0.8f);
     EXPECT_TRUE(Box().Plant());
+    EXPECT_TRUE(TipShown("HarvestTip(Clone)"));
     RunSeconds(0.4f);
     EXPECT_FALSE(Box().Plant());
     EXPECT_EQ(Box().BoxState, Plant_PlantingBox::kEmpty);
+    // The emptied box offers to sow again, not to harvest.
+    EXPECT_FALSE(TipShown("HarvestTip(Clone)"));
+    EXPECT_TRUE(TipShown());
 }
 
 TEST_F(PlantGame, AStageSwitchedToIsOpaqueAndARepeatHarvestFallsBack) {

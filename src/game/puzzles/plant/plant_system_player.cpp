@@ -130,6 +130,8 @@ void PlantSystemPlayer::InteractionCheck() {
         hit ? hit->Owner().GetComponentInParent<SmartTile>() : nullptr;
     if (!tile || tile != _nowfacebox) {
         SwitchFacebox(tile);
+    } else {
+        tile->RefreshTips(_NowHandheldItem);
     }
 }
 

@@ -54,8 +54,16 @@ void SmartTile::UnLock() {
 }
 
 void SmartTile::HideTips() {
+    _shownRule = nullptr;
     if (_sceneItem) {
         _sceneItem->HideBoxTips();
+    }
+}
+
+void SmartTile::RefreshTips(int heldItem) {
+    if (_shownRule && MatchRule(heldItem) != _shownRule) {
+        HideTips();
+        ShowTips(heldItem);
     }
 }
 
@@ -86,6 +94,7 @@ void SmartTile::ShowTips(int heldItem) {
     const engine::Ref<engine::Transform> point =
         TipsPoint ? TipsPoint : engine::Ref<engine::Transform>(GetTransform());
     _sceneItem->ShowBoxTips(rule->boxTipsid, point->Owner());
+    _shownRule = rule;
 }
 
 void SmartTile::SwitchHeldItem(int heldItem) {

@@ -57,6 +57,9 @@ public:
     void UnLock();
     void ShowTips(int heldItem);
     void HideTips();
+    /// Shows the hint again when the rule behind the one shown no longer applies, as when a box
+    /// empties a moment after its harvest: a hint never offers what the tile would not do.
+    void RefreshTips(int heldItem);
     void SwitchHeldItem(int heldItem);
     void DoTrigger(int heldItem);
 
@@ -72,6 +75,7 @@ private:
     engine::Ref<SceneItem> _sceneItem;  ///< "SceneItem".
     engine::Ref<engine::Transform> TipsPoint;
     int _nowHeldItem = kNoHeldItem;
+    const BoxItemAction* _shownRule = nullptr;  ///< Whose hint is shown.
     std::vector<BoxItemAction> _boxItemAction;
     BoxSaveData _boxSaveDate;
 };
