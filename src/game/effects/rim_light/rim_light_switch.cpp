@@ -9,6 +9,7 @@
 #include "engine/object/scene_object.h"
 #include "game/effects/rim_light/highlight_offset_point.h"
 #include "game/scene/scene_state.h"
+#include "game/scene/triggers/scene_trigger.h"
 
 namespace game {
 
@@ -82,6 +83,10 @@ void RimLightLever::Show(bool lit, bool moving) {
     _lit = lit;
     if (_state) {
         _state->SetState(_stateId, lit ? 0 : 1);
+    }
+    // Turned from the developer panel while the player stands at it: its prompt says so.
+    if (const auto trigger = Owner().GetComponent<SceneTrigger>()) {
+        trigger->RefreshPrompt();
     }
     const engine::Ref<engine::Animator> animator =
         _animator ? _animator : Owner().GetComponent<engine::Animator>();
