@@ -160,8 +160,9 @@ TEST_F(RimLightTest, TheCampaignsLampGivesARoleBesideItARimThatShows) {
     constexpr float kFlame = 0.9f;    // over the boards, as on the quay
     constexpr float kTorso = 0.234f;  // the middle of a puppet's torso
     const auto lamp = engine::Resources().Load<engine::Template>("Props/RimLight");
-    const HighlightOffsetPoint& light = *engine::Instantiate(lamp->Root(), Vec3(0.0f, kFlame, 0.0f))
-                                             .GetComponent<HighlightOffsetPoint>();
+    const HighlightOffsetPoint& light =
+        *engine::Instantiate(lamp->Root(), engine::Vec3(0.0f, kFlame, 0.0f))
+             .GetComponent<HighlightOffsetPoint>();
     const auto strength = [&] {
         const engine::Material& material = MaterialOf(*light.CopyAt(0, 0));
         return material.GetFloat("_Transparency") * material.GetFloat("_lightIntensity");
