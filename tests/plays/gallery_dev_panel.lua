@@ -80,6 +80,33 @@ pad("South")
 frames(3)
 assert(active(dev.EFFECT .. "/Face/Lamp"))
 
+-- Stray keys and buttons leave the focus where it was; Tab, a pad's right shoulder, moves it on in
+-- reading order, past the toggles that the level does not use.
+local at = focused()
+assert(at == dev.EFFECT:gsub("Frame/Effects/First/", ""), "the focus is on " .. at)
+for _, stray in ipairs({"C", "B", "Q", "F", "H", "V", "Space", "LeftShift"}) do
+    key(stray)
+    frames(2)
+    assert(focused() == at, stray .. " took the focus from " .. at .. " to '" .. focused() .. "'")
+end
+for _, stray in ipairs({"LeftShoulder", "North", "West", "Select", "LeftStickPress"}) do
+    pad(stray)
+    frames(2)
+    assert(focused() == at, "the pad's " .. stray .. " took the focus to '" .. focused() .. "'")
+end
+key("Tab")
+frames(2)
+assert(focused() == "PEControlPanel/Console", "Tab took the focus to '" .. focused() .. "'")
+pad("RightShoulder")
+frames(2)
+assert(focused() == "PEControlPanel/Update", "the right shoulder took it to '" .. focused() .. "'")
+screenshot("focus_moved_on_by_tab")
+for _ = 1, 12 do
+    key("Tab")
+    frames(1)
+    assert(focused() ~= "", "Tab took the focus off the panel")
+end
+
 -- Its console button: the console takes the keys while it is up, and the panel has them back after.
 dev.press(dev.TOOLS .. "First/Console")
 assert(shown("ConsolePanel"))
@@ -102,6 +129,45 @@ assert(story.near(story.x(), x), "the role walked under the panel")
 -- Escape hides it, and the role walks again; the console key brings it back as it was left.
 key("Escape")
 wait_for(function() return not shown(dev.PANEL) end)
+story.walk_to(3.2)
+dev.show_by_console()
+assert(dev.state(dev.RIM) == dev.ON)
+
+-- The lamp's lever and the panel's switch are one: the lever puts the rim light out, and the panel
+-- says so; the panel lights it again, and the lever offers to put it out once more.
+key("Escape")
+wait_for(function() return not shown(dev.PANEL) end)
+story.operate("RimBay/Lever")
+story.settle()
+assert(not active("RimBay/Light") and not rimmed(), "the lever put out no rim light")
+story.walk_to(3.2)
+dev.show_by_console()
+assert(dev.state(dev.RIM) == dev.OFF, "after the lever the panel says " .. dev.state(dev.RIM))
+screenshot("panel_after_the_lever")
+dev.press(dev.RIM .. "/Button")
+seconds(1.5)
+assert(active("RimBay/Light") and dev.state(dev.RIM) == dev.ON)
+screenshot("lever_up_with_the_panel")
+key("Escape")
+wait_for(function() return not shown(dev.PANEL) end)
+story.operate("RimBay/Lever")
+story.settle()
+assert(not active("RimBay/Light"), "the lever should put out what the panel lit")
+-- Turned from the panel while the player stands at the lever, its prompt follows.
+local function prompt() return text("Use(Clone)/Body/Pop/Card/Title") end
+assert(prompt() == "Light the rim again", "the lever offers: " .. prompt())
+dev.show_by_console()
+dev.press(dev.RIM .. "/Button")
+seconds(0.5)
+assert(active("RimBay/Light") and prompt() == "Put the rim light out", "the lever offers: " .. prompt())
+screenshot("lever_prompt_after_the_panel")
+key("Escape")
+wait_for(function() return not shown(dev.PANEL) end)
+story.operate("RimBay/Lever")
+story.settle()
+story.operate("RimBay/Lever")
+story.settle()
+assert(active("RimBay/Light"))
 story.walk_to(3.2)
 dev.show_by_console()
 assert(dev.state(dev.RIM) == dev.ON)

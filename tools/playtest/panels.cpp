@@ -33,6 +33,15 @@ std::string ShortestPath(const BaseUI& panel, SceneObject& object) {
     return panel.UIName() + tail;
 }
 
+/// A focus panel while it has the focus; another, such as the developer panel, while it holds the
+/// keys for itself.
+bool HasTheKeys(const BaseUI& panel) {
+    if (const auto* focus = dynamic_cast<const FocusUI*>(&panel)) {
+        return focus->Focus();
+    }
+    return panel.BlocksBelow() && panel.TakesKeys();
+}
+
 }  // namespace
 
 namespace {
@@ -70,8 +79,8 @@ std::string FocusedPath() {
     std::string path;
     // Of nested navigations the innermost counts, and its items come last.
     for (const Ref<UINavigationItem>& item : FindComponents<UINavigationItem>()) {
-        const Ref<FocusUI> panel = item->Owner().GetComponentInParent<FocusUI>();
-        if (item->IsFocused() && panel && panel->Focus()) {
+        const Ref<BaseUI> panel = item->Owner().GetComponentInParent<BaseUI>();
+        if (item->IsFocused() && panel && HasTheKeys(*panel)) {
             path = ShortestPath(*panel, item->Owner());
         }
     }

@@ -25,6 +25,7 @@
 #include "game/effects/rim_light/highlight_offset_control.h"
 #include "game/effects/rim_light/highlight_offset_point.h"
 #include "game/effects/rim_light/object_high_light.h"
+#include "game/effects/rim_light/rim_light_switch.h"
 #include "game/effects/rim_light/role_high_light.h"
 #include "game/effects/sand/sand_simulate.h"
 #include "game/effects/self_destroy.h"
@@ -46,7 +47,8 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
               SimpleBlurEffect, PixelTools, WaterCam, ControlDistortEffect, ControlBlurMsk, GodRay,
               CaptureSortingLayer>();
     types.Add<Pame::UiPerspectiveFx, UIMesh>();
-    types.Add<HighlightOffsetPoint, HighlightOffsetControl, ObjectHighLight, Role_HighLight>();
+    types.Add<HighlightOffsetPoint, HighlightOffsetControl, ObjectHighLight, Role_HighLight,
+              RimLightLever>();
     types.Add<AlphaControl, ObjectCulling, ObstructTransparent, Mask2Control, MaterialControl,
               MeshRenderEditor, AnimationEffectUtil, AnimationMovable, HandrailMask,
               SyncTransformLight2D, SpriteMaskSync, NPCLayer, NPCLayerMaterial, ColorFollow,

@@ -7,6 +7,8 @@
 #include "game/devtools/panel/pe_control_panel.h"
 #include "game/devtools/panel/save_file_create.h"
 #include "game/effects/rim_light/highlight_offset_point.h"
+#include "game/effects/rim_light/rim_light_switch.h"
+#include "game/scene/scene_state.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/panels/game_ui.h"
@@ -102,7 +104,7 @@ constexpr std::string_view kLamps = R"(
 )";
 
 // Off puts out what was lit and keeps it; on lights again exactly that, and leaves alone what was
-// out before. A refresh shows every switch as on, and lights nothing.
+// out before. A refresh lights nothing.
 TEST_F(DeveloperPanel, SwitchesPutOutAndRelightExactlyWhatWasLit) {
     WriteLevel("Shore", kLamps);
     StartGame();
@@ -129,21 +131,70 @@ TEST_F(DeveloperPanel, SwitchesPutOutAndRelightExactlyWhatWasLit) {
     InLevel("Unlit").SetActive(true);  // lit by the level meanwhile: the panel did not put it out
     InLevel("Other").SetActive(true);
     Press("Update");
-    EXPECT_EQ(Label("RimState"), PEControlPanel::kOnLabel);
+    // A refresh shows the 2D lights as on again; the rim lights, which the level's levers work
+    // too, as they are: out, until the switch lights what it put out.
+    EXPECT_EQ(Label("LightsState"), PEControlPanel::kOnLabel);
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOffLabel);
     EXPECT_THAT(lit(), ElementsAre("Unlit", "Spare", "Other"));
     Press("Lights");
     Press("Lights");
     EXPECT_THAT(lit(), ElementsAre("Unlit", "Spare", "Other"));
 
-    Press("Rim");  // on, after the refresh: off first, which keeps the one lit now
     Press("Rim");
-    EXPECT_THAT(lit(), ElementsAre("Unlit", "Spare", "Other"));
+    EXPECT_THAT(lit(), ElementsAre("Lit", "Unlit", "Spare", "Other"));
     EXPECT_EQ(Label("RimState"), PEControlPanel::kOnLabel);
 
     // A mirror hides itself as it wakes, so there is none to put out, and the label still follows.
     Press("Mirrors");
     EXPECT_EQ(Label("MirrorsState"), PEControlPanel::kOffLabel);
     EXPECT_FALSE(InLevel("Looking").IsActiveSelf());
+}
+
+// A lever of the level and the panel work one switch of the rim lights, and each shows what the
+// other did: the panel's label, the lever's state for its prompts. A level saved with them out
+// has them out again.
+TEST_F(DeveloperPanel, ALeverOfTheLevelAndThePanelShareTheRimLights) {
+    WriteLevel("Shore", R"(
+- {name: Lamp, components: [CircleCollider: {radius: 1, trigger: true}, HighlightOffsetPoint: {highlightPrefab: Rim, _HightLightShader: Shaders/Rim}]}
+- {name: Bay, components: [SceneState: {_states: [{_id: 1, _name: RimOff}]}]}
+- {name: Lever, components: [RimLightLever: {_state: ../Bay}]}
+)");
+    StartGame();
+    Show();
+    RunFrames(2);
+    const auto lever = InLevel("Lever").GetComponent<RimLightLever>();
+    const auto rimOff = [] { return InLevel("Bay").GetComponent<SceneState>()->GetState(1); };
+
+    lever->PutOut();
+    RunFrames(2);
+    EXPECT_FALSE(InLevel("Lamp").IsActiveSelf());
+    EXPECT_EQ(rimOff(), 1);
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOffLabel);
+    lever->PutOut();  // out already
+    RunFrames(2);
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOffLabel);
+
+    Press("Rim");  // lights what the lever put out
+    EXPECT_TRUE(InLevel("Lamp").IsActiveSelf());
+    EXPECT_EQ(rimOff(), 0);
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOnLabel);
+
+    Press("Rim");
+    EXPECT_EQ(rimOff(), 1);
+    lever->Light();
+    RunFrames(2);
+    EXPECT_TRUE(InLevel("Lamp").IsActiveSelf());
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOnLabel);
+
+    lever->PutOut();
+    RunFrames(2);
+    Teleport(kCellar);
+    Teleport(kShore);
+    EXPECT_FALSE(InLevel("Lamp").IsActiveSelf()) << "saved out, it is out again";
+    EXPECT_EQ(Label("RimState"), PEControlPanel::kOffLabel);
+    InLevel("Lever").GetComponent<RimLightLever>()->Light();
+    RunFrames(2);
+    EXPECT_TRUE(InLevel("Lamp").IsActiveSelf());
 }
 
 // The toggles list the first active volume's effects, apply every slot when one changes, and are

@@ -1,3 +1,6 @@
+#include "engine/assets/files.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/scene.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -144,6 +147,36 @@ TEST_F(RimLightTest, AtTheLightsCentreTheRimIsStrongestAndBeyondItsReachGone) {
     walker.GetTransform().SetPosition(Vec2(2.5f, 0.0f));
     RunFrames(2);
     EXPECT_FLOAT_EQ(material.GetFloat("_Transparency"), 0.0f);
+}
+
+// The campaign's lamp, at a street lamp's height over the boards, gives a role's torso beside it a
+// rim of most of its colour (the shader adds the colour times these two), and one a step further
+// off a rim still.
+TEST_F(RimLightTest, TheCampaignsLampGivesARoleBesideItARimThatShows) {
+    for (const char* file : {"Props/RimLight.yaml", "Prefabs/Effects/RimLight.yaml"}) {
+        WriteResource(file,
+                      engine::ReadWholeFile(std::filesystem::path(CONTENT_FOLDER) / file).value());
+    }
+    constexpr float kFlame = 0.9f;    // over the boards, as on the quay
+    constexpr float kTorso = 0.234f;  // the middle of a puppet's torso
+    const auto lamp = engine::Resources().Load<engine::Template>("Props/RimLight");
+    const HighlightOffsetPoint& light =
+        *engine::Instantiate(lamp->Root(), engine::Vec3(0.0f, kFlame, 0.0f))
+             .GetComponent<HighlightOffsetPoint>();
+    const auto strength = [&] {
+        const engine::Material& material = MaterialOf(*light.CopyAt(0, 0));
+        return material.GetFloat("_Transparency") * material.GetFloat("_lightIntensity");
+    };
+
+    engine::SceneObject& walker = PutCharacter({0.5f, kTorso});
+    RunFrames(3);
+    ASSERT_TRUE(light.CopyAt(0, 0));
+    EXPECT_GT(strength(), 0.8f);
+
+    walker.GetTransform().SetPosition(Vec2(1.0f, kTorso));
+    RunFrames(3);
+    ASSERT_TRUE(light.CopyAt(0, 0)) << "a step from the lamp, the role is out of its reach";
+    EXPECT_GT(strength(), 0.5f);
 }
 
 TEST_F(RimLightTest, SlotsGrowForAFourthCharacterAndCopiesGoWithTheirCharacter) {

@@ -57,6 +57,18 @@ function gallery.fog()
     screenshot("fog_on_again")
 end
 
+--- The key hints at the foot of the screen leave the pool's floor and the wader's feet in view.
+local function clear_of_the_hints()
+    local hints = screen_rect("GamePanel/Tips")
+    local _, height = screen_size()
+    local basin_depth = 0.15 * height / 2.2  -- of the basin below its middle, as the view shows it
+    local _, basin = screen_position("Pool/Basin")
+    local _, feet = screen_position(focus_role() == 1 and "1:Brask(Clone)" or "101:Velmor(Clone)")
+    assert(basin - basin_depth > hints.top and feet > hints.top,
+        "the key hints, up to " .. hints.top .. ", hide the pool's floor at " ..
+        (basin - basin_depth) .. " or the feet at " .. feet)
+end
+
 --- Wading in splashes, the floats bob and are pushed, and climbing out drips.
 function gallery.pool()
     story.walk_to(10.3)
@@ -65,6 +77,7 @@ function gallery.pool()
     seconds(1.0)
     story.walk_to(10.9)
     seconds(0.4)
+    clear_of_the_hints()
     screenshot("pool_wading")
     key("LeftShift")
     story.walk_to(11.8)

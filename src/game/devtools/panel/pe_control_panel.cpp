@@ -13,10 +13,12 @@
 #include "game/devtools/panel/save_file_create.h"
 #include "game/effects/presentation/scene_helpers.h"
 #include "game/effects/rim_light/highlight_offset_point.h"
+#include "game/effects/rim_light/rim_light_switch.h"
 #include "game/puzzles/kit/navigation_keys.h"
 #include "game/scene/scene_info.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/ui/navigation/ui_navigation_item.h"
 #include "game/ui/panels/game_ui.h"
 
 namespace game {
@@ -27,6 +29,12 @@ std::vector<engine::Ref<T>> ActiveInLevel() {
     std::vector<engine::Ref<T>> found = engine::FindComponents<T>();
     std::erase_if(found, [](const engine::Ref<T>& it) { return !it->IsActiveAndEnabled(); });
     return found;
+}
+
+void ShowState(bool on, const engine::Ref<engine::Text>& label) {
+    if (label) {
+        label->SetText(std::string(on ? PEControlPanel::kOnLabel : PEControlPanel::kOffLabel));
+    }
 }
 
 /// Puts out every active one of its kind and keeps them, or lights again those it kept.
@@ -46,9 +54,7 @@ void Switch(bool& state, const engine::Ref<engine::Text>& label,
             }
         }
     }
-    if (label) {
-        label->SetText(std::string(state ? PEControlPanel::kOnLabel : PEControlPanel::kOffLabel));
-    }
+    ShowState(state, label);
 }
 
 void OnSelected(const engine::Ref<NavigationButton>& button, const engine::Object& owner,
@@ -134,17 +140,32 @@ void PEControlPanel::OnKey(const KeyEventData& key) {
         return;
     }
     if (const auto navigation = Owner().GetComponent<UINavigation>()) {
+        const engine::Ref<UINavigationItem> focused = navigation->CurrentFocusItem();
         NavigationKeys{}.Route(*navigation, key);
+        KeepFocus(*navigation, focused);
+    }
+}
+
+/// A key that moves nothing here leaves the focus where it was, so that the keys and the pad
+/// always have a control to work.
+void PEControlPanel::KeepFocus(UINavigation& navigation, engine::Ref<UINavigationItem> focused) {
+    if (navigation.CurrentFocusItem()) {
+        return;
+    }
+    if (focused && focused->CanSelect() && focused->IsActiveAndEnabled()) {
+        navigation.FocusItem(focused);
+    } else {
+        navigation.FocusFirst();
     }
 }
 
 void PEControlPanel::UpdateScene() {
-    _EdgeState = _Light2DState = _MirrorState = true;
-    for (const auto& label : {_EdgeText, _Light2DSText, _MirrorText}) {
-        if (label) {
-            label->SetText(std::string(kOnLabel));
-        }
-    }
+    _Light2DState = _MirrorState = true;
+    ShowState(true, _Light2DSText);
+    ShowState(true, _MirrorText);
+    // The rim lights show what they are: a lever of the level may have put them out.
+    _EdgeState = RimLightSwitch::Instance().IsOn();
+    ShowState(_EdgeState, _EdgeText);
 
     _curPost = engine::PostVolume::FirstActive();
     if (!_curPost) {
@@ -184,7 +205,18 @@ void PEControlPanel::ControlPost(bool /*open*/) {
 }
 
 void PEControlPanel::SwitchEdges() {
-    Switch(_EdgeState, _EdgeText, edges);
+    // Through the level's one switch of its rim lights, which its own levers work too.
+    _EdgeState = RimLightSwitch::Instance().Switch();
+    edges = RimLightSwitch::Instance().Kept();
+    ShowState(_EdgeState, _EdgeText);
+}
+
+void PEControlPanel::Update() {
+    // A lever of the level may have turned the rim lights since.
+    if (const bool lit = RimLightSwitch::Instance().IsOn(); lit != _EdgeState) {
+        _EdgeState = lit;
+        ShowState(_EdgeState, _EdgeText);
+    }
 }
 
 void PEControlPanel::SwitchLight2Ds() {

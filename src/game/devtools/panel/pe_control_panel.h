@@ -18,6 +18,8 @@ class HighlightOffsetPoint;
 class Mirror;
 class NavigationButton;
 class SaveFileCreate;
+class UINavigation;
+class UINavigationItem;
 struct KeyEventData;
 
 /// For developers, shown by its name alone: switches the current level's full-screen effects one
@@ -53,9 +55,11 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void ConnectButtons();
     void OnKey(const KeyEventData& key);
+    static void KeepFocus(UINavigation& navigation, engine::Ref<UINavigationItem> focused);
     void ReleasePlayer();
     void UnlockAll();
 

@@ -34,6 +34,17 @@ std::string TriggerEventData::ToString() const {
 void SceneTrigger::OnEnter() {
     _isEnter = true;
     TriggerEvent(EventType::OnEnter);
+    ShowPrompts();
+}
+
+void SceneTrigger::RefreshPrompt() {
+    if (_isEnter) {
+        HideTips();
+        ShowPrompts();
+    }
+}
+
+void SceneTrigger::ShowPrompts() {
     if (const auto event = FindInteraction(Key::First)) {
         ShowTips(*event);
     }

@@ -43,6 +43,9 @@ public:
     bool CanOperation() const override;
 
     void OnUpdate() override;
+    /// While it is selected, shows the prompts of the events whose conditions hold now: after
+    /// something other than its own operation has changed what they read.
+    void RefreshPrompt();
 
     std::string_view EventTitle() const override { return "触发事件"; }
 
@@ -57,6 +60,7 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 
     void TriggerEvent(EventType type);
+    void ShowPrompts();
     bool IsInteracting() const;
     std::shared_ptr<EventData> FindInteraction(Key key) const;
     void DoSecondOperation();
