@@ -9,6 +9,27 @@ local boxes = {FOLK = 1025, CELLAR_STEPS = 19.1, HUD = cellar.HUD}
 
 local go, push, where, near = cellar.go, cellar.push, cellar.where, cellar.near
 
+--- The window sizes of the pictures, on desktops whose 80 % the game asks for.
+boxes.SIZES = {{name = "720", desktop = {1600, 900}}, {name = "1080", desktop = {2400, 1350}}}
+boxes.size = boxes.SIZES[1]
+
+function boxes.shot(name) screenshot(boxes.size.name .. "_" .. name) end
+
+--- Plays `route` once in each window size, on the same save folder; it is told whether this is the
+--- first time.
+function boxes.every_size(route)
+    time_limit(900)
+    for i, size in ipairs(boxes.SIZES) do
+        if i > 1 then
+            restart()
+        end
+        window(size.desktop[1], size.desktop[2])
+        boxes.size = size
+        route(i == 1)
+    end
+end
+local shot = boxes.shot
+
 --- From a new profile's next run, by chapter select and the hall's door, into the townsfolk's room.
 function boxes.to_the_folk_room()
     story.begin_in_workshop()
@@ -17,6 +38,16 @@ function boxes.to_the_folk_room()
     key("E")
     story.settle()
     assert(level() == boxes.FOLK, "level " .. level())
+end
+
+--- The first time by chapter select and the hall, as a player comes; after that straight in.
+function boxes.into_the_folk_room(first)
+    if first then
+        boxes.to_the_folk_room()
+    else
+        begin(boxes.FOLK)
+        story.settle()
+    end
 end
 
 --- Walks past sleeping Orvane to the cellar steps and goes down them: by the keys, or by the pad.
@@ -40,7 +71,7 @@ function boxes.read_the_notice(words)
     wait_for(function() return shown("SubtitlePanel") end, 3)
     wait_for(function() return active("SubtitlePanel/Next") end, 10)
     assert(text("SubtitlePanel/Line"):find(words, 1, true), text("SubtitlePanel/Line"))
-    screenshot("notice")
+    shot("notice")
     cellar.way.advance()
     wait_for(function() return not shown("SubtitlePanel") end, 5)
     cellar.settle()
@@ -83,11 +114,13 @@ function boxes.into_a_corner_and_back()
     go(1.9, -2.9)
     go(2.6, -2.9)
     push("down", -4.8, "Rooms/Statue")
-    screenshot("statue_against_the_wall")
+    -- The room's hint at the foot of the screen fades off the statue beneath it.
+    wait_for(function() return alpha(boxes.HUD .. "/Controls") < 0.5 end, 2)
+    shot("statue_against_the_wall")
     go(0.6, select(2, where()))
     go(0.6, -1.5)
     seconds(0.6)
-    screenshot("put_back_offered")
+    shot("put_back_offered")
     cellar.press()
     seconds(0.5)
     assert(near("Rooms/Statue", 2.6, -3.8), "the statue stands where it began")
@@ -111,7 +144,7 @@ function boxes.statue_off_and_on()
     push("left", 4.5, "Rooms/Statue")
     boxes.gate_becomes(false)
     assert(not boxes.lit("SlabA") and boxes.lit("SlabB"))
-    screenshot("gate_lowered")
+    shot("gate_lowered")
     go(where(), -2.5)
     go(3.7, -2.5)
     go(3.7, -3.6)
@@ -176,7 +209,7 @@ function boxes.caught()
     wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 10)
     seconds(0.6)
     assert(where() < 8.9, "the role walked on under the box, to " .. where())
-    screenshot("caught")
+    shot("caught")
 end
 
 --- South of the bell, where the crab never comes, to the steps up, and up them.
@@ -185,7 +218,7 @@ function boxes.to_the_steps_up()
     go(9.4, -4.3)
     assert(not shown("ConfirmPanel"), "the crab saw a role south of its bell")
     seconds(0.5)
-    screenshot("steps_up")
+    shot("steps_up")
 end
 
 --- Up the steps: the townsfolk's room again, as it stood, with the role at the cellar steps.
@@ -196,7 +229,7 @@ function boxes.up_into_the_folk_room(by_pad)
     assert(not shown(boxes.HUD), "the room's HUD goes with it")
     assert(story.near(story.x(), boxes.folk_room.x, 0.3), "at the cellar steps, x " .. story.x())
     assert(active("Cellar") and not active("Guard/Tips"), "Orvane sleeps on")
-    screenshot("folk_room_again")
+    shot("folk_room_again")
 end
 
 --- Whether the room stands as it was set up: statue and barrel where they began, the gate shut.
