@@ -15,6 +15,7 @@ boxes.every_size(function(first)
     assert(active(boxes.HUD .. "/Roles/Switch"), "the roles may switch")
     boxes.shot("room")
     boxes.read_the_notice("both slabs")
+    boxes.history_and_archives()
 
     -- The barrel is too heavy for Velmor: she leans on it and it stays.
     assert(math.abs(boxes.lean_on_the_barrel()) < 0.05, "Velmor moved the barrel")

@@ -82,6 +82,23 @@ function boxes.read_the_notice(words)
     assert(not shown("SubtitlePanel"), "the notice is read once")
 end
 
+--- The history and the archives that the game's HUD offers, by their keys, and put away again:
+--- the room's own HUD steps aside while they are up.
+function boxes.history_and_archives()
+    for _, panel in ipairs({{key = "H", name = "DialogueRecordPanel", close = "H"},
+                            {key = "B", name = "ArchivesPanel", close = "Escape"}}) do
+        key(panel.key)
+        wait_for(function() return shown(panel.name) and input_enabled() end, 5)
+        seconds(0.5)
+        assert(alpha(boxes.HUD) == 0, "the room's HUD lies across " .. panel.name)
+        shot(panel.name)
+        key(panel.close)
+        wait_for(function() return not shown(panel.name) end, 5)
+        cellar.settle()
+        assert(alpha(boxes.HUD) == 1)
+    end
+end
+
 function boxes.lit(slab) return active("Rooms/" .. slab .. "/Lit") end
 function boxes.gate_open() return not active("Rooms/Gate/Bars") end
 
