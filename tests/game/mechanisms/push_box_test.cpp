@@ -405,7 +405,8 @@ TEST_F(PushBoxTest, ARoleWalkingWhenABoxComesUpStaysStillOnceItHasGone) {
 
 TEST_F(PushBoxTest, TheHudStepsAsideWhileAPopUpIsUp) {
     Open();
-    const auto hud = GameUI::FindUI("PushBoxMainPanel")->Owner().GetComponent<engine::CanvasGroup>();
+    const auto hud =
+        GameUI::FindUI("PushBoxMainPanel")->Owner().GetComponent<engine::CanvasGroup>();
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->Alpha(), 1.0f);
     ConfirmPanel::ShowConfirm(1010118, [] {});
