@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "game/core/game_state.h"
 #include "game/core/input/game_input_manager.h"
 #include "game/core/input/key_event_data.h"
@@ -99,7 +100,9 @@ protected:
         WriteTable("PushBoxItemConfig", "id,name,path\n1,Key,KeyIcon");
         WriteResource("KeyIcon.yaml", "name: KeyIcon");
         WriteResource("UI/PushBoxMainPanel.yaml", R"(
-            components: [PushBoxMainPanel: {_switchMain: Switch, _itemParent: Items, _itemMain: Items}]
+            components:
+              - CanvasGroup: {}
+              - PushBoxMainPanel: {_switchMain: Switch, _itemParent: Items, _itemMain: Items}
             children: [{name: Switch}, {name: Items}])");
         WriteResource("Rooms.yaml", kRoom);
     }
@@ -381,6 +384,39 @@ TEST_F(PushBoxTest, SetStateStopsAtTheEndsOfTheRange) {
                         c.operation, c.value));
         EXPECT_EQ(Game().GetGlobalState(40), c.expected) << c.current << " " << c.operation;
     }
+}
+
+// Under a pop-up the keys go to the pop-up, the release of a held move key with them.
+TEST_F(PushBoxTest, ARoleWalkingWhenABoxComesUpStaysStillOnceItHasGone) {
+    Open();
+    RunList("UnFollow: {}");
+    Key(KeyType::Move, KeyState::Down, {0.0f, -1.0f});
+    RunSeconds(0.2f);
+    ConfirmPanel::ShowConfirm(1010118, [] {});
+    RunSeconds(0.5f);
+    Ui(KeyType::Move, KeyState::Up, {0.0f, -1.0f});
+    Ui(KeyType::CloseExitMenu);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(GameUI::IsShown("ConfirmPanel"));
+    const engine::Vec2 stood = At("P1");
+    RunSeconds(1.0f);
+    EXPECT_NEAR(At("P1").y, stood.y, 0.01f) << "the role walked on with no key held";
+}
+
+TEST_F(PushBoxTest, TheHudStepsAsideWhileAPopUpIsUp) {
+    Open();
+    const auto hud =
+        GameUI::FindUI("PushBoxMainPanel")->Owner().GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->Alpha(), 1.0f);
+    ConfirmPanel::ShowConfirm(1010118, [] {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(hud->Alpha(), 0.0f);
+    EXPECT_FALSE(hud->TakesPointer());
+    Ui(KeyType::CloseExitMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(hud->Alpha(), 1.0f);
+    EXPECT_TRUE(hud->TakesPointer());
 }
 
 TEST_F(PushBoxTest, TheExitKeyClosesAPopUpFirstAndThenOpensThePauseMenu) {

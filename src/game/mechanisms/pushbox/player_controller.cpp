@@ -377,7 +377,10 @@ void PlayerController::Walk() {
 }
 
 void PlayerController::Update() {
-    if (GameUI::IsShown("ExitPanel") && !IsTremble && !InFreezing) {
+    // The keys go to the exit menu, the failure box or any other pop-up, and so does the release of
+    // a held move key: a role left walking would walk on once the pop-up had gone.
+    const bool underPopUp = GameUI::IsShown("ExitPanel") || GameUI::HasPopUI();
+    if (underPopUp && !IsTremble && !InFreezing) {
         if (_isMove || _curPushBind) {
             StopMove();
         }

@@ -115,6 +115,9 @@ void PushBoxController::OnGameKey(const KeyEventData& key) {
         }
     } else if (key.KeyId == KeyType::RecordDialog && CanUseRecord) {
         GameUI::Show("DialogueRecordPanel");
+    } else if (key.KeyId == KeyType::ShowArchive && !GameUI::HasPopUI()) {
+        // The game's HUD stays over a scene game and offers the archives by this key.
+        GameUI::Show("ArchivesPanel");
     }
 }
 

@@ -4,12 +4,14 @@
 #include "engine/object/describe.h"
 #include "engine/object/scene.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/data/configs/puzzle_configs.h"
 #include "game/mechanisms/pushbox/player_controller.h"
 #include "game/mechanisms/pushbox/push_box_controller.h"
+#include "game/ui/panels/game_ui.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ void PushBoxMainPanel::Describe(engine::Type<PushBoxMainPanel>& type) {
 
 void PushBoxMainPanel::OnCreate() {
     AdditiveUI::OnCreate();
+    _group = Owner().GetComponent<engine::CanvasGroup>();
     if (_switchMain) {
         _switchMain->SetActive(false);
     }
@@ -80,6 +83,17 @@ void PushBoxMainPanel::OnDisable() {
         RemoveGlobalEvent(listener);
     }
     AdditiveUI::OnDisable();
+}
+
+// The archives and the puzzles open on a layer under this one: while a pop-up is up, the HUD steps
+// aside rather than lie across it.
+void PushBoxMainPanel::Update() {
+    if (!_group) {
+        return;
+    }
+    const bool clear = !GameUI::HasPopUI();
+    _group->SetAlpha(clear ? 1.0f : 0.0f);
+    _group->SetTakesPointer(clear);
 }
 
 void PushBoxMainPanel::OnGameKey(const KeyEventData& key) {

@@ -8,6 +8,7 @@
 namespace engine {
 class Animator;
 class Button;
+class CanvasGroup;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -39,6 +40,7 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void OnGameKey(const KeyEventData& key);
     engine::Routine RunSwitch();
@@ -53,6 +55,7 @@ private:
     engine::Ref<engine::SceneObject> GameControlUI_2;
     engine::Ref<engine::SceneObject> GameControlUI_All;
     std::vector<int> _listeners;
+    engine::Ref<engine::CanvasGroup> _group;  ///< Of the whole panel, if it has one.
 };
 
 }  // namespace game
