@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -109,6 +110,22 @@ std::pair<int, int> Difference(const engine::Image& one, const engine::Image& ot
     return {changed, most};
 }
 
+/// The processor time of all of the process's threads so far, the rasteriser's included.
+double ProcessWorkMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// `work_ms`: the processor time that all threads spent on a frame. A loaded machine stretches a
+/// frame's time while its threads wait for a processor, but barely the work that they do, so
+/// this compares set-ups better on a busy machine, though not what a player waits for.
+void CountWork(benchmark::State& state, double workBefore) {
+    state.counters["work_ms"] =
+        (ProcessWorkMs() - workBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 /// With `SIDELIGHT_BENCH_PICTURES` naming a folder, the frame that a benchmark counted is kept
 /// there as `name.png`, to be looked at beside that of another build.
 void KeepPicture(std::string_view name, const engine::Image& picture) {
@@ -154,9 +171,11 @@ void RunInWindow(benchmark::State& state, std::string_view name,
         host->RunFrame(kFrame);
     }
     const std::int64_t allocationsBefore = AllocationCount();
+    const double workBefore = ProcessWorkMs();
     for ([[maybe_unused]] auto iteration : state) {
         host->RunFrame(kFrame);
     }
+    CountWork(state, workBefore);
     const std::int64_t allocations = AllocationCount() - allocationsBefore;
     // One more frame, untimed, counts what the draws cover: how many times each pixel of the
     // window is written on a frame, and how many of those writes blend.
@@ -628,9 +647,11 @@ void BareCrowd(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         runFrame();
     }
+    const double workBefore = ProcessWorkMs();
     for ([[maybe_unused]] auto iteration : state) {
         runFrame();
     }
+    CountWork(state, workBefore);
 }
 BENCHMARK(BareCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 
