@@ -2,6 +2,10 @@
 // They need a display: `xvfb-run -s "-noreset -screen 0 1920x1080x24" sidelight-bench`.
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 
 #include <SDL.h>
@@ -10,6 +14,7 @@
 
 #include "allocations.h"
 #include "engine/assets/files.h"
+#include "engine/host/atomic_file.h"
 #include "engine/host/display.h"
 #include "engine/host/host.h"
 #include "engine/math/random_generator.h"
@@ -105,6 +110,35 @@ std::pair<int, int> Difference(const engine::Image& one, const engine::Image& ot
     return {changed, most};
 }
 
+/// The processor time of all of the process's threads so far, the rasteriser's included.
+double ProcessWorkMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// `work_ms`: the processor time that all threads spent on a frame. A loaded machine stretches a
+/// frame's time while its threads wait for a processor, but barely the work that they do, so
+/// this compares set-ups better on a busy machine, though not what a player waits for.
+void CountWork(benchmark::State& state, double workBefore) {
+    state.counters["work_ms"] =
+        (ProcessWorkMs() - workBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+/// With `SIDELIGHT_BENCH_PICTURES` naming a folder, the frame that a benchmark counted is kept
+/// there as `name.png`, to be looked at beside that of another build.
+void KeepPicture(std::string_view name, const engine::Image& picture) {
+    const char* folder = std::getenv("SIDELIGHT_BENCH_PICTURES");
+    if (!folder || *folder == '\0') {
+        return;
+    }
+    const std::filesystem::path file = std::filesystem::path(folder) / (std::string(name) + ".png");
+    if (const std::error_code error = engine::WriteFileAtomically(file, picture.ToOpaquePng())) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.message().c_str());
+    }
+}
+
 /// Starts the game in the benchmark's window and sets it up; false when it cannot start here.
 bool OpenWindow(benchmark::State& state, std::optional<engine::Host>& host,
                 const engine::TemporaryFolder& data,
@@ -125,8 +159,9 @@ bool OpenWindow(benchmark::State& state, std::optional<engine::Host>& host,
     return true;
 }
 
-void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&)>& setUp,
-                 bool drawsLess = true) {
+/// `name` names the frame that `KeepPicture` keeps.
+void RunInWindow(benchmark::State& state, std::string_view name,
+                 const std::function<void(engine::Host&)>& setUp, bool drawsLess = true) {
     const engine::TemporaryFolder data;
     std::optional<engine::Host> host;
     if (!OpenWindow(state, host, data, setUp, drawsLess)) {
@@ -136,9 +171,11 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         host->RunFrame(kFrame);
     }
     const std::int64_t allocationsBefore = AllocationCount();
+    const double workBefore = ProcessWorkMs();
     for ([[maybe_unused]] auto iteration : state) {
         host->RunFrame(kFrame);
     }
+    CountWork(state, workBefore);
     const std::int64_t allocations = AllocationCount() - allocationsBefore;
     // One more frame, untimed, counts what the draws cover: how many times each pixel of the
     // window is written on a frame, and how many of those writes blend.
@@ -159,6 +196,7 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
         const auto [changed, most] = Difference(painted, spared);
         state.counters["changed_pixels"] = changed;
         state.counters["most_change"] = most;
+        KeepPicture(name, spared);
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draw_calls"] = stats.drawCalls;
@@ -167,7 +205,7 @@ void RunInWindow(benchmark::State& state, const std::function<void(engine::Host&
 }
 
 void Crowd(benchmark::State& state) {
-    RunInWindow(state, [](engine::Host&) {
+    RunInWindow(state, "Crowd", [](engine::Host&) {
         auto& camera = engine::CreateObject("Camera").AddComponent<engine::Camera>();
         camera.SetHalfHeight(kWindow.y * 0.5f);
         camera.GetTransform().SetPosition(Vec2(kWindow) * 0.5f);
@@ -206,7 +244,7 @@ void EnterScene(engine::Host& host, int sceneId) {
 
 /// The whole game, standing on the quay.
 void Quay(benchmark::State& state) {
-    RunInWindow(state, [](engine::Host& host) {
+    RunInWindow(state, "Quay", [](engine::Host& host) {
         constexpr int kQuay = 1011;
         EnterScene(host, kQuay);
     });
@@ -216,9 +254,10 @@ BENCHMARK(Quay)->UseRealTime()->Unit(benchmark::kMillisecond);
 /// The whole game in each level of the scene table, standing where a new game there begins: the
 /// busiest of them must hold 60 frames a second.
 void Level(benchmark::State& state) {
-    RunInWindow(state, [sceneId = static_cast<int>(state.range(0))](engine::Host& host) {
-        EnterScene(host, sceneId);
-    });
+    RunInWindow(state, fmt::format("Level-{}", state.range(0)),
+                [sceneId = static_cast<int>(state.range(0))](engine::Host& host) {
+                    EnterScene(host, sceneId);
+                });
 }
 BENCHMARK(Level)
     ->DenseRange(1011, 1015)
@@ -231,7 +270,7 @@ BENCHMARK(Level)
 /// The same, with every picture drawn in full as painted: what drawing less saves.
 void LevelInFull(benchmark::State& state) {
     RunInWindow(
-        state,
+        state, fmt::format("LevelInFull-{}", state.range(0)),
         [sceneId = static_cast<int>(state.range(0))](engine::Host& host) {
             EnterScene(host, sceneId);
         },
@@ -248,18 +287,19 @@ BENCHMARK(LevelInFull)
 /// The whole game in a push-box scene game, entered from the cove under the headland: the roles at
 /// the foot of its steps.
 void PushBoxRoom(benchmark::State& state) {
-    RunInWindow(state, [gameId = static_cast<int>(state.range(0))](engine::Host& host) {
-        constexpr int kCove = 1051;
-        constexpr int kSettleFrames = 180;
-        EnterScene(host, kCove);
-        game::GameManager::Instance().OpenSceneGame(gameId);
-        while (!game::PushBoxController::Instance()) {
-            host.RunFrame(kFrame);
-        }
-        for (int i = 0; i < kSettleFrames; ++i) {
-            host.RunFrame(kFrame);
-        }
-    });
+    RunInWindow(state, fmt::format("PushBoxRoom-{}", state.range(0)),
+                [gameId = static_cast<int>(state.range(0))](engine::Host& host) {
+                    constexpr int kCove = 1051;
+                    constexpr int kSettleFrames = 180;
+                    EnterScene(host, kCove);
+                    game::GameManager::Instance().OpenSceneGame(gameId);
+                    while (!game::PushBoxController::Instance()) {
+                        host.RunFrame(kFrame);
+                    }
+                    for (int i = 0; i < kSettleFrames; ++i) {
+                        host.RunFrame(kFrame);
+                    }
+                });
 }
 BENCHMARK(PushBoxRoom)
     ->Arg(60026)
@@ -350,13 +390,14 @@ BENCHMARK(SceneGameChange)
 
 /// A plant level seen from above, with its bag shut (0) and open (1).
 void PlantLevel(benchmark::State& state, int level) {
-    RunInWindow(state, [level, open = state.range(0) == 1](engine::Host& host) {
-        EnterScene(host, level);
-        if (open) {
-            engine::FindComponent<game::GameBagPanel>()->SwitchState(
-                game::GameBagPanel::BagState::Normal);
-        }
-    });
+    RunInWindow(state, fmt::format("PlantLevel-{}-{}", level, state.range(0)),
+                [level, open = state.range(0) == 1](engine::Host& host) {
+                    EnterScene(host, level);
+                    if (open) {
+                        engine::FindComponent<game::GameBagPanel>()->SwitchState(
+                            game::GameBagPanel::BagState::Normal);
+                    }
+                });
 }
 
 /// The keeper's glasshouse.
@@ -384,22 +425,24 @@ BENCHMARK(WorkshopYard)
 /// The gallery with one of its camera filters on, by the order of its lever (0 for none), or all
 /// of them at once (8).
 void GalleryFilter(benchmark::State& state) {
-    RunInWindow(state, [filter = static_cast<int>(state.range(0))](engine::Host& host) {
-        constexpr int kGallery = 1040;
-        constexpr int kAll = 8;
-        EnterScene(host, kGallery);
-        const auto on = [filter](int which) { return filter == which || filter == kAll; };
-        const engine::Ref<engine::SceneObject> filters = engine::FindObject("Filters");
-        engine::SceneObject& lens = *filters->Find("Lens");
-        filters->Find("Haze")->GetComponent<game::ControlDistortEffect>()->Open = on(1);
-        lens.GetComponent<game::RadialBlurEffect>()->SetEnabled(on(2));
-        filters->Find("Split")->GetComponent<game::RadialBlurEffect_ColorOffset>()->SetEnabled(
-            on(3));
-        lens.GetComponent<game::SimpleBlurEffect>()->SetEnabled(on(4));
-        lens.GetComponent<game::PixelTools>()->SetEnabled(on(5));
-        lens.GetComponent<game::WaterCam>()->SetEnabled(on(6));
-        filters->Find("Rays")->GetComponent<engine::PostVolume>()->SetEnabled(on(7));
-    });
+    RunInWindow(
+        state, fmt::format("GalleryFilter-{}", state.range(0)),
+        [filter = static_cast<int>(state.range(0))](engine::Host& host) {
+            constexpr int kGallery = 1040;
+            constexpr int kAll = 8;
+            EnterScene(host, kGallery);
+            const auto on = [filter](int which) { return filter == which || filter == kAll; };
+            const engine::Ref<engine::SceneObject> filters = engine::FindObject("Filters");
+            engine::SceneObject& lens = *filters->Find("Lens");
+            filters->Find("Haze")->GetComponent<game::ControlDistortEffect>()->Open = on(1);
+            lens.GetComponent<game::RadialBlurEffect>()->SetEnabled(on(2));
+            filters->Find("Split")->GetComponent<game::RadialBlurEffect_ColorOffset>()->SetEnabled(
+                on(3));
+            lens.GetComponent<game::SimpleBlurEffect>()->SetEnabled(on(4));
+            lens.GetComponent<game::PixelTools>()->SetEnabled(on(5));
+            lens.GetComponent<game::WaterCam>()->SetEnabled(on(6));
+            filters->Find("Rays")->GetComponent<engine::PostVolume>()->SetEnabled(on(7));
+        });
 }
 BENCHMARK(GalleryFilter)
     ->DenseRange(0, 8)
@@ -436,13 +479,14 @@ void SwitchEffectsOff() {
 
 /// Each story room with its effects on (0) and off (1): on must cost at most 1.3x off.
 void LevelEffects(benchmark::State& state) {
-    RunInWindow(state, [sceneId = static_cast<int>(state.range(0)),
-                        on = state.range(1) == 0](engine::Host& host) {
-        EnterScene(host, sceneId);
-        if (!on) {
-            SwitchEffectsOff();
-        }
-    });
+    RunInWindow(
+        state, fmt::format("LevelEffects-{}-{}", state.range(0), state.range(1)),
+        [sceneId = static_cast<int>(state.range(0)), on = state.range(1) == 0](engine::Host& host) {
+            EnterScene(host, sceneId);
+            if (!on) {
+                SwitchEffectsOff();
+            }
+        });
 }
 BENCHMARK(LevelEffects)
     ->ArgsProduct({benchmark::CreateDenseRange(1011, 1015, 1), {0, 1}})
@@ -603,9 +647,11 @@ void BareCrowd(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         runFrame();
     }
+    const double workBefore = ProcessWorkMs();
     for ([[maybe_unused]] auto iteration : state) {
         runFrame();
     }
+    CountWork(state, workBefore);
 }
 BENCHMARK(BareCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 

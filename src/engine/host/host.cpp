@@ -31,10 +31,19 @@ std::filesystem::path StoreBesideProgram() {
 /// Pictures, on the device and decoded, come and go with each level. Left to itself, the C
 /// library soon keeps blocks of that size in its heap, where the holes that they leave stay
 /// resident; blocks of their own go back to the system as soon as they are freed.
+///
+/// Setting that threshold also fixes the one for handing back the free top of a heap at its
+/// smallest, 128 KiB, and the driver frees and takes again more than that on every frame (what a
+/// frame's vertices are copied into): the heap then shrank and grew on each, and every page
+/// taken again was faulted in anew, most of a millisecond on each frame of a crowd. The free top is
+/// kept up to a few frames' worth; when a level's pictures go, the device still hands back all that
+/// is free.
 void GiveBackLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int kLeastOwnBlock = 1 << 20;
+    constexpr int kMostKeptFreeTop = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kLeastOwnBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptFreeTop);
 #endif
 }
 

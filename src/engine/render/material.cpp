@@ -48,13 +48,24 @@ void DescribeEnum(Enum<Blend>& type) {
 std::shared_ptr<Material> Material::Load(ResourceFile& file) {
     Reader& reader = file.reader;
     const Node root = file.ParseYaml();
-    reader.ExpectMap(root, {"shader", "blend", "margin", "values", "textures"});
+    reader.ExpectMap(root, {"shader", "blend", "margin", "resolution", "values", "textures"});
 
     Asset<Shader> shader;
     reader.ReadOptional(root, "shader", shader);
     auto material = std::make_shared<Material>(shader.Get());
     reader.ReadOptional(root, "blend", material->_blend);
     reader.ReadOptional(root, "margin", material->_margin);
+    if (const Node* resolution = root.Find("resolution")) {
+        float share = 1.0f;
+        const bool read = reader.Read(*resolution, share);
+        if (read && share >= kCoarsest && share <= 1.0f) {
+            material->SetResolution(share);
+        } else if (read) {
+            reader.Error(*resolution,
+                         "the resolution is a share of the picture's sides, from {} to 1",
+                         kCoarsest);
+        }
+    }
     if (const Node* values = root.Find("values"); values && reader.ExpectMap(*values)) {
         for (const Node& entry : values->items) {
             material->SetVector(entry.key, ReadValue(reader, entry));

@@ -33,6 +33,16 @@ public:
     /// Any margin also keeps `Sample` from reading a neighbour's pixels in an atlas.
     void SetMargin(float margin) { _margin = margin; }
 
+    /// The share of the picture's sides at which what it draws is drawn, above 0 and at most 1:
+    /// below 1, for soft things such as fog, it goes onto a small picture of its own, which is
+    /// then laid in its place over the rest, stretched and filtered. Only what blends by alpha or
+    /// adds, and is neither lit nor masked, is drawn so; the rest ignores it.
+    float Resolution() const { return _resolution; }
+    void SetResolution(float resolution) {
+        _resolution = std::isfinite(resolution) ? std::clamp(resolution, kCoarsest, 1.0f) : 1.0f;
+    }
+    static constexpr float kCoarsest = 1.0f / 16.0f;
+
     bool Has(std::string_view name) const;
 
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
@@ -53,6 +63,7 @@ private:
     std::shared_ptr<const Shader> _shader;
     Blend _blend;
     float _margin = 0.0f;
+    float _resolution = 1.0f;
     std::map<std::string, Vec4, std::less<>> _vectors;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _textures;
 };

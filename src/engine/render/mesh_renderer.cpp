@@ -34,7 +34,18 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (!_mesh.Fault().empty()) {
+    if (!_mesh.Fault().empty() || _mesh.points.empty()) {
+        return;
+    }
+    // Out of sight, or behind something opaque, it costs the device nothing.
+    const Affine& toWorld = GetTransform().LocalToWorld();
+    Rect bounds{toWorld.TransformPoint(_mesh.points.front()),
+                toWorld.TransformPoint(_mesh.points.front())};
+    for (const Vec2& point : _mesh.points) {
+        const Vec2 at = toWorld.TransformPoint(point);
+        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+    }
+    if (!list.Visible().Overlaps(bounds) || list.IsHidden(bounds)) {
         return;
     }
     _vertices.clear();
@@ -42,8 +53,7 @@ void MeshRenderer::Draw(DrawList& list) {
         _vertices.push_back({_mesh.points[i], _mesh.uvs.empty() ? Vec2() : _mesh.uvs[i],
                              _mesh.colors.empty() ? _color : _mesh.colors[i] * _color});
     }
-    list.AddTriangles({_texture.Get().get(), GetMaterial()}, _vertices, _mesh.triangles,
-                      GetTransform().LocalToWorld());
+    list.AddTriangles({_texture.Get().get(), GetMaterial()}, _vertices, _mesh.triangles, toWorld);
 }
 
 }  // namespace engine

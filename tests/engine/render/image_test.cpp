@@ -124,15 +124,18 @@ TEST_F(ImageTest, BrokenResourcesAreNullAndNamed) {
     WriteResource("Bad.sprite", "texture: ~");
     WriteResource("Bad.target.yaml", "\nsize: [0, 5]");
     WriteResource("Bad.material.yaml", "values:\n  _Far: [1, 2, 3, 4, 5]");
+    WriteResource("Sharp.material.yaml", "\n\nresolution: 2");
     EXPECT_FALSE(Resources().Load<Texture>("Bad"));
     EXPECT_FALSE(Resources().Load<Sprite>("Bad"));
     EXPECT_FALSE(Resources().Load<RenderTarget>("Bad"));
     EXPECT_FALSE(Resources().Load<Material>("Bad"));
+    EXPECT_FALSE(Resources().Load<Material>("Sharp"));
     using testing::HasSubstr;
     EXPECT_THAT(
         TakeComplaints(),
         testing::ElementsAre(HasSubstr("Bad.png"), HasSubstr("Bad.sprite:1"),
-                             HasSubstr("Bad.target.yaml:2"), HasSubstr("Bad.material.yaml:2")));
+                             HasSubstr("Bad.target.yaml:2"), HasSubstr("Bad.material.yaml:2"),
+                             HasSubstr("Sharp.material.yaml:3: the resolution is a share")));
 }
 
 }  // namespace

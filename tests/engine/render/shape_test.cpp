@@ -50,6 +50,13 @@ TEST_F(ShapeTest, AMeshIsDrawnOnlyWhileItIsSound) {
     const auto mesh = Spawn(fmt::format(kTriangle, 2)).GetComponent<MeshRenderer>();
     EXPECT_THAT(ColorAt({3, 3}), IsColor(kWhite));
     EXPECT_THAT(ColorAt({5, 5}), IsColor(kBlack));
+    // Out of sight it sends the device nothing.
+    Graphics& graphics = Service<Graphics>();
+    EXPECT_EQ(graphics.Stats().triangles, 1);
+    mesh->GetTransform().SetPosition(Vec2(40, 0));
+    Capture();
+    EXPECT_EQ(graphics.Stats().triangles, 0);
+    mesh->GetTransform().SetPosition(Vec2());
     mesh->GetMesh().points.pop_back();
     EXPECT_THAT(ColorAt({3, 3}), IsColor(kBlack));
     EXPECT_THAT([&] { Spawn(fmt::format(kTriangle, 3)); },

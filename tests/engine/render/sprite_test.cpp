@@ -247,6 +247,40 @@ TEST_F(SpriteTest, BlendModes) {
     }
 }
 
+// A soft material drawn at a quarter of the picture's sides fills a sixteenth of the pixels on a
+// picture of its own, which then goes over what was drawn before it and under what comes after,
+// as if it had been drawn there.
+TEST_F(SpriteTest, ACoarseMaterialIsDrawnSmallInItsPlace) {
+    WriteResource("Soft.shader", "void main() { result = tint; }");
+    WriteResource("Coarse.material.yaml", "{shader: Soft, resolution: 0.25}");
+    WriteResource("Fine.material.yaml", "{shader: Soft}");
+    Camera::Main()->SetClearColor(kBlue);
+    Show("sprite: Square, sortingOrder: -1", "position: [-3, 0]");
+    Show("sprite: Square, sortingOrder: 1, color: '#0F0'", "position: [3, 0]");
+    std::vector<SpriteRenderer*> soft;
+    for (int i = 0; i < 4; ++i) {
+        soft.push_back(&Show("sprite: Square, material: Coarse, color: '#FF000080'"));
+    }
+    Graphics& graphics = Service<Graphics>();
+    graphics.CountPixels(true);
+    const auto expectLayers = [&] {
+        constexpr float kUnder = 1.0f / 16.0f;  // What four layers of half red leave of below.
+        EXPECT_THAT(ColorAt({0, 0}), IsColor({1.0f - kUnder, 0, kUnder}, 0.02f));
+        EXPECT_THAT(ColorAt({-1.5f, 0}), IsColor({1, kUnder, kUnder}, 0.02f));
+        EXPECT_THAT(ColorAt({-4, 0}), IsColor(kWhite));
+        EXPECT_THAT(ColorAt({1.5f, 0}), IsColor(kGreen));
+    };
+    expectLayers();
+    const double coarse = graphics.Stats().pixelsDrawn;
+    for (SpriteRenderer* renderer : soft) {
+        renderer->SetMaterial(Asset<Material>(std::string("Fine")));
+    }
+    expectLayers();
+    const double fine = graphics.Stats().pixelsDrawn;
+    constexpr double kSquare = 40 * 40;
+    EXPECT_NEAR(fine - coarse, 4 * kSquare - (4 * kSquare / 16 + kSquare), 1.0);
+}
+
 TEST_F(SpriteTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
     WriteResource("Broken.shader", "void main() {\n    result = nonsense;\n}");
     WriteResource("Broken.material.yaml", "shader: Broken");

@@ -122,6 +122,11 @@ TEST_F(RimLightTest, ACharacterInsideTheTriggerGetsThreeCopiesThatFaceTheLight) 
     EXPECT_NEAR(material.GetFloat("_lightIntensity"), 0.6f * 3.5f, 1e-5f);
     EXPECT_FLOAT_EQ(MaterialOf(*light.CopyAt(1, 0)).GetFloat("_Transparency"), 0.0f);
     EXPECT_FLOAT_EQ(material.GetFloat("_LightValue"), 3.0f);
+    // Copies 2 and 3 have no weight on this side, so their pixels would add nothing: they are not
+    // drawn.
+    EXPECT_TRUE(first.OwnSprite()->IsEnabled());
+    EXPECT_FALSE(light.CopyAt(1, 0)->OwnSprite()->IsEnabled());
+    EXPECT_FALSE(light.CopyAt(2, 0)->OwnSprite()->IsEnabled());
 
     // Turned round by its model, the character keeps its rim on the side of the light.
     walker.Find("Model")->GetTransform().SetLocalScale(Vec2(-1.0f, 1.0f));

@@ -223,7 +223,11 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
     if (list.Runs().empty()) {
         return;
     }
-    Select(surface);
+    Send(list);
+    DrawRuns(surface, list, pass, 0, list.Runs().size());
+}
+
+void Device::Send(const DrawList& list) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, list.Corners().size_bytes(), list.Corners().data(),
@@ -275,11 +279,21 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Pass& pass
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(),
                      GL_STREAM_DRAW);
     }
+    _sentShortIndices = shortIndices;
+}
+
+void Device::DrawRuns(const Surface& surface, const DrawList& list, const Pass& pass,
+                      std::size_t firstRun, std::size_t endRun) {
+    if (firstRun >= endRun) {
+        return;
+    }
+    Select(surface);
+    const bool shortIndices = _sentShortIndices;
     const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(VertexIndex);
     Bind(kLightUnit, pass.lightMap);
     Bind(kMaskUnit, pass.maskMap);
 
-    for (const DrawList::Run& run : list.Runs()) {
+    for (const DrawList::Run& run : list.Runs().subspan(firstRun, endRun - firstRun)) {
         const std::optional<Rect>& clip = run.paint.clip;
         const PixelRect area =
             clip ? PixelsOf(*clip, pass.worldToView, surface.viewport) : surface.viewport;

@@ -60,6 +60,12 @@ public:
 
     void Clear(const Surface& surface, Color color);
     void Draw(const Surface& surface, const DrawList& list, const Pass& pass);
+    /// The same in two steps, to draw a list's runs in stretches, on more than one surface:
+    /// `Send` gives the device the list's vertices and indices, which `DrawRuns` then draws from
+    /// until something else is sent.
+    void Send(const DrawList& list);
+    void DrawRuns(const Surface& surface, const DrawList& list, const Pass& pass,
+                  std::size_t firstRun, std::size_t endRun);
 
     /// Its colours are premultiplied.
     Image Read(const RenderTarget& target);
@@ -117,6 +123,7 @@ private:
     std::vector<std::shared_ptr<Resident>> _residents;
     std::vector<std::uint16_t> _shortIndices;  ///< What the index buffer holds, if they are short.
     bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
+    bool _sentShortIndices = false;  ///< The last list sent has short indices.
     bool _supportsCompute = false;
     bool _countsPixels = false;
     GraphicsStats _frame;

@@ -35,6 +35,43 @@ bool IsMasked(const DrawList::Run& run) {
     return run.masking != Masking::None;
 }
 
+/// The share of the picture's sides at which the run is drawn: below 1 only for a material that
+/// asks for it and whose pixels can be laid over the rest afterwards, as those that blend by alpha
+/// or add can, being premultiplied.
+float ResolutionOf(const DrawList::Run& run) {
+    const Material* material = run.paint.material;
+    if (!material || material->Resolution() >= 1.0f || IsLit(run) || IsMasked(run)) {
+        return 1.0f;
+    }
+    const Blend blend = material->GetBlend();
+    return blend == Blend::Alpha || blend == Blend::Additive ? material->Resolution() : 1.0f;
+}
+
+/// The pixels of the surface that the runs' triangles may touch, or none.
+std::optional<PixelRect> PixelsCovered(const DrawList& list, std::span<const DrawList::Run> runs,
+                                       const Affine& worldToView, const PixelRect& viewport) {
+    std::optional<Rect> bounds;
+    const std::span corners = list.Corners();
+    const std::span indices = list.Indices();
+    for (const DrawList::Run& run : runs) {
+        for (const VertexIndex index : indices.subspan(run.firstIndex, run.indexCount)) {
+            const Vec2 view = worldToView.TransformPoint(corners[index].position);
+            bounds = bounds ? Rect{glm::min(bounds->min, view), glm::max(bounds->max, view)}
+                            : Rect{view, view};
+        }
+    }
+    if (!bounds) {
+        return std::nullopt;
+    }
+    const auto toPixel = [&](Vec2 view) {
+        return glm::clamp(view * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(viewport.size);
+    };
+    const Vec2i from = Vec2i(glm::floor(toPixel(bounds->min)));
+    const Vec2i to = Vec2i(glm::ceil(toPixel(bounds->max)));
+    const PixelRect covered{viewport.origin + from, to - from};
+    return covered.IsEmpty() ? std::nullopt : std::optional(covered);
+}
+
 }  // namespace
 
 void Painter::DrawFrame(Vec2i windowSize) {
@@ -273,7 +310,56 @@ void Painter::DrawListed(const DrawList& list, const Surface& surface, const Aff
         std::ranges::any_of(list.Runs(), IsMasked) ? DrawMasks(size, pass, layers) : nullptr;
     pass.lightMap = lightMap.get();
     pass.maskMap = maskMap.get();
-    _device.Draw(surface, list, pass);
+    const std::span runs = list.Runs();
+    if (std::ranges::all_of(runs, [](const auto& run) { return ResolutionOf(run) >= 1.0f; })) {
+        _device.Draw(surface, list, pass);
+        return;
+    }
+    // In order: the runs drawn as usual up to each stretch of coarse ones, then that stretch.
+    _device.Send(list);
+    std::size_t drawn = 0;
+    for (std::size_t first = 0; first < runs.size();) {
+        const float resolution = ResolutionOf(runs[first]);
+        if (resolution >= 1.0f) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < runs.size() && ResolutionOf(runs[end]) == resolution) {
+            ++end;
+        }
+        _device.DrawRuns(surface, list, pass, drawn, first);
+        DrawCoarsely(list, first, end, resolution, surface, pass);
+        drawn = first = end;
+    }
+    _device.DrawRuns(surface, list, pass, drawn, runs.size());
+}
+
+void Painter::DrawCoarsely(const DrawList& list, std::size_t firstRun, std::size_t endRun,
+                           float resolution, const Surface& surface, const Pass& pass) {
+    const PixelRect& viewport = surface.viewport;
+    const std::optional<PixelRect> covered = PixelsCovered(
+        list, list.Runs().subspan(firstRun, endRun - firstRun), pass.worldToView, viewport);
+    if (!covered) {
+        return;
+    }
+    // The part of the view that the covered pixels show, in the view's and the small picture's
+    // terms.
+    const auto toView = [&](Vec2i pixel) {
+        return Vec2(pixel - viewport.origin) / Vec2(viewport.size) * 2.0f - 1.0f;
+    };
+    const Rect part{toView(covered->origin), toView(covered->End())};
+    const Vec2 scale = 2.0f / part.Size();
+    const Affine viewToSmall{{scale.x, 0.0f}, {0.0f, scale.y}, -1.0f - part.min * scale};
+    const Target small = Temporary(glm::max(Vec2i(glm::ceil(Vec2(covered->size) * resolution)), 1));
+    _device.Clear(*small, kClear);
+    _device.DrawRuns(*small, list, {.worldToView = viewToSmall * pass.worldToView}, firstRun,
+                     endRun);
+    // Laid over what is drawn so far: premultiplied, that is the same as drawing it there.
+    _sideList.Begin(kWholeView, viewport.size.y * 0.5f);
+    _sideList.AddQuads({small.get()}, MakeQuad(part));
+    _device.Draw(surface, _sideList, {});
+    _device.Send(list);
 }
 
 Painter::Target Painter::DrawLights(const DrawList& list, Vec2i size, const Pass& pass,

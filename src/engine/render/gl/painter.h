@@ -61,6 +61,10 @@ private:
     /// Draws the list, with the lights and masks of those layers if it needs them.
     void DrawListed(const DrawList& list, const Surface& surface, const Affine& viewToWorld,
                     LayerMask layers);
+    /// Draws those runs of the list, which the device holds, at that share of the surface's
+    /// resolution onto a picture of their own, and lays it over the surface.
+    void DrawCoarsely(const DrawList& list, std::size_t firstRun, std::size_t endRun,
+                      float resolution, const Surface& surface, const Pass& pass);
     Target DrawLights(const DrawList& list, Vec2i size, const Pass& pass, LayerMask layers);
     Target DrawMasks(Vec2i size, const Pass& pass, LayerMask layers);
 

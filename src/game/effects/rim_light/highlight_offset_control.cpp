@@ -147,6 +147,18 @@ void HighlightOffsetControl::LateUpdate() {
     } else {
         LightFromPoint(material, centre);
     }
+    _sprite->SetEnabled(AddsLight(material));
+}
+
+/// Whether the rim shader, with these values, lights any pixel: a copy on the side away from the
+/// light, or out of its reach, covers its whole sprite with pixels that add nothing.
+bool HighlightOffsetControl::AddsLight(const engine::Material& material) const {
+    const engine::Vec4 offset = material.GetVector("_HighlightOffset");
+    const bool hasRim =
+        material.GetFloat("_IgnoreEdge") < 0.0f || offset.x != 0.0f || offset.y != 0.0f;
+    return hasRim &&
+           material.GetFloat("_lightIntensity") * material.GetFloat("_Transparency") > 0.0f &&
+           material.GetVector("_HighLightColor").w > 0.0f && _sprite->Alpha() > 0.0f;
 }
 
 void HighlightOffsetControl::FaceTheLight() {

@@ -42,6 +42,7 @@ private:
     void LightFromPoint(engine::Material& material, engine::Vec2 centre);
     void LightFromParallel(engine::Material& material, engine::Vec2 centre);
     float EdgeFactor(engine::Vec2 centre) const;
+    bool AddsLight(const engine::Material& material) const;
 
     engine::Ref<HighlightOffsetPoint> _Point;
     engine::Ref<engine::SpriteRenderer> _Target;
