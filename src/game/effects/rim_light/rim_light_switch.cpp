@@ -12,6 +12,12 @@
 #include "game/scene/triggers/scene_trigger.h"
 
 namespace game {
+namespace {
+
+/// The lever's state while the rim lights are out; 0 while they are lit.
+constexpr int kOutState = 1;
+
+}  // namespace
 
 RimLightSwitch& RimLightSwitch::Instance() {
     return engine::Service<RimLightSwitch>();
@@ -69,7 +75,7 @@ void RimLightLever::LateUpdate() {
     RimLightSwitch& rims = RimLightSwitch::Instance();
     if (!_shown) {
         // Saved with them out: out again.
-        if (_state && _state->GetState(_stateId) == 1 && rims.IsOn()) {
+        if (_state && _state->GetState(_stateId) == kOutState && rims.IsOn()) {
             rims.Switch();
         }
         Show(rims.IsOn(), /*moving=*/false);
@@ -82,7 +88,7 @@ void RimLightLever::Show(bool lit, bool moving) {
     _shown = true;
     _lit = lit;
     if (_state) {
-        _state->SetState(_stateId, lit ? 0 : 1);
+        _state->SetState(_stateId, lit ? 0 : kOutState);
     }
     // Turned from the developer panel while the player stands at it: its prompt says so.
     if (const auto trigger = Owner().GetComponent<SceneTrigger>()) {

@@ -54,14 +54,16 @@ void SmartTile::UnLock() {
 }
 
 void SmartTile::HideTips() {
-    _shownRule = nullptr;
+    _shownRule.reset();
     if (_sceneItem) {
         _sceneItem->HideBoxTips();
     }
 }
 
 void SmartTile::RefreshTips(int heldItem) {
-    if (_shownRule && MatchRule(heldItem) != _shownRule) {
+    const BoxItemAction* rule = MatchRule(heldItem);
+    if (_shownRule &&
+        (!rule || static_cast<std::size_t>(rule - _boxItemAction.data()) != *_shownRule)) {
         HideTips();
         ShowTips(heldItem);
     }
@@ -94,7 +96,7 @@ void SmartTile::ShowTips(int heldItem) {
     const engine::Ref<engine::Transform> point =
         TipsPoint ? TipsPoint : engine::Ref<engine::Transform>(GetTransform());
     _sceneItem->ShowBoxTips(rule->boxTipsid, point->Owner());
-    _shownRule = rule;
+    _shownRule = static_cast<std::size_t>(rule - _boxItemAction.data());
 }
 
 void SmartTile::SwitchHeldItem(int heldItem) {

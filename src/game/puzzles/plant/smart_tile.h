@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ private:
     engine::Ref<SceneItem> _sceneItem;  ///< "SceneItem".
     engine::Ref<engine::Transform> TipsPoint;
     int _nowHeldItem = kNoHeldItem;
-    const BoxItemAction* _shownRule = nullptr;  ///< Whose hint is shown.
+    std::optional<std::size_t> _shownRule;  ///< Of `_boxItemAction`, whose hint is shown.
     std::vector<BoxItemAction> _boxItemAction;
     BoxSaveData _boxSaveDate;
 };
