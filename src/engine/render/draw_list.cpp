@@ -1,9 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <cstring>
-#if defined(__SSE__)
-#include <immintrin.h>
-#endif
 
 #include "engine/render/material.h"
 
@@ -172,12 +169,10 @@ void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Col
     run.tinted = run.tinted || tinted;
     const auto firstVertex = static_cast<VertexIndex>(_corners.used);
     const std::span<Corner> corners = _corners.Extend(kQuadCorners);
-    StreamCorner(corners[0], toWorld.TransformPoint(area.min), uv.min);
-    StreamCorner(corners[1], toWorld.TransformPoint({area.min.x, area.max.y}),
-                 {uv.min.x, uv.max.y});
-    StreamCorner(corners[2], toWorld.TransformPoint(area.max), uv.max);
-    StreamCorner(corners[3], toWorld.TransformPoint({area.max.x, area.min.y}),
-                 {uv.max.x, uv.min.y});
+    corners[0] = {toWorld.TransformPoint(area.min), uv.min};
+    corners[1] = {toWorld.TransformPoint({area.min.x, area.max.y}), {uv.min.x, uv.max.y}};
+    corners[2] = {toWorld.TransformPoint(area.max), uv.max};
+    corners[3] = {toWorld.TransformPoint({area.max.x, area.min.y}), {uv.max.x, uv.min.y}};
     std::ranges::fill(ColorsFor(kQuadCorners, tinted), color * Color{1.0f, 1.0f, 1.0f, _alpha});
     const std::span<VertexIndex> indices = QuadIndicesFor(kQuadIndices.size());
     for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -320,20 +315,6 @@ std::span<VertexIndex> DrawList::IndicesFor(std::size_t count) {
         _patternIndices = 0;
     }
     return _indices.Extend(count);
-}
-
-void DrawList::StreamCorner(Corner& at, Vec2 position, Vec2 uv) {
-#if defined(__SSE__)
-    _mm_stream_ps(&at.position.x, _mm_setr_ps(position.x, position.y, uv.x, uv.y));
-#else
-    at = {position, uv};
-#endif
-}
-
-void DrawList::FinishStreaming() {
-#if defined(__SSE__)
-    _mm_sfence();
-#endif
 }
 
 std::span<Color> DrawList::ColorsFor(std::size_t count, bool tinted) {

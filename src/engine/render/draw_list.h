@@ -137,10 +137,7 @@ public:
         Vec2 uv;
     };
 
-    std::span<const Corner> Corners() const {
-        FinishStreaming();
-        return _corners.Used();
-    }
+    std::span<const Corner> Corners() const { return _corners.Used(); }
     /// The colours of the corners, or none when every one is white: a crowd of plain sprites then
     /// sends half the bytes to the device, and writes no colours at all.
     std::span<const Color> Colors() const { return _colors.Used(); }
@@ -185,12 +182,6 @@ private:
     std::span<VertexIndex> QuadIndicesFor(std::size_t count);
     /// Room for the indices of other triangles; the pattern's are written out first.
     std::span<VertexIndex> IndicesFor(std::size_t count);
-    /// A plain sprite's corners are written past the cache: they are read once, by the device's
-    /// copy, and a crowd's would otherwise first read every line of the buffer from memory, which
-    /// the rasteriser's threads have filled with their own since the last frame.
-    static void StreamCorner(Corner& at, Vec2 position, Vec2 uv);
-    /// Orders the streamed stores before what reads them.
-    static void FinishStreaming();
     /// Room for the colours of the last `count` corners. Gives none while they and all before
     /// them are white.
     std::span<Color> ColorsFor(std::size_t count, bool tinted);
