@@ -89,7 +89,7 @@ void Graphics::FreeIdlePictures() {
 
 void Graphics::Render(Camera& camera, const RenderTarget& target) {
     if (_painter) {
-        _painter->Render(camera, target);
+        _painter->RenderOnce(camera, target);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/light.h"
+#include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/render_test.h"
@@ -323,6 +324,15 @@ TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
     const auto textureBytes = [] { return Service<Graphics>().Stats().textureBytes; };
     EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor(kWhite));
     const std::size_t atItsOwnSize = textureBytes();
+
+    // A picture taken once, such as a save's thumbnail, shows it small without a copy that would
+    // stay for the rest of the level.
+    {
+        const RenderTarget thumbnail(Screen::Size() / 8);
+        Camera::Main()->RenderInto(thumbnail);
+    }
+    EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor(kWhite));
+    EXPECT_EQ(textureBytes(), atItsOwnSize);
 
     shown.GetTransform().SetLocalScale(Vec2(0.25f));
     EXPECT_THAT(ColorAt({0.05f, 0.05f}), IsColor({0.25f, 0.25f, 0.25f}));

@@ -302,7 +302,9 @@ void Device::DrawRuns(const Surface& surface, const DrawList& list, const Pass& 
             continue;
         }
         Confine(surface, area);
-        const bool mayShrink = run.paint.texture && run.paint.texture->HasHalfSizeCopy();
+        const Texture* texture = run.paint.texture;
+        const bool mayShrink =
+            texture && texture->HasHalfSizeCopy() && (_makesHalfSizeCopies || HasCopy(*texture));
         InStretchesOfShrinking(
             list, run, mayShrink, [&](const DrawList::Run& stretch, bool shrinks) {
                 Apply(list, stretch, pass, shrinks);
@@ -525,6 +527,11 @@ Resident& Device::Admit(Slot& slot) {
     FreeAbandoned();  // Without a window there may be no frame to do it.
     slot._resident = _residents.emplace_back(std::make_shared<Resident>());
     return *_residents.back();
+}
+
+bool Device::HasCopy(const Texture& texture) {
+    const std::shared_ptr<Resident> known = texture._slot._resident.lock();
+    return known && known->levels > 1;
 }
 
 /// Leaves the texture bound to the active unit.

@@ -80,6 +80,10 @@ public:
     void BeginFrame();
     GraphicsStats Stats() const;
     void CountPixels(bool on) { _countsPixels = on; }
+    /// Off, art shown at less than half its size gets no half-size copy that it lacks: a picture
+    /// taken once, such as a save's thumbnail, shows the whole view small, and the copies would
+    /// stay for the rest of the level, a quarter more of each of its pictures.
+    void MakeHalfSizeCopies(bool on) { _makesHalfSizeCopies = on; }
     void CountCached(int renderers) { _frame.cachedRenderers += renderers; }
     /// Whether that pass of the shader compiles here.
     bool Compiles(const Shader& shader, int pass);
@@ -94,6 +98,8 @@ private:
     Resident& Admit(Slot& slot);
     /// `shrinks`: it is about to be shown at less than half its size.
     Resident& Upload(const Texture& texture, bool shrinks = false);
+    /// Whether the device holds a half-size copy of it.
+    static bool HasCopy(const Texture& texture);
     void Allocate(const Texture& texture, Resident& resident, int levels);
     /// Makes the whole of the bound texture transparent.
     void Blank(const Texture& texture);
@@ -126,6 +132,7 @@ private:
     bool _sentShortIndices = false;  ///< The last list sent has short indices.
     bool _supportsCompute = false;
     bool _countsPixels = false;
+    bool _makesHalfSizeCopies = true;
     GraphicsStats _frame;
     std::uint64_t _frameNumber = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/gl/painter.h"
 
 #include "engine/object/log.h"
+#include "engine/object/scope_exit.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/screen.h"
@@ -127,6 +128,12 @@ void Painter::Blit(const Texture& source, const Surface& destination, const Mate
     _sideList.Begin(kWholeView, destination.viewport.size.y * 0.5f);
     _sideList.AddQuads({&source, material}, MakeQuad(kWholeView));
     _device.Draw(destination, _sideList, {.shaderPass = pass, .replaces = true});
+}
+
+void Painter::RenderOnce(Camera& camera, const RenderTarget& target) {
+    _device.MakeHalfSizeCopies(false);
+    const ScopeExit makeThem([this] { _device.MakeHalfSizeCopies(true); });
+    Render(camera, target);
 }
 
 Painter::Target Painter::Temporary(Vec2i size) {

@@ -17,6 +17,8 @@ public:
     void DrawFrame(Vec2i windowSize);
     Image Capture();
     void Render(Camera& camera, const RenderTarget& target);
+    /// Renders once, outside the frame: what it shows small gets no half-size copies.
+    void RenderOnce(Camera& camera, const RenderTarget& target);
     void Blit(const Texture& source, const Surface& destination, const Material* material = nullptr,
               int pass = 0);
     std::shared_ptr<const RenderTarget> Temporary(Vec2i size);
