@@ -89,5 +89,23 @@ children:
     }
 }
 
+// Glyphs grow with the screen, so the pages after the first do too, and a screen of small
+// glyphs keeps no large page.
+TEST_F(TextRendererTest, LaterGlyphPagesAreLargeOnlyOnATallScreen) {
+    AddCamera(540.0f);
+    Spawn(R"(
+components:
+  - TextRenderer: {size: 200, boxSize: [20000, 20000], text: ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789}
+)");
+    GlyphAtlas& atlas = Service<GlyphAtlas>();
+    for (const auto [height, side] : {std::pair{864, 1024}, {2160, 2048}}) {
+        Screen::SetSize({height * 16 / 9, height});
+        const std::shared_ptr<Texture> page = atlas.Page();
+        Capture();
+        EXPECT_NE(atlas.Page(), page) << height;
+        EXPECT_EQ(atlas.Page()->Size(), Vec2i(side)) << height;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,13 +2,24 @@
 
 #include <utility>
 
+#include "engine/render/screen.h"
+
 namespace engine {
 
 namespace {
 
 /// The first page is small, so that the first frame has little to upload.
 constexpr int kFirstPageSide = 1024;
-constexpr int kPageSide = 2048;
+/// Glyphs grow with the screen's height, and a page should hold a screen of text, so the later
+/// pages are larger on a screen taller than this; a page that no text shows any more is let go.
+constexpr int kTallestForSmallPages = 1080;
+constexpr int kLargePageSide = 2048;
+/// The largest glyph that a page of either size takes, with room to spare.
+constexpr int kLargestGlyphSide = kFirstPageSide / 2;
+
+int PageSide() {
+    return Screen::Size().y > kTallestForSmallPages ? kLargePageSide : kFirstPageSide;
+}
 
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 4;
@@ -74,12 +85,12 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
 
 GlyphAtlas::Picture GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const Vec2i size = bitmap.size + 2 * kMargin;
-    if (bitmap.size.x == 0 || bitmap.size.y == 0 || std::max(size.x, size.y) > kPageSide / 2) {
+    if (bitmap.size.x == 0 || bitmap.size.y == 0 || std::max(size.x, size.y) > kLargestGlyphSide) {
         return {};
     }
     std::optional<Vec2i> place = Reserve(size);
     if (!place) {
-        StartPage(kPageSide);
+        StartPage(PageSide());
         place = Reserve(size);
     }
 
