@@ -95,7 +95,9 @@ public:
     /// Lets go of the device's copies of the store's pictures that no frame drew for a second or
     /// so, such as those of a closed panel that is kept. A level change calls it, before the next
     /// level's pictures come in. Each comes back, decoded again, when it is drawn. The cameras'
-    /// backdrops go too, and are drawn again.
+    /// backdrops go too, and are drawn again, and so do the pixels of targets that nothing drew
+    /// into or showed in that time, such as that of a camera that is off: a target comes back
+    /// clear, and its camera draws it again before anything shows it.
     void FreeIdlePictures();
 
 private:

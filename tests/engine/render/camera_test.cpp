@@ -121,6 +121,31 @@ TEST_F(CameraTest, ATargetIsReadyForTheCamerasThatShowIt) {
     EXPECT_THAT(graphics.Read(*inner->Target()).Pixel({4, 6}), IsColor(kRed.WithAlpha(0.5f)));
 }
 
+// The target of a camera that is off lets go of its pixels with the idle pictures, and the
+// camera draws it again as it comes back.
+TEST_F(CameraTest, AnIdleTargetLetsGoAndIsDrawnAgain) {
+    WriteResource("Small.target.yaml", "size: [8, 8]");
+    const auto inner = Spawn("components: [Camera: {target: Small, depth: 5, halfHeight: 1}]")
+                           .GetComponent<Camera>();
+    Fill({{-1, -1}, {1, 1}}, kRed).SetOnlyCamera(inner);
+    Sketch& shown = Fill({{-8, -8}, {8, 8}}, kWhite, {inner->Target().get()});
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    const int textures = graphics.Stats().textures;
+
+    inner->SetEnabled(false);
+    shown.SetEnabled(false);
+    for (int frame = 0; frame < 70; ++frame) {
+        Capture();
+    }
+    graphics.FreeIdlePictures();
+    EXPECT_EQ(graphics.Stats().textures, textures - 1);
+
+    inner->SetEnabled(true);
+    shown.SetEnabled(true);
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    EXPECT_EQ(graphics.Stats().textures, textures);
+}
+
 TEST_F(CameraTest, EffectsChainInOrderBelowTheOverlays) {
     Fill(middle, kRed);
     Fill({{0, 0}, {10, 10}}, kRed).SetOverlay(true);

@@ -340,6 +340,35 @@ TEST_F(SpriteTest, APictureShownAtAQuarterOfItsSizeLosesNoLines) {
         << "the half-size copy is made once it is needed";
 }
 
+// Art only ever shown small, such as UI drawn for a large screen on a small one, holds only its
+// half-size copy, made from the strips as they come (of odd lengths, and an odd height); shown at
+// its own size, it gets its own pixels.
+TEST_F(SpriteTest, APictureOnlyShownSmallHoldsOnlyItsHalfSizeCopy) {
+    const auto textureBytes = [] { return Service<Graphics>().Stats().textureBytes; };
+    Show("sprite: Square", "position: [10, 5]");
+    Capture();
+    const std::size_t before = textureBytes();
+    // At a sixteenth of its size, about 44 x 19 pixels.
+    WriteSprite("Wide", Image({700, 301}, kRed), 40.0f);
+    SpriteRenderer& wide = Show("sprite: Wide", "scale: 0.25");
+    const Image small = Capture();
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < small.Size().y; ++y) {
+        for (int x = 0; x < small.Size().x; ++x) {
+            const Color color = small.Pixel({x, y});
+            (color == kRed ? red : other) += color != kBlack && color != kWhite;
+        }
+    }
+    EXPECT_GT(red, 40 * 16);
+    EXPECT_LE(other, 2 * (44 + 19) + 4) << "only its edges may blend with the black around it";
+    EXPECT_EQ(textureBytes() - before, 350 * 150 * Image::kChannels);
+
+    wide.GetTransform().SetLocalScale(Vec2(4.0f));
+    EXPECT_THAT(ColorAt({}), IsColor(kRed));
+    EXPECT_EQ(textureBytes() - before, 700 * 301 * Image::kChannels * 5 / 4);
+}
+
 // How a picture is filtered follows from its own scale, not from what else shares its draw call.
 TEST_F(SpriteTest, APieceIsFilteredAlikeWhateverSharesItsRun) {
     Image stripes({64, 64}, kBlack);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <functional>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,8 +26,6 @@ void ExpectGoodContext() {
     }
 }
 
-/// Whether any triangle shows its texture at less than half its size, where plain filtering
-/// passes over pixels.
 /// Whether the triangle from that index on shows its texture at less than about half its size.
 bool IsShrunk(const DrawList& list, const Texture& texture, std::size_t firstIndex) {
     constexpr float kMostTexelsInPixel = 4.2f;  // Clear of exactly half, which filters perfectly.
@@ -68,6 +68,86 @@ void InStretchesOfShrinking(const DrawList& list, const DrawList::Run& run, bool
         draw(stretch, shrinks);
     }
 }
+
+Vec2i HalfSize(Vec2i size) {
+    return glm::max(size / 2, 1);
+}
+
+/// Takes the rows of a premultiplied picture, in strips in any order, and gives those of the
+/// picture at half its size: each pixel the mean of a square of four, as in a half-size copy.
+class Halving {
+public:
+    /// `send` takes the first row and the bytes of whole rows of the half-size picture.
+    using Send = std::function<void(int first, std::span<const std::uint8_t> rows)>;
+
+    Halving(Vec2i size, Send send) : _size(size), _half(HalfSize(size)), _send(std::move(send)) {}
+
+    void Take(int first, std::span<const std::uint8_t> rows) {
+        const std::size_t rowBytes = std::size_t{Image::kChannels} * _size.x;
+        for (std::size_t i = 0; i < rows.size() / rowBytes; ++i) {
+            const int y = first + static_cast<int>(i);
+            const std::span row = rows.subspan(i * rowBytes, rowBytes);
+            const int pair = y / 2;
+            if (pair >= _half.y) {
+                continue;  // The last row of an odd height.
+            }
+            // A picture one row high pairs its row with itself.
+            const int partner = std::min(y ^ 1, _size.y - 1);
+            if (partner == y) {
+                Add(pair, row, row);
+                continue;
+            }
+            const auto waiting = std::ranges::find(_waiting, partner, &Waiting::y);
+            if (waiting == _waiting.end()) {
+                _waiting.push_back({y, {row.begin(), row.end()}});
+                continue;
+            }
+            Add(pair, waiting->bytes, row);
+            _waiting.erase(waiting);
+        }
+        Flush();
+    }
+
+private:
+    /// A row whose partner is in a strip still to come.
+    struct Waiting {
+        int y;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void Add(int pair, std::span<const std::uint8_t> one, std::span<const std::uint8_t> other) {
+        if (pair != _firstHalved + static_cast<int>(_halved.size() / HalvedRowBytes())) {
+            Flush();
+            _firstHalved = pair;
+        }
+        for (int x = 0; x < _half.x; ++x) {
+            const std::size_t left = std::size_t{Image::kChannels} * 2 * x;
+            const std::size_t right =
+                std::size_t{Image::kChannels} * std::min(2 * x + 1, _size.x - 1);
+            for (std::size_t channel = 0; channel < Image::kChannels; ++channel) {
+                const int sum = one[left + channel] + one[right + channel] + other[left + channel] +
+                                other[right + channel];
+                _halved.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+            }
+        }
+    }
+
+    void Flush() {
+        if (!_halved.empty()) {
+            _send(_firstHalved, _halved);
+            _halved.clear();
+        }
+    }
+
+    std::size_t HalvedRowBytes() const { return std::size_t{Image::kChannels} * _half.x; }
+
+    Vec2i _size;
+    Vec2i _half;
+    Send _send;
+    std::vector<Waiting> _waiting;
+    std::vector<std::uint8_t> _halved;  ///< Rows from `_firstHalved` on, not yet sent.
+    int _firstHalved = 0;
+};
 
 /// Each attribute has a buffer of its own.
 void DescribeAttribute(GLuint index, int floats, GLuint binding) {
@@ -518,8 +598,8 @@ void Device::FreeAbandoned() {
 
 void Device::FreeIdle(int frames) {
     Free([&](const Resident& resident) {
-        return resident.abandoned ||
-               (resident.reloadable && resident.lastDrawn + frames < _frameNumber);
+        const bool comesBack = resident.reloadable || resident.framebuffer != 0;
+        return resident.abandoned || (comesBack && resident.lastDrawn + frames < _frameNumber);
     });
 }
 
@@ -531,18 +611,21 @@ Resident& Device::Admit(Slot& slot) {
 
 bool Device::HasCopy(const Texture& texture) {
     const std::shared_ptr<Resident> known = texture._slot._resident.lock();
-    return known && known->levels > 1;
+    return known && known->held != Held::Full;
 }
 
 /// Leaves the texture bound to the active unit.
 Resident& Device::Upload(const Texture& texture, bool shrinks) {
     const std::shared_ptr<Resident> known = texture._slot._resident.lock();
-    // Much art is never shown at less than half its size, so its half-size copy waits until then.
-    const int levels = shrinks || (known && known->levels > 1) ? 2 : 1;
-    const bool isNew = !known || known->levels != levels;
+    // Much art is never shown at less than half its size, so its half-size copy waits until then;
+    // and art that is only ever shown small, such as UI drawn for large screens on a small one,
+    // needs nothing else. A picture taken once shows what the device holds.
+    const Held wanted = shrinks ? Held::Half : Held::Full;
+    const Held held = !known ? wanted : _makesHalfSizeCopies ? known->held | wanted : known->held;
+    const bool isNew = !known || known->held != held;
     Resident& resident = known ? *known : Admit(texture._slot);
     if (isNew) {
-        Allocate(texture, resident, levels);
+        Allocate(texture, resident, held);
     }
     resident.reloadable = !texture._png.empty();
     resident.lastDrawn = _frameNumber;
@@ -552,7 +635,7 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
         if (isNew) {
             texture._losses += texture._wasUploaded ? 1 : 0;
             texture._wasUploaded = true;
-            Blank(texture);
+            Blank(texture, texture._size);
         }
         for (const auto& [rect, bytes] : texture._regions) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, rect.origin.x, rect.origin.y, rect.size.x,
@@ -584,18 +667,34 @@ Resident& Device::Upload(const Texture& texture, bool shrinks) {
         Premultiply(rows);
         send(from, static_cast<int>(rows.size() / rowBytes), rows.data());
     };
-    if (texture._png.empty() || !texture.Decode(sendRows)) {
-        Blank(texture);
+    if (held == Held::Half) {
+        Halving halving(texture._size, [&](int from, std::span<const std::uint8_t> rows) {
+            const Vec2i half = HalfSize(texture._size);
+            glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, from, half.x,
+                static_cast<int>(rows.size() / (std::size_t{Image::kChannels} * half.x)), format,
+                GL_UNSIGNED_BYTE, rows.data());
+        });
+        const auto halveRows = [&](int from, std::span<std::uint8_t> rows) {
+            Premultiply(rows);
+            halving.Take(from, rows);
+        };
+        if (texture._png.empty() || !texture.Decode(halveRows)) {
+            Blank(texture, HalfSize(texture._size));
+        }
+        return resident;
     }
-    if (levels > 1) {
+    if (texture._png.empty() || !texture.Decode(sendRows)) {
+        Blank(texture, texture._size);
+    }
+    if (held == Held::Both) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     return resident;
 }
 
 /// In strips, so that no transparent copy of a whole large texture is made.
-void Device::Blank(const Texture& texture) {
-    const Vec2i size = texture._size;
+void Device::Blank(const Texture& texture, Vec2i size) {
     const std::size_t rowBytes = static_cast<std::size_t>(texture.BytesPerPixel()) * size.x;
     const int rows = texture.StripRows(texture.BytesPerPixel());
     const std::vector<std::uint8_t> blank(rowBytes * std::min(rows, size.y));
@@ -607,10 +706,11 @@ void Device::Blank(const Texture& texture) {
 }
 
 /// Gives the resident a new picture, whose pixels are undefined until they are sent.
-void Device::Allocate(const Texture& texture, Resident& resident, int levels) {
-    const Vec2i size = texture._size;
+void Device::Allocate(const Texture& texture, Resident& resident, Held held) {
+    const Vec2i size = held == Held::Half ? HalfSize(texture._size) : texture._size;
     const bool alphaOnly = texture._format == PixelFormat::Alpha;
-    resident.levels = levels;
+    const int levels = held == Held::Both ? 2 : 1;
+    resident.held = held;
     resident.bytes = static_cast<std::size_t>(size.x) * size.y * texture.BytesPerPixel();
     resident.bytes += levels > 1 ? resident.bytes / 4 : 0;
     glDeleteTextures(1, &resident.texture);

@@ -9,6 +9,13 @@
 
 namespace engine::gl {
 
+/// Which pictures of a texture the device holds.
+enum class Held : std::uint8_t { Full = 1, Half = 2, Both = Full | Half };
+
+constexpr Held operator|(Held one, Held other) {
+    return static_cast<Held>(static_cast<std::uint8_t>(one) | static_cast<std::uint8_t>(other));
+}
+
 /// What the device holds for one texture or shader.
 struct Resident {
     Resident() = default;
@@ -23,7 +30,9 @@ struct Resident {
     bool failed = false;        ///< A compute shader that does not compile, which has said so.
     std::map<std::string, std::pair<GLint, GLenum>, std::less<>> uniforms;  ///< Location, type.
     std::size_t bytes = 0;
-    int levels = 1;  ///< Of a texture: 2 once it has a half-size copy.
+    /// Of a picture from the store: its half-size copy comes when it is first shown small, and
+    /// while it is never shown large the device holds only that.
+    Held held = Held::Full;
     std::map<std::pair<int, bool>, Program> programs;  ///< By pass and masking.
     bool abandoned = false;                            ///< Its resource is gone.
     bool reloadable = false;      ///< A picture from the store, which can be decoded again.
@@ -87,8 +96,9 @@ public:
     void CountCached(int renderers) { _frame.cachedRenderers += renderers; }
     /// Whether that pass of the shader compiles here.
     bool Compiles(const Shader& shader, int pass);
-    /// Lets go of the store's pictures that no frame of the last `frames` drew; each comes back
-    /// when it is drawn again.
+    /// Lets go of the store's pictures that no frame of the last `frames` drew, each of which comes
+    /// back when it is drawn again, and of the targets that none drew into or from, which come
+    /// back clear.
     void FreeIdle(int frames);
 
 private:
@@ -100,9 +110,9 @@ private:
     Resident& Upload(const Texture& texture, bool shrinks = false);
     /// Whether the device holds a half-size copy of it.
     static bool HasCopy(const Texture& texture);
-    void Allocate(const Texture& texture, Resident& resident, int levels);
-    /// Makes the whole of the bound texture transparent.
-    void Blank(const Texture& texture);
+    void Allocate(const Texture& texture, Resident& resident, Held held);
+    /// Makes the whole of the bound texture, of that size, transparent.
+    void Blank(const Texture& texture, Vec2i size);
     GLuint FramebufferOf(const RenderTarget& target);
     const Program& ProgramFor(const Shader* shader, int pass, bool masked);
     /// Null if it does not compile.
