@@ -36,6 +36,13 @@ bool Stage::Sees(const Camera& camera, const Renderer& renderer) {
     return (camera.Mask() >> renderer._layer & 1) != 0;
 }
 
+bool Stage::Sees(const Camera& camera, const Entry& entry) {
+    if (entry.onlyCamera) {
+        return entry.onlyCamera == &camera;
+    }
+    return (camera.Mask() >> entry.layer & 1) != 0;
+}
+
 void Stage::Add(Renderer& renderer) {
     // Nothing sorts while nothing is drawn, and the holes must not pile up then.
     if (_holes > _entries.size() / 2) {
@@ -58,8 +65,14 @@ void Stage::Sort() {
     }
     _overlays = 0;
     for (Entry& entry : _entries) {
-        entry.place = PlaceOf(*entry.renderer);
+        const Renderer& renderer = *entry.renderer;
+        entry.place = PlaceOf(renderer);
         entry.alpha = 1.0f;
+        entry.onlyCamera = renderer.OnlyCamera().Get();
+        entry.layer = renderer._layer;
+        entry.masking = renderer.GetMasking();
+        const bool mayOcclude = !entry.place.overlay && entry.masking == Masking::None;
+        entry.opaque = mayOcclude ? renderer.OpaqueArea() : std::nullopt;
         _overlays += entry.place.overlay;
     }
     // Inner groups first, so that each is one member of the group around it.
@@ -76,10 +89,10 @@ void Stage::Sort() {
 void Stage::DrawSeenBy(const Camera& camera, DrawList& list) {
     FindOccluders(camera, list);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Renderer* renderer = _entries[i].renderer;
-        if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
+        const Entry& entry = _entries[i];
+        if (entry.renderer && !entry.place.overlay && Sees(camera, entry)) {
             list.SetRank(i);
-            AddTo(list, *renderer, _entries[i].alpha);
+            AddTo(list, *entry.renderer, entry.alpha);
         }
     }
 }
@@ -88,9 +101,9 @@ void Stage::ListSeenBy(const Camera& camera, DrawList& list, std::vector<Seen>& 
     FindOccluders(camera, list);
     seen.clear();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Renderer* renderer = _entries[i].renderer;
-        if (renderer && !renderer->_overlay && Sees(camera, *renderer)) {
-            seen.push_back({renderer, _entries[i].alpha, i});
+        const Entry& entry = _entries[i];
+        if (entry.renderer && !entry.place.overlay && Sees(camera, entry)) {
+            seen.push_back({entry.renderer, entry.alpha, i});
         }
     }
 }
@@ -111,16 +124,13 @@ void Stage::FindOccluders(const Camera& camera, DrawList& list) {
     const float leastArea = visible.Size().x * visible.Size().y * kLeastShareOfView;
     _occluders.clear();
     for (std::size_t i = 0; list.SparesHiddenWork() && i < _entries.size(); ++i) {
-        const Renderer* renderer = _entries[i].renderer;
-        if (!renderer || renderer->_overlay || _entries[i].alpha < 1.0f ||
-            renderer->GetMasking() != Masking::None || !Sees(camera, *renderer)) {
+        const Entry& entry = _entries[i];
+        if (!entry.renderer || !entry.opaque || entry.alpha < 1.0f || !Sees(camera, entry)) {
             continue;
         }
-        if (const std::optional<Rect> area = renderer->OpaqueArea()) {
-            const Rect seen = area->Intersection(visible);
-            if (!seen.IsEmpty() && seen.Size().x * seen.Size().y >= leastArea) {
-                _occluders.push_back({seen, i});
-            }
+        const Rect seen = entry.opaque->Intersection(visible);
+        if (!seen.IsEmpty() && seen.Size().x * seen.Size().y >= leastArea) {
+            _occluders.push_back({seen, i});
         }
     }
     if (_occluders.size() > kMostOccluders) {

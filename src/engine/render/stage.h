@@ -62,14 +62,20 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
-    /// A renderer that has left is a hole until the next sort.
+    /// A renderer that has left is a hole until the next sort, which also notes here what the
+    /// walks after it ask of the renderer, so that they need not reach it.
     struct Entry {
         Renderer* renderer;
         Place place;
         float alpha = 1.0f;  ///< Of the groups that it is in.
+        const Camera* onlyCamera = nullptr;
+        int layer = 0;
+        Masking masking = Masking::None;
+        std::optional<Rect> opaque;  ///< Of a renderer that is no overlay and masks nothing.
     };
 
     static bool Sees(const Camera& camera, const Renderer& renderer);
+    static bool Sees(const Camera& camera, const Entry& entry);
     static Place PlaceOf(const Renderer& renderer);
     void Gather(const SortingGroup& group);
     /// Gives the list the largest opaque parts of the world that the camera will draw.
