@@ -561,6 +561,12 @@ GLuint Device::BufferOf(const ComputeBuffer& buffer) {
 
 void Device::BeginFrame() {
     FreeAbandoned();
+#ifdef __GLIBC__
+    if (_trimAt != 0 && _frameNumber >= _trimAt) {
+        _trimAt = 0;
+        malloc_trim(0);
+    }
+#endif
     _frame = {};
     ++_frameNumber;
 }
@@ -597,6 +603,9 @@ void Device::FreeAbandoned() {
 }
 
 void Device::FreeIdle(int frames) {
+    // The next level's loading and first frames leave much freed in small blocks too.
+    constexpr int kFramesToSettle = 60;
+    _trimAt = _frameNumber + kFramesToSettle;
     Free([&](const Resident& resident) {
         const bool comesBack = resident.reloadable || resident.framebuffer != 0;
         return resident.abandoned || (comesBack && resident.lastDrawn + frames < _frameNumber);

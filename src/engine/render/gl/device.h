@@ -145,6 +145,8 @@ private:
     bool _makesHalfSizeCopies = true;
     GraphicsStats _frame;
     std::uint64_t _frameNumber = 0;
+    std::uint64_t _trimAt =
+        0;  ///< The frame that gives back freed pages, a while after a level change.
 };
 
 }  // namespace engine::gl
