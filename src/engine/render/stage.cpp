@@ -70,8 +70,7 @@ void Stage::Sort() {
         entry.alpha = 1.0f;
         entry.onlyCamera = renderer.OnlyCamera().Get();
         entry.layer = renderer._layer;
-        entry.masking = renderer.GetMasking();
-        const bool mayOcclude = !entry.place.overlay && entry.masking == Masking::None;
+        const bool mayOcclude = !entry.place.overlay && renderer.GetMasking() == Masking::None;
         entry.opaque = mayOcclude ? renderer.OpaqueArea() : std::nullopt;
         _overlays += entry.place.overlay;
     }

@@ -70,7 +70,6 @@ private:
         float alpha = 1.0f;  ///< Of the groups that it is in.
         const Camera* onlyCamera = nullptr;
         int layer = 0;
-        Masking masking = Masking::None;
         std::optional<Rect> opaque;  ///< Of a renderer that is no overlay and masks nothing.
     };
 
