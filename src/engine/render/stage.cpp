@@ -37,8 +37,8 @@ bool Stage::Sees(const Camera& camera, const Renderer& renderer) {
 }
 
 bool Stage::Sees(const Camera& camera, const Entry& entry) {
-    if (entry.onlyCamera) {
-        return entry.onlyCamera == &camera;
+    if (entry.onlyCamera != 0) {
+        return entry.onlyCamera == camera.GetInstanceId();
     }
     return (camera.Mask() >> entry.layer & 1) != 0;
 }
@@ -68,7 +68,8 @@ void Stage::Sort() {
         const Renderer& renderer = *entry.renderer;
         entry.place = PlaceOf(renderer);
         entry.alpha = 1.0f;
-        entry.onlyCamera = renderer.OnlyCamera().Get();
+        const Camera* only = renderer.OnlyCamera().Get();
+        entry.onlyCamera = only ? only->GetInstanceId() : 0;
         entry.layer = renderer._layer;
         const bool mayOcclude = !entry.place.overlay && renderer.GetMasking() == Masking::None;
         entry.opaque = mayOcclude ? renderer.OpaqueArea() : std::nullopt;

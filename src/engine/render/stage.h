@@ -67,8 +67,8 @@ private:
     struct Entry {
         Renderer* renderer;
         Place place;
-        float alpha = 1.0f;  ///< Of the groups that it is in.
-        const Camera* onlyCamera = nullptr;
+        float alpha = 1.0f;         ///< Of the groups that it is in.
+        InstanceId onlyCamera = 0;  ///< Of the only camera that sees it, or none.
         int layer = 0;
         std::optional<Rect> opaque;  ///< Of a renderer that is no overlay and masks nothing.
     };
