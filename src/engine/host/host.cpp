@@ -111,8 +111,10 @@ void Host::RunUntilQuit() {
     FramePacer::Instant lastStart = steady_clock::now();
     FramePacer pacer(lastStart);
     while (!_application->HasQuit()) {
-        std::this_thread::sleep_until(
-            pacer.NextFrame(steady_clock::now(), Service<Display>().FrameCap()));
+        const FramePacer::Instant now = steady_clock::now();
+        const FramePacer::Instant next = pacer.NextFrame(now, Service<Display>().FrameCap());
+        _flatOut = next <= now;
+        std::this_thread::sleep_until(next);
         const FramePacer::Instant start = steady_clock::now();
         RunFrame(std::chrono::duration<float>(start - std::exchange(lastStart, start)).count());
     }
@@ -144,8 +146,14 @@ void Host::SetUpDisplay(const RunSettings& settings) {
 }
 
 void Host::Present() {
-    if (!_window->IsMinimized()) {
-        Service<Graphics>().DrawFrame(_window->Size());
+    if (_window->IsMinimized()) {
+        return;
+    }
+    Graphics& graphics = Service<Graphics>();
+    graphics.DrawFrame(_window->Size());
+    if (_flatOut) {
+        graphics.PresentLater([this] { _window->SwapBuffers(); });
+    } else {
         _window->SwapBuffers();
     }
 }

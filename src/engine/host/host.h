@@ -57,7 +57,9 @@ public:
     /// Loads a level at once, before the run's first frame.
     void EnterLevel(std::string_view name);
 
-    /// Reads the devices, runs one frame of that length and presents it. It never sleeps.
+    /// Reads the devices, runs one frame of that length and presents it. It never sleeps. Called
+    /// frame after frame with no time to spare, it shows each one as the next first draws on the
+    /// window.
     void RunFrame(float seconds);
 
     /// Runs frames in real time, under the frame cap, until the application quits.
@@ -70,6 +72,10 @@ private:
 
     GameInfo _game;
     bool _headless;
+    /// Whether the frames run flat out, with no time to spare under the cap: then the one just
+    /// drawn is shown only as the next one needs the window, and the driver fills its pixels
+    /// meanwhile; otherwise it is shown at once.
+    bool _flatOut = true;
 
     // Each needs those above it until its own end.
     std::unique_ptr<sdl::Library> _library;

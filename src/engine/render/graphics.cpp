@@ -25,6 +25,16 @@ void Graphics::DrawFrame(Vec2i windowSize) {
     }
 }
 
+void Graphics::PresentLater(std::function<void()> present) {
+    if (!_painter) {
+        present();
+        return;
+    }
+    gl::Device& device = _painter->GetDevice();
+    device.Flush();
+    device.BeforeWindow(std::move(present));
+}
+
 Image Graphics::Capture() {
     return _painter ? _painter->Capture() : Image(Screen::Size(), kBlack);
 }

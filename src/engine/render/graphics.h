@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -50,8 +51,13 @@ public:
     bool IsAttached() const { return _painter != nullptr; }
 
     /// Draws the cameras and overlays into the context's window, which has that many pixels, at
-    /// `Screen::ViewportIn`. It joins no phase by itself: the host calls it, then swaps buffers.
+    /// `Screen::ViewportIn`. It joins no phase by itself: the host calls it, then swaps buffers,
+    /// or has `PresentLater` do it.
     void DrawFrame(Vec2i windowSize);
+    /// Lets the driver start on the frame just drawn, and calls `present` only once the next
+    /// frame first draws on the window: what comes before that in it, its updates and much of
+    /// what it draws aside, runs while the driver is still filling the frame's pixels.
+    void PresentLater(std::function<void()> present);
 
     /// Draws the screen afresh, away from the window, and gives it as an opaque picture.
     Image Capture();

@@ -260,6 +260,29 @@ TEST_F(CameraTest, TheWindowIsLetterboxedAtAnyScreenSize) {
     }
 }
 
+// A frame presented later goes whole, and only just before the next one first draws on the
+// window, whether the screen is drawn there straight or stretched onto it.
+TEST_F(CameraTest, AFramePresentedLaterGoesJustBeforeTheNextDrawsOnTheWindow) {
+    const Vec2i middleOfWindow = kOffscreenWindowSize / 2;
+    for (const Vec2i& size : {kOffscreenWindowSize, Vec2i(800, 450)}) {
+        Screen::SetSize(size);
+        camera.SetClearColor(kRed);
+        graphics.DrawFrame(kOffscreenWindowSize);
+        std::vector<Color> shown;
+        graphics.PresentLater(
+            [&] { shown.push_back(ReadOffscreenWindow().Pixel(middleOfWindow)); });
+        Capture();
+        EXPECT_TRUE(shown.empty());
+
+        camera.SetClearColor(kBlue);
+        graphics.DrawFrame(kOffscreenWindowSize);
+        EXPECT_THAT(shown, ElementsAre(IsColor(kRed)));
+        EXPECT_THAT(ReadOffscreenWindow().Pixel(middleOfWindow), IsColor(kBlue));
+        graphics.DrawFrame(kOffscreenWindowSize);
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
+
 TEST_F(CameraTest, ARendererThatThrowsOrRemovesOthersSparesTheRest) {
     Sketch& vandal = Fill({}, kWhite);
     Sketch& victim = Fill(middle, kRed);

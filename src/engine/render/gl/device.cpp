@@ -764,9 +764,23 @@ bool Device::Compiles(const Shader& shader, int pass) {
 }
 
 void Device::Select(const Surface& surface) {
+    if (!surface.target) {
+        RunBeforeWindow();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? FramebufferOf(*surface.target) : 0);
     const auto& [origin, size] = surface.viewport;
     glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+void Device::RunBeforeWindow() {
+    // An action may draw on the window itself.
+    for (const std::function<void()>& action : std::exchange(_beforeWindow, {})) {
+        action();
+    }
+}
+
+void Device::Flush() {
+    glFlush();
 }
 
 void Device::Confine(const Surface& surface, PixelRect area) {

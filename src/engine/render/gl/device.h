@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/render/compute.h"
@@ -85,6 +86,13 @@ public:
     /// False if the shader does not compile.
     bool Dispatch(const ComputeKernel& kernel, Vec3i groups);
 
+    /// Runs `action` just before the window is next drawn on, after those given before it.
+    void BeforeWindow(std::function<void()> action) { _beforeWindow.push_back(std::move(action)); }
+    /// Runs at once what waits for the window to be drawn on.
+    void RunBeforeWindow();
+    /// Lets the driver start on what has been drawn.
+    void Flush();
+
     /// Frees the copies of resources that are gone, and starts counting draw calls anew.
     void BeginFrame();
     GraphicsStats Stats() const;
@@ -141,6 +149,7 @@ private:
     bool _holdsQuadPattern = false;  ///< They are the quads' pattern, which a crowd draws with.
     bool _sentShortIndices = false;  ///< The last list sent has short indices.
     bool _supportsCompute = false;
+    std::vector<std::function<void()>> _beforeWindow;
     bool _countsPixels = false;
     bool _makesHalfSizeCopies = true;
     GraphicsStats _frame;

@@ -78,9 +78,12 @@ std::optional<PixelRect> PixelsCovered(const DrawList& list, std::span<const Dra
 void Painter::DrawFrame(Vec2i windowSize) {
     BeginFrame();
     const Surface window(Screen::ViewportIn(windowSize), windowSize);
-    _device.Clear({{{}, windowSize}, windowSize}, kBlack);
+    // Only once the frame first needs the window, which may still be showing the last one.
+    _device.BeforeWindow(
+        [this, windowSize] { _device.Clear({{{}, windowSize}, windowSize}, kBlack); });
     if (window.viewport.size != Screen::Size()) {
         Blit(*DrawScreenAside(), window);
+        _device.RunBeforeWindow();
         return;
     }
     // The cameras up to the last one with effects draw aside, and what their effects leave is
@@ -97,6 +100,7 @@ void Painter::DrawFrame(Vec2i windowSize) {
         }
     }
     DrawOverlays(window);
+    _device.RunBeforeWindow();  // However little was drawn on it.
 }
 
 Image Painter::Capture() {
