@@ -262,7 +262,9 @@ void Level(benchmark::State& state) {
 BENCHMARK(Level)
     ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
-    ->DenseRange(1035, 1040)
+    ->DenseRange(1035, 1042)
+    ->Arg(1051)
+    ->DenseRange(1055, 1057)
     ->ArgName("scene")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -279,7 +281,9 @@ void LevelInFull(benchmark::State& state) {
 BENCHMARK(LevelInFull)
     ->DenseRange(1011, 1015)
     ->DenseRange(1021, 1033)
-    ->DenseRange(1035, 1040)
+    ->DenseRange(1035, 1042)
+    ->Arg(1051)
+    ->DenseRange(1055, 1057)
     ->ArgName("scene")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
