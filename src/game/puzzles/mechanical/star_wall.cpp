@@ -95,10 +95,6 @@ void StarWall::OnCreate() {
     successAction.OnInitialize();
 }
 
-void StarWall::OnLoaded() {
-    LittleGamePanel::OnLoaded();
-}
-
 bool StarWall::IsSolved() const {
     const auto pressed = [](const engine::Ref<StarWall_Star>& star) {
         return star && star->IsPressed();

@@ -55,7 +55,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnLoaded() override;
     void Update() override;
 
 private:
