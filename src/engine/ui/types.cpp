@@ -10,13 +10,14 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_line.h"
 #include "engine/ui/layout/layout_groups.h"
 
 namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
-    types.Add<Canvas, CanvasGroup, RectMask, UiImage, RawImage, Text>();
+    types.Add<Canvas, CanvasGroup, RectMask, UiImage, RawImage, UiLine, Text>();
     types.Add<Button, Toggle, Slider, Scrollbar, ScrollView, TextField>();
     types.Add<ColliderRaycaster>();
 }

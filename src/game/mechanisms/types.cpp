@@ -66,7 +66,7 @@ void RegisterMechanismTypes(engine::TypeRegistry& types) {
               SetFaceAction, SetPlayerFace>();
     types.Add<BackMainPanelAction, InitRandomTeleportAction, RandomTeleportAction,
               SwitchSceneAction, TeleportAction, ToSceneGameAction>();
-    types.Add<ChangeRInfo, CloseLittleGame, finishLittleGameAction, OpenLittleGame,
+    types.Add<ActivePoint, ChangeRInfo, CloseLittleGame, finishLittleGameAction, OpenLittleGame,
               OpenSnookerGame>();
     types.Add<PlayCGAction>();
 

@@ -7,6 +7,7 @@
 #include "game/data/configs/config_mgr.h"
 #include "game/data/configs/puzzle_configs.h"
 #include "game/puzzles/little_game_panel.h"
+#include "game/puzzles/mechanical/divine_ball.h"
 #include "game/ui/panels/game_ui.h"
 
 namespace game {
@@ -85,6 +86,24 @@ BaseAction::State ChangeRInfo::DoAction() {
         return State::Fail;
     }
     _littleGame->SetCurrentReadConfigId(_newCheckId);
+    return State::Success;
+}
+
+void ActivePoint::Describe(engine::Type<ActivePoint>& type) {
+    type.Base<BaseAction>()
+        .Field("_divineBall", &ActivePoint::_divineBall)
+        .Field("_point", &ActivePoint::_point);
+}
+
+std::string ActivePoint::ErrorInfo() const {
+    return _divineBall ? "" : "未设置占卜球";
+}
+
+BaseAction::State ActivePoint::DoAction() {
+    if (!_divineBall) {
+        return State::Fail;
+    }
+    _divineBall->Active(_point);
     return State::Success;
 }
 

@@ -5,8 +5,13 @@
 #include "game/data/configs/row_id.h"
 #include "game/mechanisms/actions/action_bases.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
+class DivineBall;
 class LittleGamePanel;
 struct LittleGameCheckConfig;
 struct LittleGameConfig;
@@ -88,6 +93,20 @@ public:
 private:
     engine::Ref<LittleGamePanel> _littleGame;
     RowId<LittleGameCheckConfig> _newCheckId;
+};
+
+/// Joins a point of the divine ball's figure to the one before. Without a ball it fails.
+class ActivePoint final : public BaseAction {
+public:
+    static void Describe(engine::Type<ActivePoint>& type);
+
+    std::string_view ActionName() const override { return "激活点(占卜)"; }
+    std::string ErrorInfo() const override;
+    State DoAction() override;
+
+private:
+    engine::Ref<DivineBall> _divineBall;
+    engine::Ref<engine::Transform> _point;
 };
 
 }  // namespace game
