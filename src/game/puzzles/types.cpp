@@ -20,6 +20,7 @@
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
 #include "game/puzzles/mechanical/general_door_lock.h"
+#include "game/puzzles/mechanical/underground_door.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -45,6 +46,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
     types.Add<G_GeneralDoorLockPuzzle>();
+    types.Add<UndergroundDoor, UndergroundDoor_Gear>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
     types.Add<S05_LionCrutch>();
     types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
