@@ -24,14 +24,14 @@ TEST(GeneralDoorLockRules, AnArcBlocksOnOrNearABoltAndNowhereElse) {
         bool blocks;
     };
     const Case cases[] = {
-        {359.0f, 0.1f, true},    // Ends within the margin of the top bolt.
-        {-1.0f, 0.1f, true},     // The same angle, read from below 0.
+        {359.0f, 0.1f, true},             // Ends within the margin of the top bolt.
+        {-1.0f, 0.1f, true},              // The same angle, read from below 0.
         {170.0f, 70.0f / 360.0f, false},  // Spans 100 to 170 degrees.
-        {181.0f, 0.1f, true},    // Ends just past the bottom bolt.
-        {190.0f, 0.01f, false},  // Wholly past the bottom bolt's margin.
+        {181.0f, 0.1f, true},             // Ends just past the bottom bolt.
+        {190.0f, 0.01f, false},           // Wholly past the bottom bolt's margin.
         {90.0f, 0.2f, false},
-        {30.0f, 0.1f, true},     // Starts below 2 degrees: it reaches over the top.
-        {0.0f, 0.0f, false},     // No arc at all.
+        {30.0f, 0.1f, true},  // Starts below 2 degrees: it reaches over the top.
+        {0.0f, 0.0f, false},  // No arc at all.
         {720.0f + 90.0f, 0.1f, false},
     };
     for (const Case& c : cases) {
@@ -63,9 +63,14 @@ components:
       _MaxSpeed1: 90
       _MaxSpeed2: 90
       _MaxSpeed3: 90
+      _InitAngle2: 200
       DecelerationTime: 0.2
+      L: LeafL
+      R: LeafR
       _successEvent: 77
 children:
+  - {name: LeafL, components: [RectTransform]}
+  - {name: LeafR, components: [RectTransform]}
   - {name: Left, components: [RectTransform, NavAniButton]}
   - {name: Right, components: [RectTransform, NavAniButton]}
   - {name: Unlock, components: [RectTransform, NavAniButton]}
@@ -94,8 +99,17 @@ children:
         SendKey(KeyType::Move, KeyState::Up);
         RunSeconds(1.0f);
     }
+    static engine::Ref<engine::SceneObject> RingObject(
+        const engine::Ref<G_GeneralDoorLockPuzzle>& lock) {
+        for (const char* path : {"Ring1", "LeafL/Ring1", "LeafR/Ring1"}) {
+            if (const auto ring = lock->Owner().Find(path)) {
+                return ring;
+            }
+        }
+        return {};
+    }
     static float RingAngle(const engine::Ref<G_GeneralDoorLockPuzzle>& lock) {
-        return lock->Owner().Find("Ring1")->GetTransform().LocalAngle();
+        return RingObject(lock)->GetTransform().LocalAngle();
     }
 
     std::shared_ptr<std::vector<int>> sceneEvents = std::make_shared<std::vector<int>>();
@@ -133,14 +147,31 @@ TEST_F(GeneralDoorLockTest, ABlockedLockStaysShutAndAFreeOneOpensOnce) {
     RunSeconds(3.0f);
     EXPECT_FALSE(GameUI::IsShown("TestLock"));
     EXPECT_THAT(*sceneEvents, ElementsAre(77));
+    // Each ring went with the leaf of its half: past 180 degrees, the left one.
+    EXPECT_EQ(lock->Owner().Find("LeafR/Ring1").Get(), RingObject(lock).Get());
+    EXPECT_TRUE(lock->Owner().Find("LeafL/Ring2"));
+
+    // Opened again, its rings are back in the dial, at their start, and it opens once more.
+    Open();
+    EXPECT_TRUE(lock->Owner().Find("Ring1"));
+    EXPECT_FLOAT_EQ(RingAngle(lock), 0.0f);
+    TurnLeftAWhile();
+    SendKey(KeyType::GearsUnlock, KeyState::Up);
+    RunSeconds(3.0f);
+    EXPECT_THAT(*sceneEvents, ElementsAre(77, 77));
 }
 
 TEST_F(GeneralDoorLockTest, ItCanStillBeSolvedByKeysAfterAnAnimatedClose) {
     auto lock = Open();
+    TurnLeftAWhile();
+    lock->Owner().GetComponent<UINavigation>()->UnFocusItem();
     lock->Close(true);
     RunSeconds(1.0f);
     ASSERT_FALSE(GameUI::IsShown("TestLock"));
     lock = Open();
+    // Shown again, it starts from its template, with a gear to turn.
+    EXPECT_FLOAT_EQ(RingAngle(lock), 0.0f);
+    EXPECT_TRUE(lock->Owner().GetComponent<UINavigation>()->CurrentFocusItem());
     TurnLeftAWhile();
     EXPECT_GT(RingAngle(lock), 40.0f) << "the reopened lock's keys turn its gear";
     SendKey(KeyType::GearsUnlock, KeyState::Up);
@@ -167,12 +198,12 @@ children:
   - {name: A, components: [NavAniButton]}
 )");
     EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/Odd"));
-    EXPECT_THAT(TakeComplaints(),
-                ElementsAre(testing::HasSubstr("it has 1 _pws, but it needs three"),
-                            testing::HasSubstr("_LeftGear names ring 4"),
-                            testing::HasSubstr("_RightGear must name two different rings"),
-                            testing::HasSubstr("_Length1 is 1.5"),
-                            testing::HasSubstr("_MaxSpeed3 is 0")));
+    EXPECT_THAT(
+        TakeComplaints(),
+        ElementsAre(testing::HasSubstr("it has 1 _pws, but it needs three"),
+                    testing::HasSubstr("_LeftGear names ring 4"),
+                    testing::HasSubstr("_RightGear must name two different rings"),
+                    testing::HasSubstr("_Length1 is 1.5"), testing::HasSubstr("_MaxSpeed3 is 0")));
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ std::vector<std::string> G_GeneralDoorLockPuzzle::FindMistakes() const {
         }
     }
     if (_slider.size() != kRings) {
-        mistakes.push_back(fmt::format("it has {} _slider, but the lock has {} rings",
-                                       _slider.size(), kRings));
+        mistakes.push_back(
+            fmt::format("it has {} _slider, but the lock has {} rings", _slider.size(), kRings));
     }
     for (std::size_t i = 0; i < _slider.size(); ++i) {
         if (!_slider[i]) {
@@ -131,13 +131,12 @@ std::vector<std::string> G_GeneralDoorLockPuzzle::FindMistakes() const {
     const float tops[] = {_MaxSpeed1, _MaxSpeed2, _MaxSpeed3};
     for (int i = 0; i < kRings; ++i) {
         if (lengths[i] < 0.0f || lengths[i] > 1.0f) {
-            mistakes.push_back(
-                fmt::format("_Length{} is {}, but a ring's arc is 0 to 1 of a turn", i + 1,
-                            lengths[i]));
+            mistakes.push_back(fmt::format("_Length{} is {}, but a ring's arc is 0 to 1 of a turn",
+                                           i + 1, lengths[i]));
         }
         if (tops[i] <= 0.0f) {
-            mistakes.push_back(fmt::format(
-                "_MaxSpeed{} is {}, so that ring can never turn", i + 1, tops[i]));
+            mistakes.push_back(
+                fmt::format("_MaxSpeed{} is {}, so that ring can never turn", i + 1, tops[i]));
         }
     }
     if (DecelerationTime <= 0.0f) {
@@ -165,7 +164,7 @@ void G_GeneralDoorLockPuzzle::OnCreate() {
         if (!_slider[i]) {
             continue;
         }
-        _slider[i]->GetTransform().SetLocalAngle(_InitAngle[i]);
+        _ringHomes[i] = {_slider[i]->Parent(), _slider[i]->GetTransform().LocalPosition()};
         _sliderimage[i] = _slider[i]->GetComponent<engine::UiImage>();
         if (_sliderimage[i]) {
             // The arc runs clockwise from the ring's angle, as the free test reads it.
@@ -175,6 +174,42 @@ void G_GeneralDoorLockPuzzle::OnCreate() {
     }
     if (_pws.size() > kUnlockButton && _pws[kUnlockButton]) {
         _pws[kUnlockButton]->OnClickEvt.Connect(*this, [this] { CheckSuccess(); });
+    }
+    ResetRings();
+}
+
+void G_GeneralDoorLockPuzzle::OnLoaded() {
+    LittleGamePanel::OnLoaded();
+    // A panel that was closed with its animation is shown again as it was left: each opening
+    // starts from the template's angles, as a new panel does, with a gear to turn.
+    ResetRings();
+    if (_navigation && !_navigation->CurrentFocusItem() && !_pws.empty()) {
+        _navigation->FocusItem(_pws[kLeftGearButton]);
+    }
+    RefreshRingLooks();
+}
+
+void G_GeneralDoorLockPuzzle::ResetRings() {
+    // No attempt runs now: the panel's routines ended when it hid.
+    _checking = false;
+    GearOpen_Key = false;
+    GearOpen_Mouse = false;
+    Start = false;
+    std::ranges::fill(_NowSpeed, 0.0f);
+    std::ranges::fill(LeaveSpeed, 0.0f);
+    std::ranges::fill(Dtime, 0.0f);
+    std::ranges::fill(DMaxtime, 0.0f);
+    for (std::size_t i = 0; i < _slider.size() && i < kRings; ++i) {
+        if (!_slider[i]) {
+            continue;
+        }
+        // An opened door took its rings with its leaves.
+        const auto& [home, position] = _ringHomes[i];
+        if (home && _slider[i]->Parent() != home) {
+            _slider[i]->SetParent(home, engine::KeepPose::Local);
+        }
+        _slider[i]->GetTransform().SetLocalPosition(position);
+        _slider[i]->GetTransform().SetLocalAngle(_InitAngle[i]);
     }
     RefreshRingLooks();
 }
@@ -392,8 +427,8 @@ std::string G_GeneralDoorLockPuzzle::SuccessState() const {
 
 void G_GeneralDoorLockPuzzle::Close(bool useAnimation) {
     const std::string state = SuccessState();
-    const bool atRest = !_success || state == "wrong_def" || state == "right_def" ||
-                        state == "New State";
+    const bool atRest =
+        !_success || state == "wrong_def" || state == "right_def" || state == "New State";
     if (!atRest && !InClose) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -68,6 +69,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnLoaded() override;
     void Update() override;
 
 private:
@@ -75,6 +77,7 @@ private:
     void OnKey(const KeyEventData& key);
     void Coast(int ring, float delta);
     void RefreshRingLooks();
+    void ResetRings();
     bool AllStill() const;
     engine::Routine Unlock();
     std::string SuccessState() const;
@@ -124,6 +127,8 @@ private:
     std::vector<engine::Asset<engine::Sprite>> _SliderImageLight;
 
     bool InClose = false;
+    /// Where each ring lies in the dial, to go back to from a door leaf.
+    std::array<std::pair<engine::Ref<engine::SceneObject>, engine::Vec3>, kRings> _ringHomes;
     /// One unlock attempt at a time: the button's click and the unlock key both ask for one.
     bool _checking = false;
 };
