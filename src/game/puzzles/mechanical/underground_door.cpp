@@ -57,8 +57,7 @@ std::vector<std::string> UndergroundDoor_Gear::FindMistakes() const {
     std::vector<std::string> mistakes;
     if (std::cmp_not_equal(disc.size(), Steps())) {
         mistakes.push_back(fmt::format("{} disc has {} symbols in disc, but it turns in {} steps",
-                                       Iscenter ? "the centre" : "an outer", disc.size(),
-                                       Steps()));
+                                       Iscenter ? "the centre" : "an outer", disc.size(), Steps()));
     }
     if (NowCheckCode < 0 || NowCheckCode >= Steps()) {
         mistakes.push_back(fmt::format("NowCheckCode is {}, but the steps are 0 to {}",
@@ -122,19 +121,18 @@ std::vector<std::string> UndergroundDoor::FindMistakes() const {
             continue;
         }
         if (_gear[i]->Iscenter != (i == 0)) {
-            mistakes.push_back(fmt::format(
-                "disc {} {} Iscenter, but only the first disc is the centre", i,
-                _gear[i]->Iscenter ? "has" : "lacks"));
+            mistakes.push_back(
+                fmt::format("disc {} {} Iscenter, but only the first disc is the centre", i,
+                            _gear[i]->Iscenter ? "has" : "lacks"));
         }
-        if (i < _button.size() &&
-            (!_button[i] || &_button[i]->Owner() != &_gear[i]->Owner())) {
+        if (i < _button.size() && (!_button[i] || &_button[i]->Owner() != &_gear[i]->Owner())) {
             mistakes.push_back(fmt::format(
                 "entry {} of _button is not on the object of its disc, which it must turn", i));
         }
     }
     if (_CenterBtnRight.size() != kFaces) {
-        mistakes.push_back(fmt::format(
-            "it has {} _CenterBtnRight, but the centre has six faces", _CenterBtnRight.size()));
+        mistakes.push_back(fmt::format("it has {} _CenterBtnRight, but the centre has six faces",
+                                       _CenterBtnRight.size()));
     }
     if (!uinav) {
         mistakes.emplace_back("uinav names no UINavigation");
@@ -156,14 +154,38 @@ void UndergroundDoor::OnCreate() {
             button->OnClickEvt.Connect(*this, [this] { StartTurn(/*clockwise=*/true); });
         }
     }
+    for (const engine::Ref<UndergroundDoor_Gear>& gear : _gear) {
+        _templateSteps.push_back(gear ? gear->NowCheckCode : 0);
+    }
 }
 
 void UndergroundDoor::OnLoaded() {
     LittleGamePanel::OnLoaded();
+    ResetDiscs();
     CheckSuccess();
     // At each opening: hiding the panel ends its subscriptions.
-    AddGlobalEvent(EventList::UIKeyEvent,
-                   EventCallback::Of<KeyEventData>([this](const KeyEventData& key) { OnKey(key); }));
+    AddGlobalEvent(EventList::UIKeyEvent, EventCallback::Of<KeyEventData>(
+                                              [this](const KeyEventData& key) { OnKey(key); }));
+}
+
+void UndergroundDoor::ResetDiscs() {
+    // A panel closed with its animation is shown again as it was left; each opening starts from
+    // the template's steps, as a new panel does. Its lamps start dark again with their animators.
+    for (std::size_t i = 0; i < _gear.size() && i < _templateSteps.size(); ++i) {
+        if (_gear[i]) {
+            engine::KillTweens(_gear[i]->GetTransform());
+            _gear[i]->NowCheckCode = _templateSteps[i];
+            _gear[i]->GetTransform().SetLocalAngle(-static_cast<float>(_templateSteps[i]) *
+                                                   _gear[i]->StepAngle());
+        }
+    }
+    _IsRight.assign(kFaces, false);
+    if (_mask) {
+        _mask->SetActive(false);
+    }
+    if (uinav && !uinav->CurrentFocusItem()) {
+        uinav->FocusFirst();
+    }
 }
 
 void UndergroundDoor::OnKey(const KeyEventData& key) {
@@ -238,8 +260,7 @@ engine::Routine UndergroundDoor::ToRotate(bool clockwise) {
         const float step = gear->StepAngle();
         if (button) {
             engine::Transform& transform = button->GetTransform();
-            engine::TweenLocalAngle(transform,
-                                    transform.LocalAngle() + (clockwise ? -step : step),
+            engine::TweenLocalAngle(transform, transform.LocalAngle() + (clockwise ? -step : step),
                                     {.seconds = kTurnSeconds, .unscaled = true});
             PlayState(button->Owner().GetComponent<engine::Animator>(), "rotate");
         }
@@ -263,9 +284,9 @@ void UndergroundDoor::CheckSuccess() {
         const int face = Wrap(k - center.NowCheckCode, kFaces);
         const engine::Ref<UndergroundDoor_Gear>& outer = _gear[At(k + 1)];
         const bool agree = outer && outer->Symbol(outer->NowCheckCode) == center.Symbol(face);
-        const engine::Ref<engine::Animator> marker =
-            At(face) < _CenterBtnRight.size() ? _CenterBtnRight[At(face)]
-                                              : engine::Ref<engine::Animator>();
+        const engine::Ref<engine::Animator> marker = At(face) < _CenterBtnRight.size()
+                                                         ? _CenterBtnRight[At(face)]
+                                                         : engine::Ref<engine::Animator>();
         if (agree) {
             PlayState(marker, _IsRight[At(face)] ? "open_def" : "open");
             _IsRight[At(face)] = true;

@@ -104,6 +104,7 @@ private:
     int FocusedIndex() const;
     void FocusNeighbour(engine::Vec2 direction);
     void StartTurn(bool clockwise);
+    void ResetDiscs();
 
     std::vector<engine::Ref<UndergroundDoor_Gear>> _gear;
     std::vector<engine::Ref<NavigationButton>> _button;
@@ -118,6 +119,8 @@ private:
     ActionList LoadAction;
     ActionList NotHaveAction;
     int ItemID = 0;
+    /// The steps that the template gives, to which every opening returns.
+    std::vector<int> _templateSteps;
 };
 
 }  // namespace game
