@@ -21,6 +21,8 @@
 #include "game/puzzles/locks/torch.h"
 #include "game/puzzles/mechanical/divine_ball.h"
 #include "game/puzzles/mechanical/star_wall.h"
+#include "game/puzzles/mechanical/general_door_lock.h"
+#include "game/puzzles/mechanical/underground_door.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -45,6 +47,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<LittleGameTriggerEventData, LittleGameTrigger, TextureErasure,
               LittleGameMouseEventEmit>();
     types.Add<ToolsBox, ToolsBoxCoin>();
+    types.Add<G_GeneralDoorLockPuzzle>();
+    types.Add<UndergroundDoor, UndergroundDoor_Gear>();
     types.Add<S05_LionSafe, S05_LionSafeButton>();
     types.Add<S05_LionCrutch>();
     types.Add<S04_AnimalScrewdriver, S04_AnimalScrewdriver::NeedConfig, S04_AnimalScrewdriverBut,
