@@ -1,6 +1,8 @@
 #include "game/puzzles/mechanical/cabinet_hrd.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -29,6 +31,8 @@ using Shape = CabinetBoard::Shape;
 constexpr std::array<float, CabinetBoard::kSize> kColumnX = {-210.0f, -70.0f, 71.0f, 211.5f};
 constexpr std::array<float, CabinetBoard::kSize> kRowY = {214.0f, 74.0f, -66.0f, -206.0f};
 constexpr int kBlockTemplates = 4;
+/// From one cell to the next, in the board's pixels; a drag slides once it has gone half of it.
+constexpr float kCellPitch = 140.0f;
 
 std::string_view RefusalOf(Direction direction) {
     switch (direction) {
@@ -131,6 +135,76 @@ void CabinetHRD::OnLoaded() {
     AddGlobalEvent(
         EventList::UIKeyEvent,
         EventCallback::Of<KeyEventData>([this](const KeyEventData& key) { OnControlKey(key); }));
+}
+
+engine::Ref<UINavigationItem> CabinetHRD::BlockUnder(const engine::UiPointerEvent& event) const {
+    if (!Icon || !_navigation) {
+        return nullptr;
+    }
+    for (engine::Ref<engine::SceneObject> at = event.hit; at; at = at->Parent()) {
+        if (at->Parent() == Icon) {
+            const auto item = at->GetComponent<UINavigationItem>();
+            return GetItemCode(item) > 0 ? item : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void CabinetHRD::OnGrab(engine::UiPointerEvent& event) {
+    _dragged = BlockUnder(event);
+    _dragTook = false;
+    if (_dragged) {
+        _dragFrom = event.LocalPosition(*Icon);
+    }
+}
+
+void CabinetHRD::OnBeginDrag(engine::UiPointerEvent& event) {
+    (void)event;
+    if (!_dragged || KeysHeld()) {
+        _dragged = nullptr;
+        return;
+    }
+    if (_navigation->CurrentSelectItem() != _dragged) {
+        _navigation->FocusItem(_dragged);
+        _navigation->SelectItem(_dragged);
+        _dragTook = true;
+    }
+}
+
+void CabinetHRD::OnDrag(engine::UiPointerEvent& event) {
+    // While a slide runs the pointer may go on; the block catches up once it has landed.
+    if (!_dragged || !Icon || KeysHeld()) {
+        return;
+    }
+    const engine::Vec2 at = event.LocalPosition(*Icon);
+    const engine::Vec2 way = at - _dragFrom;
+    if (std::max(std::abs(way.x), std::abs(way.y)) < kCellPitch / 2.0f) {
+        return;
+    }
+    const bool sideways = std::abs(way.x) >= std::abs(way.y);
+    const _direction direction = sideways ? (way.x > 0.0f ? _direction::right : _direction::left)
+                                          : (way.y > 0.0f ? _direction::up : _direction::down);
+    const int code = CodeOf(_dragged);
+    const auto before = P_Checkerboard.FirstCell(code);
+    MoveCheck(code, direction);
+    if (P_Checkerboard.FirstCell(code) == before) {
+        _dragFrom = at;  // refused: another push of half a cell knocks again
+        return;
+    }
+    const float step = sideways ? (way.x > 0.0f ? kCellPitch : -kCellPitch)
+                                : (way.y > 0.0f ? kCellPitch : -kCellPitch);
+    _dragFrom += sideways ? engine::Vec2(step, 0.0f) : engine::Vec2(0.0f, step);
+}
+
+void CabinetHRD::OnEndDrag(engine::UiPointerEvent& event) {
+    (void)event;
+    if (_dragged && _dragTook && _navigation && !finish &&
+        _navigation->CurrentSelectItem() == _dragged) {
+        _navigation->UnselectItem(_dragged, /*andUnFocus=*/false);
+        _navigation->FocusItem(_dragged);
+    }
+    _dragged = nullptr;
+    _dragTook = false;
 }
 
 bool CabinetHRD::KeysHeld() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/events/pointer_handlers.h"
 #include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/puzzles/mechanical/cabinet_board.h"
@@ -23,8 +24,9 @@ struct KeyEventData;
 /// A cabinet whose two doors are held shut by seven sliding blocks. The player focuses a block,
 /// selects it, and slides it cell by cell; once no block straddles the seam between the doors,
 /// the blocks go with the door they lie on and the cabinet opens. Every opening starts from the
-/// closed board.
-class CabinetHRD final : public LittleGamePanel {
+/// closed board. A block can be dragged too: it takes one slide for each cell that the pointer
+/// travels.
+class CabinetHRD final : public LittleGamePanel, public engine::DragHandler {
 public:
     /// The doors swing open over the panel, and the base closes it after.
     static constexpr PuzzleEnding kEnding = PuzzleEnding::Success;
@@ -67,6 +69,11 @@ protected:
     void OnCreate() override;
     void OnLoaded() override;
 
+    void OnGrab(engine::UiPointerEvent& event) override;
+    void OnBeginDrag(engine::UiPointerEvent& event) override;
+    void OnDrag(engine::UiPointerEvent& event) override;
+    void OnEndDrag(engine::UiPointerEvent& event) override;
+
 private:
     std::vector<std::string> FindMistakes() const;
     void Init();
@@ -78,6 +85,7 @@ private:
     void ToMove(int index, _direction direction, int row, int column, CabinetBoard::Shape shape);
     engine::Routine MoveRoutine(CabinetBoard::Shape shape);
     engine::Routine SuccessRoutine();
+    engine::Ref<UINavigationItem> BlockUnder(const engine::UiPointerEvent& event) const;
 
     engine::Ref<UINavigation> _navigation;
     std::vector<engine::Ref<engine::Animator>> _CheckAnimator;
@@ -97,6 +105,12 @@ private:
     bool _opening = false;
     std::string _moveSound_short;
     std::string _moveSound_long;
+
+    // A drag: the block under the pointer, where on the board the pointer was when the block last
+    // moved, and whether the drag took the block (and so lets go of it at its end).
+    engine::Ref<UINavigationItem> _dragged;
+    engine::Vec2 _dragFrom;
+    bool _dragTook = false;
 };
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_state.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
@@ -22,11 +25,19 @@ class CabinetHRDTest : public PuzzleTest {
 protected:
     CabinetHRDTest() {
         StubPanelAnimator("StubCabinet", {{"success", 0.3f, "shown"}});
+        // A block's refusals are triggers, each of which it plays as a state of that name.
+        WriteResource("UI/StubBlock.anim.yaml",
+                      "triggers: [left, right, up, down]\n"
+                      "clips: {still: {length: 0.1}, left: {length: 0.1}, right: {length: 0.1}, "
+                      "up: {length: 0.1}, down: {length: 0.1}}\n"
+                      "start: still\n"
+                      "any: [{to: left, when: [left]}, {to: right, when: [right]}, "
+                      "{to: up, when: [up]}, {to: down, when: [down]}]\n");
         std::string blocks;
         for (const char* shape : {"Single", "Pair", "Three", "Tall"}) {
             blocks += fmt::format(
                 "      - {{name: {}, components: [RectTransform: {{size: [130, 130]}}, UiImage: "
-                "{{alpha: 0}}, NavigationButton: {{}}]}}\n",
+                "{{alpha: 0}}, NavigationButton: {{}}, Animator: {{controller: UI/StubBlock}}]}}\n",
                 shape);
         }
         WritePuzzle(kCabinet, "TestCabinet",
@@ -65,6 +76,28 @@ children:
     }
     void Slide(const engine::Ref<CabinetHRD>& cabinet, int code, Direction direction) {
         cabinet->MoveCheck(code, direction);
+        RunSeconds(kSlideDone);
+    }
+    /// The mouse pressed on the middle of block `code`'s first cell, moved `by` board pixels in
+    /// steps of a frame each, and let go.
+    void Drag(const engine::Ref<CabinetHRD>& cabinet, int code, engine::Vec2 by) {
+        const engine::SceneObject& block = Block(cabinet, code)->Owner();
+        const engine::Canvas* canvas = engine::Canvas::RootOf(block);
+        const engine::Transform& board = block.Parent()->GetTransform();
+        const engine::Vec3 from = block.GetTransform().LocalPosition();
+        constexpr int kSteps = 12;
+        for (int step = 0; step <= kSteps; ++step) {
+            const float share = static_cast<float>(step) / kSteps;
+            const engine::Vec2 local = engine::Vec2(from.x, from.y) + share * by;
+            engine::Devices().Post(
+                engine::MouseMoved{canvas->WorldToScreen(board.TransformPoint(local))});
+            RunFrames();
+            if (step == 0) {
+                engine::Devices().Post(engine::MouseButtonChanged{engine::MouseButton::Left, true});
+                RunFrames();
+            }
+        }
+        engine::Devices().Post(engine::MouseButtonChanged{engine::MouseButton::Left, false});
         RunSeconds(kSlideDone);
     }
     int Openings() const {
@@ -108,6 +141,54 @@ TEST_F(CabinetHRDTest, KeysFocusTakeSlideAndLetGoOfABlock) {
     EXPECT_EQ(Focused(cabinet), 3);
     Press(KeyType::Move, {1.0f, 0.0f});
     EXPECT_EQ(Focused(cabinet), 4) << "a free focus moves again, and slides nothing";
+}
+
+TEST_F(CabinetHRDTest, ARefusedSlideKnocksTheBlockThatWay) {
+    const auto cabinet = Open<CabinetHRD>(kCabinet);
+    Slide(cabinet, 1, Direction::up);
+    EXPECT_EQ(StateOf(*cabinet, "Board/Block1"), "up") << "against the frame";
+    Slide(cabinet, 3, Direction::left);
+    EXPECT_EQ(StateOf(*cabinet, "Board/Block3"), "left") << "against block 5";
+    EXPECT_EQ(cabinet->Board().ToString(), CabinetBoard().ToString());
+}
+
+TEST_F(CabinetHRDTest, ADraggedBlockSlidesACellForEachCellThePointerGoesAndIsLetGo) {
+    const auto cabinet = Open<CabinetHRD>(kCabinet);
+    // Block 4 leftwards two cells: the first is free, the second holds block 3.
+    Drag(cabinet, 4, {-300.0f, 0.0f});
+    RunSeconds(1.0f);
+    EXPECT_EQ(cabinet->Board().ToString(), "1 2 2 2\n3 3 4 0\n5 0 7 0\n6 6 7 0\n");
+    EXPECT_EQ(StateOf(*cabinet, "Board/Block4"), "left") << "the second cell knocks";
+    EXPECT_EQ(cabinet->GetSelectItemCode(), 0) << "let go at the drag's end";
+    EXPECT_EQ(Focused(cabinet), 4);
+    // Down by a drag that ends on another block: the tall block goes two cells, one at a time.
+    Drag(cabinet, 7, {0.0f, 0.0f});
+    Drag(cabinet, 5, {150.0f, 0.0f});
+    RunSeconds(1.0f);
+    EXPECT_EQ(cabinet->Board().At(2, 1), 5);
+}
+
+TEST_F(CabinetHRDTest, APadTakesSlidesAndWalksTheBlocks) {
+    const auto cabinet = Open<CabinetHRD>(kCabinet);
+    engine::Devices().Post(engine::PadPlugged{1, engine::Scheme::Xbox});
+    const auto button = [&](engine::PadButton which) {
+        engine::Devices().Post(engine::PadButtonChanged{1, which, true});
+        RunFrames(2);
+        engine::Devices().Post(engine::PadButtonChanged{1, which, false});
+        RunSeconds(kSlideDone);
+    };
+    button(engine::PadButton::RightShoulder);  // the next block: 2
+    EXPECT_EQ(Focused(cabinet), 2);
+    button(engine::PadButton::Down);  // below the run of three, from its middle: block 3's row
+    const int below = Focused(cabinet);
+    EXPECT_NE(below, 2);
+    button(engine::PadButton::South);
+    EXPECT_EQ(cabinet->GetSelectItemCode(), below - 1) << "taken";
+    const std::string before = cabinet->Board().ToString();
+    button(engine::PadButton::Right);
+    EXPECT_NE(cabinet->Board().ToString(), before) << "slid by the cross";
+    button(engine::PadButton::South);
+    EXPECT_EQ(cabinet->GetSelectItemCode(), 0) << "let go";
 }
 
 TEST_F(CabinetHRDTest, ClosingFirstLetsGoOfTheBlockAndReopeningStartsAgain) {
