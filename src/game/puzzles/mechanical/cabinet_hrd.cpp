@@ -364,6 +364,7 @@ engine::Routine CabinetHRD::SuccessRoutine() {
         }
         _StopControl = true;
         finish = true;
+        SetState(kOpenedState);
         PlayState(_Animator, "success");
         if (_Animator) {
             co_await GameUtil::WaitAnimationEnd(_Animator, "success");

@@ -30,6 +30,8 @@ class CabinetHRD final : public LittleGamePanel, public engine::DragHandler {
 public:
     /// The doors swing open over the panel, and the base closes it after.
     static constexpr PuzzleEnding kEnding = PuzzleEnding::Success;
+    /// Its common state once it has opened, kept with its record, for the level to read.
+    static constexpr int kOpenedState = 1;
 
     using _direction = CabinetBoard::Direction;
 

@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_state.h"
+#include "game/data/records/common_data.h"
+#include "game/world/game_manager.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
 #include "game_support/puzzle_test.h"
@@ -223,6 +225,9 @@ TEST_F(CabinetHRDTest, AWinningDiagonalOpensTheCabinetOnce) {
         << "right, then down, in one key";
     RunSeconds(2.0f);
     EXPECT_EQ(Openings(), 1);
+    const CommonDataPtr record = Game().GetLittleGameData(kCabinet);
+    ASSERT_TRUE(record) << "kept as it closed";
+    EXPECT_EQ(record->GetInt("_commonState"), CabinetHRD::kOpenedState) << "for the level to see after a load";
     EXPECT_TRUE(GameState::IsEnabledInput());
 }
 

@@ -11,6 +11,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/object/types/problems.h"
 #include "game/core/game_state.h"
+#include "game/data/records/common_data.h"
+#include "game/world/game_manager.h"
 #include "game/puzzles/mechanical/stone_code_btn.h"
 #include "game/puzzles/mechanical/stone_code_slot.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -288,6 +290,9 @@ TEST_F(StoneCodeTest, AChosenStoneRunsAlongItsTrackToTheFirstFreeLinkWithInputHe
     EXPECT_FALSE(GameState::IsEnabledInput());
     RunSeconds(4.0f);
     EXPECT_EQ(Openings(), 1);
+    const CommonDataPtr record = Game().GetLittleGameData(kStoneCode);
+    ASSERT_TRUE(record) << "kept as it closed";
+    EXPECT_EQ(record->GetInt("_commonState"), S03_StoneCode::kSolvedState) << "for the level to see after a load";
     EXPECT_TRUE(GameState::IsEnabledInput());
 }
 
