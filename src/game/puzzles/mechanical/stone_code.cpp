@@ -26,6 +26,8 @@ namespace {
 /// The animation layer of the wall's opening.
 constexpr int kSuccessLayer = 1;
 constexpr float kSuccessSeconds = 4.0f;
+/// The second layer's state before it opens.
+constexpr std::string_view kShutState = "shut";
 
 bool Near(engine::Vec3 a, engine::Vec3 b) {
     return std::abs(a.x - b.x) < S03_StoneCode::kStandsOn &&
@@ -89,7 +91,10 @@ std::vector<std::string> S03_StoneCode::FindMistakes() const {
 
 void S03_StoneCode::OnCreate() {
     LittleGamePanel::OnCreate();
+    _startPlaces.clear();
     for (const auto& stone : _btns) {
+        _startPlaces.push_back(stone ? stone->Owner().GetTransform().LocalPosition()
+                                     : engine::Vec3(0.0f));
         if (stone) {
             stone->OnClick.Connect(*this, [this, stone] { MoveBtn(stone); });
         }
@@ -98,8 +103,31 @@ void S03_StoneCode::OnCreate() {
 }
 
 void S03_StoneCode::OnLoaded() {
+    // A panel closed with its animation is kept, stones and all; the next opening starts again.
+    PutStonesBack();
     RegisterUIEvent([this](const KeyEventData& key) { OnKey(key); });
     LittleGamePanel::OnLoaded();
+}
+
+void S03_StoneCode::PutStonesBack() {
+    bool moved = false;
+    for (std::size_t i = 0; i < _btns.size() && i < _startPlaces.size(); ++i) {
+        if (_btns[i] && _btns[i]->Owner().GetTransform().LocalPosition() != _startPlaces[i]) {
+            _btns[i]->Owner().GetTransform().SetLocalPosition(_startPlaces[i]);
+            moved = true;
+        }
+    }
+    if (!moved) {
+        return;
+    }
+    if (_uiNavigation) {
+        _uiNavigation->UnselectItem();
+    }
+    if (_opening) {
+        _opening = false;
+        PlayState(_success, kShutState, kSuccessLayer);
+    }
+    Refresh();
 }
 
 void S03_StoneCode::OnKey(const KeyEventData& key) {

@@ -87,6 +87,9 @@ private:
     const SlotPath* FindPath(const engine::Ref<S03_StoneCodeSlot>& a,
                              const engine::Ref<S03_StoneCodeSlot>& b, bool& backwards) const;
     void OnKey(const KeyEventData& key);
+    /// Puts every stone back where the template stands it, for an opening of a panel that was
+    /// kept after it closed.
+    void PutStonesBack();
     engine::Routine MoveRoutine(engine::Ref<S03_StoneCodeBtn> stone,
                                 engine::Ref<S03_StoneCodeSlot> from,
                                 engine::Ref<S03_StoneCodeSlot> to);
@@ -102,6 +105,8 @@ private:
     std::string _curveSound;
     /// The success routine has started; a second test while it runs opens nothing more.
     bool _opening = false;
+    /// Where each stone stood when the panel was made, in the order of `_btns`.
+    std::vector<engine::Vec3> _startPlaces;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/core/base_mono.h"
 #include "engine/object/ref.h"
+#include "game/core/base_mono.h"
 
 namespace engine {
 class Animator;

@@ -7,9 +7,9 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
-#include "game/world/game_manager.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/ui/navigation/ui_navigation_item.h"
+#include "game/world/game_manager.h"
 #include "game_support/puzzle_test.h"
 
 namespace game {
@@ -227,7 +227,17 @@ TEST_F(CabinetHRDTest, AWinningDiagonalOpensTheCabinetOnce) {
     EXPECT_EQ(Openings(), 1);
     const CommonDataPtr record = Game().GetLittleGameData(kCabinet);
     ASSERT_TRUE(record) << "kept as it closed";
-    EXPECT_EQ(record->GetInt("_commonState"), CabinetHRD::kOpenedState) << "for the level to see after a load";
+    EXPECT_EQ(record->GetInt("_commonState"), CabinetHRD::kOpenedState)
+        << "for the level to see after a load";
+    // It closes without its animation, so that a new cabinet opens next, on the closed board.
+    const auto again = Open<CabinetHRD>(kCabinet);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Board().ToString(), CabinetBoard().ToString());
+    EXPECT_FALSE(again->Finished());
+    ASSERT_EQ(again->Owner().GetComponent<UINavigation>()->NavigationItems().size(), 7u);
+    EXPECT_EQ(Block(again, 2)->Owner().Parent()->Name(), "Board");
+    Slide(again, 4, Direction::left);
+    EXPECT_EQ(again->Board().At(1, 2), 4) << "and takes slides";
     EXPECT_TRUE(GameState::IsEnabledInput());
 }
 

@@ -12,10 +12,10 @@
 #include "engine/object/types/problems.h"
 #include "game/core/game_state.h"
 #include "game/data/records/common_data.h"
-#include "game/world/game_manager.h"
 #include "game/puzzles/mechanical/stone_code_btn.h"
 #include "game/puzzles/mechanical/stone_code_slot.h"
 #include "game/ui/navigation/ui_navigation.h"
+#include "game/world/game_manager.h"
 #include "game_support/puzzle_test.h"
 
 namespace game {
@@ -148,7 +148,8 @@ std::vector<std::string> ShortestSolution(const Layout& layout) {
             return route;
         }
         for (std::size_t from = 0; from < board.size(); ++from) {
-            const int to = board[from] != 0 ? layout.Destination(board, static_cast<int>(from)) : -1;
+            const int to =
+                board[from] != 0 ? layout.Destination(board, static_cast<int>(from)) : -1;
             if (to < 0) {
                 continue;
             }
@@ -255,8 +256,8 @@ TEST_F(StoneCodeTest, MeasuresItsTracksEitherWayRound) {
     EXPECT_NEAR(code->PathLength(slots[1], slots[0]), 0.2f, 1e-4f);
     EXPECT_EQ(code->PathLength(slots[0], slots[2]), 0.0f) << "no track between them";
     // From B to C the track, written from C, runs backwards.
-    EXPECT_NEAR(code->Lerp(slots[1], slots[2], 1.0f).x, slots[2]->Owner().GetTransform().Position().x,
-                1e-4f);
+    EXPECT_NEAR(code->Lerp(slots[1], slots[2], 1.0f).x,
+                slots[2]->Owner().GetTransform().Position().x, 1e-4f);
     EXPECT_EQ(code->Lerp(slots[0], slots[2], 0.5f), engine::Vec3(0.0f));
 }
 
@@ -292,8 +293,39 @@ TEST_F(StoneCodeTest, AChosenStoneRunsAlongItsTrackToTheFirstFreeLinkWithInputHe
     EXPECT_EQ(Openings(), 1);
     const CommonDataPtr record = Game().GetLittleGameData(kStoneCode);
     ASSERT_TRUE(record) << "kept as it closed";
-    EXPECT_EQ(record->GetInt("_commonState"), S03_StoneCode::kSolvedState) << "for the level to see after a load";
+    EXPECT_EQ(record->GetInt("_commonState"), S03_StoneCode::kSolvedState)
+        << "for the level to see after a load";
     EXPECT_TRUE(GameState::IsEnabledInput());
+}
+
+TEST_F(StoneCodeTest, EveryOpeningStartsFromTheTemplatesLayout) {
+    auto code = Open<S03_StoneCode>(kStoneCode);
+    code->Owner().GetComponent<UINavigation>()->SelectItem(Stone(*code, 1));
+    RunSeconds(1.0f);
+    ASSERT_FLOAT_EQ(XOf(Stone(*code, 1)), 216.0f);
+    ASSERT_EQ(StateOf(*code, "C"), "open");
+    // The close key closes it with its animation, which keeps the panel for its next opening.
+    Press(KeyType::CloseLittleGame);
+    RunSeconds(1.0f);
+    code = Open<S03_StoneCode>(kStoneCode);
+    ASSERT_TRUE(code);
+    EXPECT_FLOAT_EQ(XOf(Stone(*code, 1)), 0.0f);
+    EXPECT_EQ(StateOf(*code, "C"), "close") << "its light goes out with its stone";
+    // And after it has opened.
+    code->Owner().GetComponent<UINavigation>()->SelectItem(Stone(*code, 1));
+    RunSeconds(1.0f);
+    code->Owner().GetComponent<UINavigation>()->SelectItem(Stone(*code, 0));
+    RunSeconds(6.0f);
+    ASSERT_EQ(Openings(), 1);
+    code = Open<S03_StoneCode>(kStoneCode);
+    ASSERT_TRUE(code);
+    EXPECT_FLOAT_EQ(XOf(Stone(*code, 0)), -216.0f);
+    EXPECT_FALSE(Part(*code, "Wall").GetComponent<engine::Animator>()->IsInState("success", 1));
+    code->Owner().GetComponent<UINavigation>()->SelectItem(Stone(*code, 1));
+    RunSeconds(1.0f);
+    code->Owner().GetComponent<UINavigation>()->SelectItem(Stone(*code, 0));
+    RunSeconds(6.0f);
+    EXPECT_EQ(Openings(), 2) << "solved again, it opens again";
 }
 
 TEST_F(StoneCodeTest, AStoneWithNoTrackToItsFreeLinkStaysAndTheTestStillRuns) {
