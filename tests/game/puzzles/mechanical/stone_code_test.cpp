@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/files.h"
 #include "engine/assets/yaml.h"
+#include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/types/problems.h"
 #include "game/core/game_state.h"
@@ -355,6 +356,23 @@ TEST_F(StoneCodeTest, KeysFocusTheHighestStoneThenWalkTheSocketsAndChoose) {
     RunSeconds(1.0f);
     EXPECT_FLOAT_EQ(XOf(Stone(*code, 1)), 216.0f);
     EXPECT_EQ(navigation->CurrentFocusItem(), Stone(*code, 1));
+}
+
+TEST_F(StoneCodeTest, APadWalksTheStonesAndChoosesOne) {
+    const auto code = Open<S03_StoneCode>(kStoneCode);
+    engine::Devices().Post(engine::PadPlugged{1, engine::Scheme::PS});
+    const auto button = [&](engine::PadButton which) {
+        engine::Devices().Post(engine::PadButtonChanged{1, which, true});
+        RunFrames(2);
+        engine::Devices().Post(engine::PadButtonChanged{1, which, false});
+        RunSeconds(0.2f);
+    };
+    button(engine::PadButton::Right);
+    button(engine::PadButton::Right);
+    EXPECT_EQ(code->Owner().GetComponent<UINavigation>()->CurrentFocusItem(), Stone(*code, 1));
+    button(engine::PadButton::South);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(XOf(Stone(*code, 1)), 216.0f);
 }
 
 }  // namespace
