@@ -152,7 +152,8 @@ engine::Ref<UINavigationItem> CabinetHRD::BlockUnder(const engine::UiPointerEven
 
 void CabinetHRD::OnGrab(engine::UiPointerEvent& event) {
     _dragged = BlockUnder(event);
-    _dragTook = false;
+    // On a phone the press itself takes the block, a frame later; a drag from it still lets go.
+    _dragTook = _dragged && _navigation->CurrentSelectItem() != _dragged;
     if (_dragged) {
         _dragFrom = event.LocalPosition(*Icon);
     }
@@ -167,7 +168,6 @@ void CabinetHRD::OnBeginDrag(engine::UiPointerEvent& event) {
     if (_navigation->CurrentSelectItem() != _dragged) {
         _navigation->FocusItem(_dragged);
         _navigation->SelectItem(_dragged);
-        _dragTook = true;
     }
 }
 
