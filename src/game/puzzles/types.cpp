@@ -19,9 +19,13 @@
 #include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
+#include "game/puzzles/mechanical/cabinet_hrd.h"
 #include "game/puzzles/mechanical/divine_ball.h"
-#include "game/puzzles/mechanical/star_wall.h"
 #include "game/puzzles/mechanical/general_door_lock.h"
+#include "game/puzzles/mechanical/star_wall.h"
+#include "game/puzzles/mechanical/stone_code.h"
+#include "game/puzzles/mechanical/stone_code_btn.h"
+#include "game/puzzles/mechanical/stone_code_slot.h"
 #include "game/puzzles/mechanical/underground_door.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -60,6 +64,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_SluiceGate>();
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
+    types.Add<CabinetHRD>();
+    types.Add<S03_StoneCode, S03_StoneCodeSlot, S03_StoneCodeBtn>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<StarWall_Star, StarWall, DivineBall>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
