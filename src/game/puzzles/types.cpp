@@ -19,6 +19,8 @@
 #include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
+#include "game/puzzles/mechanical/stone_elevator.h"
+#include "game/puzzles/mechanical/stopped_clock.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -54,6 +56,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_SluiceGate>();
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
+    types.Add<StoneElevator, StoneElevatorItem>();
+    types.Add<StoppedClock, StoppedClockRing, StoppedClockRing::RayData>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
     types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
