@@ -27,11 +27,15 @@ protected:
     static int RingX(std::size_t ring) { return -600 + 150 * static_cast<int>(ring); }
 
     void WriteClock(const std::array<std::vector<Segment>, 4>& rings, std::string_view ends,
-                    std::string_view extra = "") {
+                    std::string_view extra = "", std::string_view ringAnimator = "") {
         StubAnimator("ClockPart", {{"idle", 0.1f}, {"open", 0.1f}, {"close", 0.1f}});
-        StubAnimator(
-            "ClockRing",
-            {{"idle", 0.1f}, {"R_01", 0.1f}, {"L_01", 0.1f}, {"R_02", 0.1f}, {"L_02", 0.1f}});
+        if (ringAnimator.empty()) {
+            StubAnimator(
+                "ClockRing",
+                {{"idle", 0.1f}, {"R_01", 0.1f}, {"L_01", 0.1f}, {"R_02", 0.1f}, {"L_02", 0.1f}});
+        } else {
+            WriteResource("UI/ClockRing.anim.yaml", ringAnimator);
+        }
         std::string children;
         std::string ringNames;
         std::string dialItems;
@@ -88,6 +92,7 @@ components:
       _rings: [{0}]
       _password: [8, 1, 1, 1]
       _state: States
+      _testBtn: Test
 {3}
 children:
   - name: Face
@@ -104,6 +109,7 @@ children:
   - {{name: Gears, components: [RectTransform, Animator: {{controller: UI/ClockPart}}]}}
   - {{name: Gear1, components: [RectTransform, Animator: {{controller: UI/ClockRing}}]}}
   - {{name: Gear2, components: [RectTransform, Animator: {{controller: UI/ClockRing}}]}}
+  - {{name: Test, components: [RectTransform: {{size: [100, 100], position: [800, -400]}}, UiImage, Button]}}
 {5})",
                                 ringNames, EndNames(ends), EndAnimators(ends), extra, children,
                                 EndObjects(ends), dialItems, buttons));
@@ -245,6 +251,59 @@ TEST_F(StoppedClockTest, ARealCloseGoesThrough) {
     clock->Close(false);
     RunSeconds(1.0f);
     EXPECT_FALSE(clock && clock->Owner().IsActiveInHierarchy());
+}
+
+TEST_F(StoppedClockTest, TheTestButtonShowsOnTheRingsAndSolvesThemThenClosingWaitsAMoment) {
+    WriteClock({{{{0, 100}}, {{100, 200}}, {{200, 300}}, {{300, 400}, {900, 1000}}}}, "400");
+    const auto clock = Open<StoppedClock>(kClock);
+    EXPECT_FALSE(Part(*clock, "Test").IsActiveSelf());
+    Press(KeyType::Move, {1.0f, 0.0f});
+    for (int opened = 0; opened < 4; ++opened) {
+        Press(KeyType::Trigger);
+        RunSeconds(0.5f);
+    }
+    ASSERT_EQ(clock->GetState(), 1);
+    ASSERT_TRUE(Part(*clock, "Test").IsActiveSelf());
+    RunSeconds(5.0f);  // past the hold on closing that the rings begin with
+
+    Click(*clock, "Test", 0.5f);
+    EXPECT_EQ(clock->GetState(), 2);
+    EXPECT_FALSE(Part(*clock, "Test").IsActiveSelf());
+    EXPECT_FALSE(Part(*clock, "Door").IsActiveSelf());
+    // The door has come down: for a while no puzzle closes.
+    clock->Close(true);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(clock->Owner().IsActiveInHierarchy());
+    RunSeconds(4.0f);
+    clock->Close(true);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(clock->Owner().IsActiveInHierarchy());
+}
+
+TEST_F(StoppedClockTest, ShownAgainItsRingsStandWhereTheyWereTurned) {
+    // Each turn into position 1 ends an eighth clockwise of where the template drew the ring.
+    WriteClock({{{{0, 100}}, {{100, 200}}, {{200, 300}}, {{300, 400}, {900, 1000}}}}, "400", "",
+               R"(
+clips:
+  idle: {tracks: {}}
+  R_01: {tracks: {.: {rotation: {0: 0, 0.2: -45}}}}
+  R_02: {tracks: {.: {rotation: {0: -45, 0.2: -90}}}}
+start: idle
+states: {idle: , R_01: , R_02: }
+)");
+    auto clock = Open<StoppedClock>(kClock);
+    clock->SetState(1);
+    Click(*clock, "Dial/Ring0", 1.0f);
+    ASSERT_EQ(clock->Password()[0], 1);
+    const auto& ring = clock->Rings()[0]->Owner().GetTransform();
+    ASSERT_FLOAT_EQ(ring.LocalAngle(), 315.0f);
+
+    clock->Close(true);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(clock->Owner().IsActiveInHierarchy());
+    clock = Open<StoppedClock>(kClock);
+    EXPECT_EQ(clock->Password()[0], 1);
+    EXPECT_FLOAT_EQ(clock->Rings()[0]->Owner().GetTransform().LocalAngle(), 315.0f);
 }
 
 }  // namespace

@@ -245,8 +245,24 @@ void StoppedClock::OnLoaded() {
             }
         }
     }
+    PoseRings();
     UpdateRay();
     RegisterUIEvent([this](const KeyEventData& key) { OnKey(key); });
+}
+
+void StoppedClock::PoseRings() {
+    // A clock shown again keeps its rings where they were turned, but a hidden panel's animators
+    // start again from their first state, which puts the rings back as the template drew them.
+    // The light is read from where the rings stand, so each is posed at the end of its turn into
+    // the position that it holds, and shown so at once.
+    for (std::size_t i = 0; i < _rings.size() && i < _password.size(); ++i) {
+        const auto animator = _rings[i] ? _rings[i]->Owner().GetComponent<engine::Animator>()
+                                        : engine::Ref<engine::Animator>();
+        if (animator) {
+            animator->Play(fmt::format("R_0{}", _password[i]), engine::Animator::kAnyLayer, 1.0f);
+            animator->Evaluate();
+        }
+    }
 }
 
 void StoppedClock::OnDisable() {

@@ -115,6 +115,7 @@ private:
     bool Ring3Lit() const;
     void SetTestButtonShown(bool shown) const;
     void StartRoll(std::size_t index, bool forward);
+    void PoseRings();
     void StopGearSound();
     /// The level's scene states, when the template names none.
     void FindSceneState();
