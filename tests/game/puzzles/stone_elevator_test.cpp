@@ -135,5 +135,22 @@ TEST_F(StoneElevatorTest, TheLockStoneIsTakenFromTheBagOnceAndStaysAfterward) {
     EXPECT_EQ(StateOf(*elevator, "Lock"), "open_def");
 }
 
+TEST_F(StoneElevatorTest, TheMissingStoneCarriesNoLightUntilItIsBrought) {
+    // Facing openings all the way up, but the middle stone is the one that is missing: a stone
+    // that has never been shown has no openings yet.
+    WriteElevator({{"Start", 0, 0, "ud"}, {"Lock", 0, 1, "ud"}, {"Top", 0, 2, "d"}}, "Top", "Lock");
+    auto elevator = Open<StoneElevator>(kElevator);
+    EXPECT_THAT(Lit(*elevator, {"Start", "Lock", "Top"}), ElementsAre(true, false, false));
+    EXPECT_TRUE(SceneEvents().empty());
+    elevator->Close(false);
+    RunSeconds(1.0f);
+
+    // Brought, it is set in, and the layout that was right all along moves the elevator at once.
+    GameManager::Instance().GainItemCount(kStoneItem, 1);
+    elevator = Open<StoneElevator>(kElevator);
+    EXPECT_EQ(GameManager::Instance().GetItemCount(kStoneItem), 0);
+    EXPECT_THAT(SceneEvents(), ElementsAre(kMoved));
+}
+
 }  // namespace
 }  // namespace game

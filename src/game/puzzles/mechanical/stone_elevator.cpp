@@ -15,6 +15,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
 #include "game/puzzles/kit/animator_play.h"
+#include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/kit/saved_fields.h"
 #include "game/ui/navigation/ui_navigation.h"
 #include "game/world/game_manager.h"
@@ -312,9 +313,13 @@ engine::Routine StoneElevator::Check() {
         co_return;
     }
     const auto animator = Owner().GetComponent<engine::Animator>();
-    PlayState(animator, "success");
-    co_await GameUtil::WaitAnimationEnd(animator, "success");
-    SuccessEvent();
+    {
+        // A close in the middle of the lift's rise would lose the success.
+        const engine::ScopeExit input = GameState::HoldInput();
+        PlayState(animator, "success");
+        co_await GameUtil::WaitAnimationEnd(animator, "success");
+    }
+    EndPuzzle(*this, kEnding);
     CloseWithoutEvt(false);
 }
 

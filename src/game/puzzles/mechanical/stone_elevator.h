@@ -7,6 +7,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/signal.h"
+#include "game/puzzles/kit/puzzle_ending.h"
 #include "game/puzzles/little_game_panel.h"
 #include "game/ui/navigation/ui_navigation_item.h"
 
@@ -81,6 +82,9 @@ void DescribeEnum(engine::Enum<StoneElevatorItem::InitDir>& type);
 /// the elevator moves. One stone is missing until the player brings it.
 class StoneElevator final : public LittleGamePanel {
 public:
+    /// Its success is reported over the risen lift; then it goes without its animation.
+    static constexpr PuzzleEnding kEnding = PuzzleEnding::Success;
+
     static void Describe(engine::Type<StoneElevator>& type);
 
     engine::Ref<StoneElevatorItem> Find(engine::Vec2i cell) const;
