@@ -33,11 +33,20 @@ void S06_SelectionOfSuspects::Describe(engine::Type<S06_SelectionOfSuspects>& ty
         .Field("_uivav", &S06_SelectionOfSuspects::_uivav)
         .Method("SetFinish", &S06_SelectionOfSuspects::SetFinish)
         .Method("ToSuccess", &S06_SelectionOfSuspects::ToSuccess)
-        .Method("SetClose", &S06_SelectionOfSuspects::SetClose);
+        .Method("SetClose", &S06_SelectionOfSuspects::SetClose)
+        .Method("SetName", &S06_SelectionOfSuspects::SetName);
+}
+
+void S06_SelectionOfSuspects::SetName() {
+    for (std::size_t i = 0; i < Dia.size(); ++i) {
+        Dia[i].SetTitle(fmt::format("第{}个角色", i + 1));
+    }
 }
 
 void S06_SelectionOfSuspects::OnCreate() {
     LittleGamePanel::OnCreate();
+    // Titled, a portrait's list that fails is named in the log by the portrait's place.
+    SetName();
     for (auto& list : Dia) {
         list.BindTarget(*this);
         list.OnInitialize();
@@ -139,7 +148,11 @@ void S06_SelectionOfSuspects::Close(bool /*useAnimation*/) {
 }
 
 void S06_SelectionOfSuspects::SetClose() {
+    const bool wasWorking = Warking();
     LittleGamePanel::Close(false);
+    if (!wasWorking || Warking()) {
+        return;
+    }
     if (const auto watch = SelectWatchButton::Existing()) {
         watch->CloseSelectWatch();
     }

@@ -30,8 +30,10 @@ public:
     void SetFinish(int code);
     /// Brings the button out and enters stage 1; the board reports no success of its own.
     void ToSuccess();
-    /// Closes without animation and puts the HUD's watch button away.
+    /// Closes without animation and puts the HUD's watch button away, once the close goes through.
     void SetClose();
+    /// Titles each portrait's list by its place: "第1个角色", "第2个角色"...
+    void SetName();
 
     /// Tells the level and brings the HUD's watch button back, once, when the close goes through.
     void Close(bool useAnimation) override;
