@@ -1,6 +1,9 @@
 #include "game/puzzles/types.h"
 
 #include "engine/object/describe.h"
+#include "game/puzzles/evidence/diary.h"
+#include "game/puzzles/evidence/motion_panel.h"
+#include "game/puzzles/evidence/observe_panel.h"
 #include "game/puzzles/evidence/selection_of_suspects.h"
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
@@ -58,7 +61,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
     types.Add<StoneElevator, StoneElevatorItem>();
-    types.Add<S06_SelectionOfSuspects>();
+    types.Add<S06_SelectionOfSuspects, S06_MotnPanel, S08_Diary, GbserveLittleGame>();
     types.Add<StoppedClock, StoppedClockRing, StoppedClockRing::RayData>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
