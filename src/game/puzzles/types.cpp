@@ -1,6 +1,10 @@
 #include "game/puzzles/types.h"
 
 #include "engine/object/describe.h"
+#include "game/puzzles/evidence/diary.h"
+#include "game/puzzles/evidence/motion_panel.h"
+#include "game/puzzles/evidence/observe_panel.h"
+#include "game/puzzles/evidence/selection_of_suspects.h"
 #include "game/puzzles/hotspots/little_game_mouse_event_emit.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/hotspots/texture_erasure.h"
@@ -26,6 +30,8 @@
 #include "game/puzzles/mechanical/stone_code.h"
 #include "game/puzzles/mechanical/stone_code_btn.h"
 #include "game/puzzles/mechanical/stone_code_slot.h"
+#include "game/puzzles/mechanical/stone_elevator.h"
+#include "game/puzzles/mechanical/stopped_clock.h"
 #include "game/puzzles/mechanical/underground_door.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
@@ -66,6 +72,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<StoneTurntable, StoneTurntableItem>();
     types.Add<CabinetHRD>();
     types.Add<S03_StoneCode, S03_StoneCodeSlot, S03_StoneCodeBtn>();
+    types.Add<StoneElevator, StoneElevatorItem>();
+    types.Add<S06_SelectionOfSuspects, S06_MotnPanel, S08_Diary, GbserveLittleGame>();
+    types.Add<StoppedClock, StoppedClockRing, StoppedClockRing::RayData>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<StarWall_Star, StarWall, DivineBall>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();

@@ -26,8 +26,10 @@ struct ActionList::Shared final : IActionList {
         ended.EmitOrThrow(success);
     }
     const std::vector<ActionPtr>& Actions() const override { return actions; }
+    std::string_view Title() const override { return title; }
 
     std::vector<ActionPtr> actions;
+    std::string title;
     engine::Signal<> started;
     engine::Signal<bool> ended;
     bool isPlaying = false;
@@ -35,6 +37,14 @@ struct ActionList::Shared final : IActionList {
 };
 
 ActionList::ActionList() : _shared(std::make_shared<Shared>()) {}
+
+void ActionList::SetTitle(std::string title) {
+    _shared->title = std::move(title);
+}
+
+std::string_view ActionList::Title() const {
+    return _shared->title;
+}
 
 const std::vector<ActionPtr>& ActionList::Actions() const {
     return _shared->actions;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/signal.h"
@@ -22,6 +24,8 @@ public:
     virtual void OnActionStart() = 0;
     virtual void OnActionEnd(bool success) = 0;
     virtual const std::vector<ActionPtr>& Actions() const = 0;
+    /// What the designer calls it, for the log; empty unless set.
+    virtual std::string_view Title() const { return {}; }
 
 protected:
     ~IActionList() = default;
@@ -59,6 +63,10 @@ public:
     void LockPlayerWhilePlaying(const Token& token) const;
     /// Each run keeps alive the plain object of which the list is a member.
     void SetHolder(std::weak_ptr<const void> holder);
+
+    /// A name for the log to give it when it fails, as "第2个角色" for a list of one of many.
+    void SetTitle(std::string title);
+    std::string_view Title() const;
 
     /// Of the enabled actions.
     bool IsError() const;

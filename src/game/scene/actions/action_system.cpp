@@ -9,10 +9,14 @@ namespace {
 
 using State = BaseAction::State;
 
-/// Names a list by its owner, which its actions know.
+/// Names a list by its owner, which its actions know, and by its title when it has one.
 std::string NameOf(const IActionList& list) {
     const auto owner = list.Actions().empty() ? nullptr : list.Actions().front()->Target();
-    return owner ? owner->DebugName() : "动作列表";
+    std::string name = owner ? owner->DebugName() : "动作列表";
+    if (!list.Title().empty()) {
+        name += fmt::format(" {}", list.Title());
+    }
+    return name;
 }
 
 void LogFailure(const IActionList& list, const std::exception& error) {
