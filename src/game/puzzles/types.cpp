@@ -19,6 +19,8 @@
 #include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
+#include "game/puzzles/mechanical/safety_switch.h"
+#include "game/puzzles/mechanical/safety_switch_parts.h"
 #include "game/puzzles/open_little_game_button.h"
 #include "game/puzzles/pages/base_page.h"
 #include "game/puzzles/pages/base_page_controller.h"
@@ -55,6 +57,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<S03_StatueBird_L, S03_StatueBird_R>();
     types.Add<StoneTurntable, StoneTurntableItem>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
+    types.Add<S05_SafetySwitchBatteryGroup, S05_SafetySwitchBatteryPoint, S05_SafetySwitchBattery,
+              S05_SafetySwitchBatteryVirtualLine, S05_SafetySwitchBatteryLine, S05_SafetySwitch>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
     types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
               PlantControl::S_Product>();
