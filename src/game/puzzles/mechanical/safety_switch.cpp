@@ -87,8 +87,9 @@ std::vector<std::string> S05_SafetySwitch::FindMistakes() const {
         mistakes.push_back("_groups has no group of contact points");
     }
     if (!_btnMap || !_batteryMap) {
-        mistakes.push_back("_btnMap and _batteryMap, the navigations of wires and batteries, are "
-                           "both needed");
+        mistakes.push_back(
+            "_btnMap and _batteryMap, the navigations of wires and batteries, are "
+            "both needed");
     }
     if (!_openDoor) {
         mistakes.push_back("_openDoor, the control that opens the door, is not set");
@@ -98,15 +99,15 @@ std::vector<std::string> S05_SafetySwitch::FindMistakes() const {
     }
     for (const auto& battery : _batteries) {
         if (battery && (!battery->Up() || !battery->Down())) {
-            mistakes.push_back(fmt::format("the battery '{}' needs both _up and _down",
-                                           battery->Owner().Name()));
+            mistakes.push_back(
+                fmt::format("the battery '{}' needs both _up and _down", battery->Owner().Name()));
         }
     }
     for (const auto& line : _lines) {
         if (line && (!line->Left() || !line->Right() || !line->Line())) {
-            mistakes.push_back(fmt::format(
-                "the wire '{}' needs its _left and _right ends and its ghost _line",
-                line->Owner().Name()));
+            mistakes.push_back(
+                fmt::format("the wire '{}' needs its _left and _right ends and its ghost _line",
+                            line->Owner().Name()));
         }
     }
     return mistakes;
@@ -375,8 +376,8 @@ void S05_SafetySwitch::RefreshState() {
     for (const auto& point : points) {
         pointPositions.push_back(point->Position());
     }
-    const auto indexOf = [this](const engine::Ref<S05_SafetySwitchBattery>& battery)
-        -> std::optional<std::size_t> {
+    const auto indexOf =
+        [this](const engine::Ref<S05_SafetySwitchBattery>& battery) -> std::optional<std::size_t> {
         const auto found = std::ranges::find(_batteries, battery);
         if (!battery || found == _batteries.end()) {
             return std::nullopt;
@@ -491,8 +492,8 @@ engine::Vec2i S05_SafetySwitch::GetLineLayerPos(
     return {-1, -1};
 }
 
-engine::Ref<S05_SafetySwitchBatteryLine> S05_SafetySwitch::GetLineFromPos(
-    const Rows& rows, engine::Vec2i position) {
+engine::Ref<S05_SafetySwitchBatteryLine> S05_SafetySwitch::GetLineFromPos(const Rows& rows,
+                                                                          engine::Vec2i position) {
     if (position.y < 0 || position.y >= std::ssize(rows) || position.x < 0 ||
         position.x >= std::ssize(rows[position.y])) {
         return nullptr;
@@ -509,8 +510,8 @@ engine::Ref<S05_SafetySwitchBatteryLine> S05_SafetySwitch::GetNextLine(
     for (const auto& row : rows) {
         auto& places = indices.emplace_back();
         for (const auto& member : row) {
-            places.push_back(static_cast<std::size_t>(std::ranges::find(_lines, member) -
-                                                      _lines.begin()));
+            places.push_back(
+                static_cast<std::size_t>(std::ranges::find(_lines, member) - _lines.begin()));
             if (member == line) {
                 from = places.back();
             }

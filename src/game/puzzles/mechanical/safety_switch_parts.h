@@ -144,9 +144,9 @@ private:
 class S05_SafetySwitchBatteryLine final : public UINavigationItem {
 public:
     /// Played when the pointer or the keys come onto a wire.
-    static constexpr std::string_view kHoverSound =
-        "event:/LittleGame/Chapter4/Night/ElectricityBOX/"
-        "Chapter4_LittleGame_ElectricityBox_Bar_Hover";
+    // clang-format off
+    static constexpr std::string_view kHoverSound = "event:/LittleGame/Chapter4/Night/ElectricityBOX/Chapter4_LittleGame_ElectricityBox_Bar_Hover";
+    // clang-format on
 
     static void Describe(engine::Type<S05_SafetySwitchBatteryLine>& type);
 
