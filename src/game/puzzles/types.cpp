@@ -19,6 +19,8 @@
 #include "game/puzzles/locks/stone_turntable.h"
 #include "game/puzzles/locks/tools_box.h"
 #include "game/puzzles/locks/torch.h"
+#include "game/puzzles/mechanical/gear_mechanism.h"
+#include "game/puzzles/mechanical/gear_mechanism_parts.h"
 #include "game/puzzles/mechanical/safety_switch.h"
 #include "game/puzzles/mechanical/safety_switch_parts.h"
 #include "game/puzzles/open_little_game_button.h"
@@ -59,6 +61,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<S05_SafetySwitchBatteryGroup, S05_SafetySwitchBatteryPoint, S05_SafetySwitchBattery,
               S05_SafetySwitchBatteryVirtualLine, S05_SafetySwitchBatteryLine, S05_SafetySwitch>();
+    types.Add<GearMechanism_Gear, GearMechanism_Floor, GearMechanism_SelectGear, GearMechanism>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
     types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
               PlantControl::S_Product>();

@@ -48,9 +48,9 @@ bool FitsSocket(Teeth teeth, engine::Vec2i socket, std::span<const Seated> seate
 
 bool ReachesDriver(std::size_t gear,
                    const std::function<std::optional<std::size_t>(std::size_t)>& sourceOf,
-                   const std::function<bool(std::size_t)>& isDriving) {
+                   const std::function<bool(std::size_t)>& isDriving, int most) {
     std::optional<std::size_t> at = gear;
-    for (int depth = 0; depth < kLongestChain && at; ++depth) {
+    for (int depth = 0; depth < most && at; ++depth) {
         if (isDriving(*at)) {
             return true;
         }

@@ -43,10 +43,10 @@ struct Seated {
 bool FitsSocket(Teeth teeth, engine::Vec2i socket, std::span<const Seated> seated);
 
 /// Whether a driving gear is reached from `gear` by following its sources, through at most
-/// `kLongestChain` gears: a chain that comes round on itself is not driven.
+/// `most` gears: a chain that comes round on itself is not driven.
 bool ReachesDriver(std::size_t gear,
                    const std::function<std::optional<std::size_t>(std::size_t)>& sourceOf,
-                   const std::function<bool(std::size_t)>& isDriving);
+                   const std::function<bool(std::size_t)>& isDriving, int most = kLongestChain);
 
 enum class Mesh { Upper, Lower };
 
