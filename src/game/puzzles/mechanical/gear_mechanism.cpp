@@ -155,6 +155,7 @@ void GearMechanism::OnGearButton(engine::Ref<GearMechanism_Gear> gear) {
     const engine::Ref<engine::Transform> layer = gear->IsBig() ? GearSet2 : GearSet;
     if (layer) {
         gear->Owner().SetParent(layer->Owner());
+        gear->Owner().SetAsLastSibling();
     }
     TakePointer(gear, false);
     const engine::Ref<GearMechanism_Floor> floor = gear->GearFloor;
@@ -326,6 +327,7 @@ engine::Routine GearMechanism::fastStart() {
 
 void GearMechanism::Update() {
     Mesh();
+    KeepSocketsChoosable();
     ShowCarrying();
     CheckSuccess();
     if (Operation_01) {
@@ -377,6 +379,21 @@ void GearMechanism::MeshGear(GearMechanism_Floor& floor, GearMechanism_Gear& gea
             gear.BeltSource = true;
         }
         return;
+    }
+}
+
+void GearMechanism::KeepSocketsChoosable() {
+    // With nothing in hand a socket under a gear is no stop of its own: the keys and the pointer
+    // come to the gear on it, which is what can be taken.
+    for (const auto& button : NB) {
+        const auto floor = button ? button->Owner().GetComponent<GearMechanism_Floor>() : nullptr;
+        if (!floor) {
+            continue;
+        }
+        const bool choosable = _curGear || !floor->CurGear;
+        if (button->CanSelect() != choosable && button->Owner().IsActiveInHierarchy()) {
+            button->SetCanSelect(choosable);
+        }
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void FinishCarrying();
     void Mesh();
     void MeshGear(GearMechanism_Floor& floor, GearMechanism_Gear& gear);
+    void KeepSocketsChoosable();
     void ShowCarrying();
     void CheckSuccess();
     void ReseatAll();
