@@ -1,6 +1,7 @@
 #include "game/puzzles/mechanical/safety_switch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -183,6 +184,15 @@ void S05_SafetySwitch::OnLoaded() {
                .tab = false},
               [this](const KeyEventData& key) { return OnKey(key); });
     LittleGamePanel::OnLoaded();
+    // A panel closed with its animation is kept, and its animators begin again from their first
+    // states when it is shown again: the charge is spread again, so that what is lit shows lit.
+    if (std::exchange(_shownBefore, true)) {
+        for (const auto& battery : _batteries) {
+            battery->ForgetCharge();
+        }
+        PlayState(_defLink, "open");
+        RefreshState();
+    }
 }
 
 bool S05_SafetySwitch::OnKey(const KeyEventData& key) {

@@ -131,6 +131,7 @@ private:
 
     bool _succeeding = false;   ///< Its success routine is running.
     bool _openingDoor = false;  ///< The door routine is running.
+    bool _shownBefore = false;  ///< This instance has been shown and loaded once already.
 };
 
 }  // namespace game

@@ -67,6 +67,8 @@ public:
 
     void PlayCharge();
     void StopCharge();
+    /// Counts as uncharged, with no change to its look, so that the next spread lights it anew.
+    void ForgetCharge() { _isCharge = false; }
 
     bool IsBad() const { return _isBad; }
     engine::Ref<S05_SafetySwitchBatteryPoint> Up() const { return _up; }
