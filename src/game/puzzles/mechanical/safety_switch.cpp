@@ -185,13 +185,12 @@ void S05_SafetySwitch::OnLoaded() {
               [this](const KeyEventData& key) { return OnKey(key); });
     LittleGamePanel::OnLoaded();
     // A panel closed with its animation is kept, and its animators begin again from their first
-    // states when it is shown again: the charge is spread again, so that what is lit shows lit.
+    // states when it is shown again: what is charged lights again, and nothing else changes.
     if (std::exchange(_shownBefore, true)) {
         for (const auto& battery : _batteries) {
-            battery->ForgetCharge();
+            battery->ShowCharge();
         }
         PlayState(_defLink, "open");
-        RefreshState();
     }
 }
 

@@ -123,6 +123,13 @@ void S05_SafetySwitchBattery::StopCharge() {
     PlayState(_linkAnimator, "close");
 }
 
+void S05_SafetySwitchBattery::ShowCharge() {
+    if (_isCharge) {
+        PlayState(_batteryAnimator, "open", 0);
+        PlayState(_linkAnimator, "open");
+    }
+}
+
 void S05_SafetySwitchBattery::OnSelectChanged(bool select) {
     UINavigationItem::OnSelectChanged(select);
     if (select && _safetySwitch) {

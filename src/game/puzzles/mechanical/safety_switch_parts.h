@@ -67,8 +67,8 @@ public:
 
     void PlayCharge();
     void StopCharge();
-    /// Counts as uncharged, with no change to its look, so that the next spread lights it anew.
-    void ForgetCharge() { _isCharge = false; }
+    /// Plays its charge again, if it has one, on animators that have begun again.
+    void ShowCharge();
 
     bool IsBad() const { return _isBad; }
     engine::Ref<S05_SafetySwitchBatteryPoint> Up() const { return _up; }

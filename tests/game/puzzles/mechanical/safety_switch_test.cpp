@@ -29,7 +29,8 @@ std::string BoxTemplate(std::string_view leftOfD) {
         return fmt::format(
             "      - name: {0}\n"
             "        components: [RectTransform: {{size: [100, 150], position: [{1}, 0]}}, "
-            "UiImage, S05_SafetySwitchBattery: {{_up: Up, _down: Down, _selectObj: Place{2}}}]\n"
+            "UiImage, Animator: {{controller: UI/TestCell}}, S05_SafetySwitchBattery: {{_up: Up, "
+            "_down: Down, _selectObj: Place, _batteryAnimator: .{2}}}]\n"
             "        children:\n"
             "          - {{name: Place, active: false, components: [RectTransform]}}\n"
             "          - {{name: Up, components: [RectTransform: {{size: [10, 10], position: [0, "
@@ -101,6 +102,12 @@ children:
 class SafetySwitchTest : public PuzzleTest {
 protected:
     SafetySwitchTest() {
+        StubAnimator("TestCell", {{"close_def"},
+                                  {"open", 0.1f, "open_def"},
+                                  {"open_def"},
+                                  {"close", 0.1f, "close_def"},
+                                  {"def"},
+                                  {"hight"}});
         WritePuzzle(kBox, "TestBox", BoxTemplate("C"));
         // D's stud is its own left neighbour.
         WritePuzzle(kLooped, "TestLoopedBox", BoxTemplate("D"));
@@ -229,6 +236,19 @@ TEST_F(SafetySwitchTest, PlacesAreKeptOnClosingAndASolvedLayoutSucceedsAgain) {
     EXPECT_FALSE(Part(*fresh, "Door").IsActiveSelf());
     RunSeconds(1.0f);
     EXPECT_THAT(SceneEvents(), testing::ElementsAre(kPowered, kPowered));
+}
+
+TEST_F(SafetySwitchTest, AKeptPanelShownAgainShowsItsChargedCellsLit) {
+    {
+        const auto box = Open<S05_SafetySwitch>(kBox);
+        ASSERT_EQ(StateOf(*box, "Cells/A"), "open_def");
+        box->Close(/*useAnimation=*/true);
+        RunSeconds(1.0f);
+    }
+    const auto box = Open<S05_SafetySwitch>(kBox);
+    EXPECT_TRUE(Charged(*box, "A"));
+    EXPECT_EQ(StateOf(*box, "Cells/A"), "open_def");
+    EXPECT_EQ(StateOf(*box, "Cells/B"), "close_def");
 }
 
 TEST_F(SafetySwitchTest, AGhostOverStudsWhoseLeftNeighboursComeRoundStopsWhereItIs) {
