@@ -15,6 +15,7 @@
 #include "game/core/game_util.h"
 #include "game/core/input/key_event_data.h"
 #include "game/puzzles/kit/animator_play.h"
+#include "game/puzzles/kit/delays.h"
 #include "game/puzzles/mechanical/gear_mechanism_parts.h"
 #include "game/puzzles/mechanical/gear_train_rules.h"
 #include "game/ui/navigation/navigation_button.h"
@@ -114,6 +115,8 @@ void GearMechanism::OnLoaded() {
     RegisterUIEvent([this](const KeyEventData& key) {
         if (key.IsDown(KeyType::Esc) && GameState::IsEnabledInput() && _curGear && BackFloor) {
             PutBack();
+            // The close key shares Esc and comes after it: that press only puts the gear back.
+            StartRoutine(DelayEnableClose(kCloseAfterPutBack));
         }
     });
     // A panel closed with its animation is kept, and loads again when it is shown again: its

@@ -40,6 +40,8 @@ public:
     /// A refused gear shakes for this long, in canvas units.
     static constexpr float kShakeSeconds = 0.5f;
     static constexpr float kShakeStrength = 10.0f;
+    /// Scaled seconds after Esc puts a gear back in which the board does not close.
+    static constexpr float kCloseAfterPutBack = 0.2f;
     /// Real seconds between solving and the close list.
     static constexpr float kSolvedPause = 1.0f;
 

@@ -127,10 +127,13 @@ TEST_F(GearMechanismTest, OneClickAfterAReopeningPicksAGearUpAndDoesNotRefuseIt)
     EXPECT_EQ(board->CurGear().Get(), &Part<GearMechanism_Gear>(*board, "GearSet/A"));
     EXPECT_FALSE(board->Wrongly());
     EXPECT_TRUE(GameState::IsEnabledInput());
-    // Esc puts it back; with it in hand the board would not close.
-    Press(KeyType::Esc);
+    // Esc puts it back, and that press closes nothing; the next one closes the board.
+    PressKey(engine::Key::Escape);
     EXPECT_FALSE(board->CurGear());
     EXPECT_EQ(SocketOf(*board, "GearSet/A"), "R0");
+    EXPECT_TRUE(GameUI::IsShown("TestBoard"));
+    PressKey(engine::Key::Escape, 1.0f);
+    EXPECT_FALSE(GameUI::IsShown("TestBoard"));
 }
 
 TEST_F(GearMechanismTest, APowerRunWithNothingOnTheMotorOrWithGearsDrivingEachOtherEnds) {
