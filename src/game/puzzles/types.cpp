@@ -25,7 +25,11 @@
 #include "game/puzzles/locks/torch.h"
 #include "game/puzzles/mechanical/cabinet_hrd.h"
 #include "game/puzzles/mechanical/divine_ball.h"
+#include "game/puzzles/mechanical/gear_mechanism.h"
+#include "game/puzzles/mechanical/gear_mechanism_parts.h"
 #include "game/puzzles/mechanical/general_door_lock.h"
+#include "game/puzzles/mechanical/safety_switch.h"
+#include "game/puzzles/mechanical/safety_switch_parts.h"
 #include "game/puzzles/mechanical/star_wall.h"
 #include "game/puzzles/mechanical/stone_code.h"
 #include "game/puzzles/mechanical/stone_code_btn.h"
@@ -77,6 +81,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<StoppedClock, StoppedClockRing, StoppedClockRing::RayData>();
     types.Add<MagicBox, S04_Phone, S04_PhoneBtn, S04_Torch>();
     types.Add<StarWall_Star, StarWall, DivineBall>();
+    types.Add<S05_SafetySwitchBatteryGroup, S05_SafetySwitchBatteryPoint, S05_SafetySwitchBattery,
+              S05_SafetySwitchBatteryVirtualLine, S05_SafetySwitchBatteryLine, S05_SafetySwitch>();
+    types.Add<GearMechanism_Gear, GearMechanism_Floor, GearMechanism_SelectGear, GearMechanism>();
     types.Add<GameBagPanel, ItemCellControl, BagPanelTab, PlantRightMenu>();
     types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
               PlantControl::S_Product>();
