@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_line.h"
 #include "engine/ui/ui_updater.h"
 #include "ui_test.h"
 
@@ -40,6 +41,24 @@ children:
     EXPECT_THAT(Seen({300, 0}), IsColor(kBlue));
     Destroy(_shown);
     EXPECT_THAT(Seen({300, 0}), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, AStrokeJoinsItsPointsWithRoundEndsAndDrawsInByItsFill) {
+    Show(R"(
+components:
+  - RectTransform: {size: [0, 0], position: [-100, 0]}
+  - UiLine: {start: [0, 0], end: [400, 0], thickness: 60, color: "#F00", fill: 0.5})");
+    EXPECT_THAT(Seen({-100, 0}), IsColor(kRed));
+    EXPECT_THAT(Seen({95, 0}), IsColor(kRed));
+    EXPECT_THAT(Seen({-125, 0}), IsColor(kRed)) << "the round end reaches behind its point";
+    EXPECT_THAT(Seen({-125, 25}), IsColor(kBlack)) << "but not into its corners";
+    EXPECT_THAT(Seen({200, 0}), IsColor(kBlack)) << "not yet drawn so far";
+    EXPECT_THAT(Seen({-100, 40}), IsColor(kBlack));
+    Get<UiLine>().SetFill(1.0f);
+    EXPECT_THAT(Seen({295, 0}), IsColor(kRed));
+    Get<UiLine>().SetPoints({0, 0}, {0, 0});
+    EXPECT_THAT(Seen({-100, 20}), IsColor(kRed)) << "a stroke of no length is a dot";
+    EXPECT_THAT(Seen({95, 0}), IsColor(kBlack));
 }
 
 TEST_F(DrawingTest, NestedCanvasesSortAgainstEachOtherAndAgainstSprites) {
