@@ -127,6 +127,15 @@ TEST_F(GeneralDoorLockTest, ATurnedGearSpinsItsRingsWhichCoastToRest) {
     EXPECT_GT(RingAngle(lock), 40.0f);
     EXPECT_LT(RingAngle(lock), 120.0f);
 
+    // With nothing focused, a turn key first brings the focus back to a gear.
+    auto& navigation = *lock->Owner().GetComponent<UINavigation>();
+    navigation.UnFocusItem();
+    SendKey(KeyType::Move, KeyState::Down, {1.0f, 0.0f});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(navigation.CurrentFocusItem());
+    EXPECT_EQ(lock->NowSpeed(0), 0.0f);
+    SendKey(KeyType::Move, KeyState::Up);
+
     // Released at full speed it coasts the whole base time, at a tenth of it 0.37 of it.
     EXPECT_FLOAT_EQ(lock->CoastingTime(0, 90.0f), 0.2f);
     EXPECT_FLOAT_EQ(lock->CoastingTime(0, -9.0f), 0.37f * 0.2f);

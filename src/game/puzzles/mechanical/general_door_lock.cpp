@@ -234,6 +234,9 @@ void G_GeneralDoorLockPuzzle::OnKey(const KeyEventData& key) {
     } else if (key.KeyId == KeyType::Move) {
         if (key.KeyState == KeyState::Up || key.Value2.x == 0.0f) {
             GearOpen_Key = false;
+        } else if (!focus) {
+            // A click beside the gears took the focus: the keys take it back to a gear first.
+            _navigation->FocusItem(_pws[kLeftGearButton]);
         } else if (gearFocused) {
             GearOpen_Key = true;
             IsLeft = leftFocused;
