@@ -1,0 +1,207 @@
+-- Chapter 102's thread from Edric's cottage door, by keys: his study (the keeper's board, the
+-- stopped clock and the diary that its key opens), the pump house round the headland's foot (its
+-- switch box and the lift's gearbox) and the foot of the mine (the stone elevator and the stone
+-- door's dial). Each puzzle is failed, left half done, reopened, carried through a restart and
+-- Continue, and solved, and what it sets going in the level is seen to follow.
+local cellar = require("lib.cellar")
+local locks = require("lib.locks")
+local story = require("lib.story")
+local talk = require("lib.talk")
+
+local headland = {
+    COVE = 1051, STUDY = 1055, PUMP_HOUSE = 1056, MINE_FOOT = 1057,
+    QUEST = 1083201, NEXT_QUEST = 1084201,
+    BOARD = "SuspectsBoard", CLOCK = "StoppedClock", DIARY = "KeeperDiary",
+    BOARD_DONE = 1083403, KEY_TAKEN = 1083401, DIARY_READ = 1083402, TO_THE_PUMP_HOUSE = 1083404,
+    DIARY_KEY = 1083601, CLOCK_OPEN = 1091102,
+    language = "English",
+}
+
+local function shot(name) screenshot(name .. "_" .. headland.language) end
+
+--- The open quest of that id, or nil.
+function headland.quest(id)
+    for _, quest in ipairs(quests()) do
+        if quest.id == id then return quest end
+    end
+end
+
+--- Presses through a talk that opens over a puzzle's panel, where the role stays held.
+local function read_through()
+    wait_for(function() return talk.open() and input_enabled() end, 15)
+    while shown(talk.PANEL) do
+        seconds(0.8)
+        if input_enabled() then key("E") end
+        frames(2)
+    end
+    seconds(0.5)
+end
+
+local function open(place, panel)
+    story.walk_to(place)
+    seconds(0.4)
+    key("E")
+    locks.ready(panel)
+end
+
+local function close(panel)
+    key("Escape")
+    wait_for(function() return not shown(panel) and input_enabled() end, 10)
+    story.settle()
+end
+
+--- Saves and leaves by the pause menu, and comes back by Continue to the last save point.
+local function restart_in(room)
+    locks.save_and_continue(headland.language, room)
+    cellar.maybe_talk(2)
+end
+
+--- From the cove, after Edric's first words, through his door: the study's first words give the
+--- quest of why the light failed.
+function headland.into_the_study()
+    story.walk_to("CottageDoor")
+    shot("cottage_door")
+    key("E")
+    wait_for(function() return level() == headland.STUDY end, 30)
+    cellar.talk_through()
+    story.settle()
+    local quest = headland.quest(headland.QUEST)
+    assert(quest and quest.steps == 3 and quest.steps_done == 0, "the study's quest is taken on")
+    shot("study")
+end
+
+--- The keeper's board: thinking it over and asking the wrong card find nothing; Hedda's card
+--- fills one note, which a close, a reopening and a restart keep; Oll's fills the other, and the
+--- card that they lead to works it out and closes the board.
+function headland.board()
+    open("PinBoard", headland.BOARD)
+    shot("board")
+    key("Q")
+    read_through()
+    assert(focused() == headland.BOARD .. "/Hedda", focused())
+    for _ = 1, 2 do key("D") end
+    assert(focused() == headland.BOARD .. "/Marit", focused())
+    key("E")
+    read_through()
+    assert(animation(headland.BOARD .. "/Board/Lit") ~= "open_def", "Marit's card fills no note")
+    for _ = 1, 2 do key("A") end
+    key("E")
+    read_through()
+    wait_for(function() return animation(headland.BOARD .. "/Board/Lit") == "open_def" end, 5)
+    shot("board_half")
+    close(headland.BOARD)
+    assert(state(headland.BOARD_DONE) == 0)
+    open("PinBoard", headland.BOARD)
+    assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "reopened, Hedda's note stays")
+    close(headland.BOARD)
+    restart_in(headland.STUDY)
+    open("PinBoard", headland.BOARD)
+    assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "after a restart it stays")
+    key("D")
+    key("E")
+    read_through()
+    wait_for(function() return animation(headland.BOARD .. "/Board/Dark") == "open_def" end, 5)
+    wait_for(function() return input_enabled() end, 10)
+    shot("board_both")
+    wait_for(function() return focused() == headland.BOARD .. "/Verdict" or true end, 1)
+    while focused() ~= headland.BOARD .. "/Verdict" do
+        key("S")
+        frames(3)
+    end
+    key("E")
+    read_through()
+    wait_for(function() return not shown(headland.BOARD) end, 10)
+    cellar.talk_through()
+    story.settle()
+    assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
+    assert(headland.quest(headland.QUEST).steps_done == 1)
+end
+
+--- Turns the focused ring of the clock until it stands at `goal`, by E forward or Q back.
+local CLOCK_START = {5, 7, 4, 6}
+local CLOCK_GOAL = {1, 2, 2, 3}
+
+--- The stopped clock: two of its four catches opened, closed and reopened with those two gone; a
+--- restart keeps them; the last two open the face on the rings, where a wrong turn leaves the
+--- outer grooves dark, and turning each ring to its place lights both and opens the hollow, whose
+--- key is the diary's.
+function headland.clock()
+    open("LongClock", headland.CLOCK)
+    shot("clock")
+    -- An opened catch passes the focus on to the next.
+    for _ = 1, 2 do
+        if focused() == "" then
+            key("S")
+            frames(3)
+        end
+        key("E")
+        seconds(0.3)
+        wait_for(input_enabled, 5)
+        seconds(0.3)
+    end
+    close(headland.CLOCK)
+    open("LongClock", headland.CLOCK)
+    local face = headland.CLOCK .. "/Clock/Face/C"
+    assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
+           "reopened, the two opened catches stay open")
+    close(headland.CLOCK)
+    restart_in(headland.STUDY)
+    open("LongClock", headland.CLOCK)
+    assert(not active(face .. "0") and active(face .. "3"), "after a restart they stay open")
+    while active(face .. "2") or active(face .. "3") do
+        if not focused():match("C[23]$") then
+            key("S")
+            frames(3)
+        end
+        key("E")
+        seconds(0.3)
+        wait_for(input_enabled, 10)
+        seconds(0.3)
+    end
+    wait_for(function() return input_enabled() and focused():match("Ring%d$") end, 10)
+    shot("clock_rings")
+    -- A wrong turn first: the outer ring one step on, and back.
+    local position = {table.unpack(CLOCK_START)}
+    local function turn(ring, forward)
+        key(forward and "E" or "Q")
+        seconds(1.2)
+        wait_for(input_enabled, 5)
+        position[ring + 1] = (position[ring + 1] + (forward and 1 or -1) - 1) % 8 + 1
+    end
+    local ring = tonumber(focused():match("Ring(%d)$"))
+    turn(ring, true)
+    assert(state(headland.KEY_TAKEN) == 0 and shown(headland.CLOCK), "a wrong turn opens nothing")
+    turn(ring, false)
+    for _ = 1, 4 do
+        ring = tonumber(focused():match("Ring(%d)$"))
+        local goal = CLOCK_GOAL[ring + 1]
+        local ahead = (goal - position[ring + 1]) % 8
+        for _ = 1, (ahead <= 4 and ahead or 8 - ahead) do turn(ring, ahead <= 4) end
+        if state(headland.CLOCK_OPEN) == 1 then break end
+        key("Tab")
+        frames(3)
+    end
+    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
+    shot("clock_hollow")
+    click(headland.CLOCK .. "/Clock/Key/Spot")
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("clock_key")
+    seconds(1)
+    key("E")
+    wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
+    assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
+    wait_for(function() return input_enabled() end, 10)
+    -- The clock refuses to close for a few seconds after its hollow opens and its key is taken.
+    key("Escape")
+    seconds(0.5)
+    assert(shown(headland.CLOCK), "the clock does not close at once")
+    wait_for(function()
+        key("Escape")
+        seconds(0.5)
+        return not shown(headland.CLOCK)
+    end, 10)
+    story.settle()
+    assert(headland.quest(headland.QUEST).steps_done == 2)
+end
+
+return headland
