@@ -204,6 +204,11 @@ void GearMechanism::PutBack() {
 
 void GearMechanism::FinishCarrying() {
     TakePointer(_curGear, true);
+    // The socket under it is no stop of its own now: the keys go on from the gear.
+    const auto button = _curGear ? _curGear->Owner().GetComponent<NavigationButton>() : nullptr;
+    if (_nav && button) {
+        _nav->FocusItem(button);
+    }
     BackFloor = nullptr;
     _curGear = nullptr;
     if (curDisplay) {

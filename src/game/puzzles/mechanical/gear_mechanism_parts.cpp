@@ -1,5 +1,6 @@
 #include "game/puzzles/mechanical/gear_mechanism_parts.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/object/clock.h"
@@ -48,20 +49,24 @@ bool GearMechanism_Gear::IsDriving() const {
 }
 
 bool GearMechanism_Gear::ToStart(int depth) const {
-    // The gears met so far, by index, so that the rules can follow the chain; the links are
-    // weak and may come round on themselves while the power is off.
-    std::vector<const GearMechanism_Gear*> met{this};
-    const auto sourceOf = [&met](std::size_t at) -> std::optional<std::size_t> {
+    if (depth >= gears::kLongestChain) {
+        return false;
+    }
+    // The gears met so far, by index, so that the rules can follow the chain. It is asked every
+    // frame, so it keeps them on the stack; the links are weak and may come round on themselves
+    // while the power is off, which the rules' bound ends.
+    std::array<const GearMechanism_Gear*, gears::kLongestChain + 1> met{this};
+    std::size_t count = 1;
+    const auto sourceOf = [&](std::size_t at) -> std::optional<std::size_t> {
         const GearMechanism_Gear* source = met[at]->sourceGear.Get();
-        if (!source) {
+        if (!source || count == met.size()) {
             return std::nullopt;
         }
-        met.push_back(source);
-        return met.size() - 1;
+        met[count] = source;
+        return count++;
     };
     const auto isDriving = [&met](std::size_t at) { return met[at]->IsDriving(); };
-    return depth < gears::kLongestChain &&
-           gears::ReachesDriver(0, sourceOf, isDriving, gears::kLongestChain - depth);
+    return gears::ReachesDriver(0, sourceOf, isDriving, gears::kLongestChain - depth);
 }
 
 void GearMechanism_Gear::Back() {

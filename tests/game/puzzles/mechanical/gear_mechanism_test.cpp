@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/scene_object.h"
 #include "game/core/game_state.h"
 #include "game/puzzles/mechanical/gear_mechanism_parts.h"
@@ -153,6 +155,22 @@ TEST_F(GearMechanismTest, APowerRunWithNothingOnTheMotorOrWithGearsDrivingEachOt
     EXPECT_TRUE(GameState::IsEnabledInput());
     EXPECT_TRUE(TakeComplaints().empty());
     EXPECT_EQ(Part<GearMechanism_Gear>(*board, "GearSet/A").Speed, 300.0f) << "nothing drove A";
+}
+
+TEST_F(GearMechanismTest, ABoardThatCouldNeverWorkIsAMistakeOfItsTemplate) {
+    WriteResource("UI/OddBoard.yaml", R"(components:
+  - GearMechanism: {_SourGear: Loose, NB: [Loose], GearNB: [Plain]}
+children:
+  - {name: Loose, components: [GearMechanism_Gear, NavigationButton]}
+  - {name: Plain, components: [NavigationButton]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/OddBoard"));
+    EXPECT_THAT(TakeComplaints(),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr("_SourGear, the motor, must be set and be a StartPower"),
+                     testing::HasSubstr("_LastGear, the goal, is not set"),
+                     testing::HasSubstr("the socket button 'Loose' carries no GearMechanism_Floor"),
+                     testing::HasSubstr("the gear button 'Plain' carries no GearMechanism_Gear")}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resource_store.h"
+#include "engine/assets/template.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "game/core/game_state.h"
@@ -262,6 +264,24 @@ TEST_F(SafetySwitchTest, AGhostOverStudsWhoseLeftNeighboursComeRoundStopsWhereIt
     EXPECT_EQ(W1Sits(*box), "D");
     EXPECT_FALSE(Part<S05_SafetySwitchBatteryLine>(*box, "Bars/W1").LinkRight);
     EXPECT_TRUE(GameState::IsEnabledInput());
+}
+
+TEST_F(SafetySwitchTest, ABoxThatCouldNeverWorkIsAMistakeOfItsTemplate) {
+    WriteResource("UI/OddBox.yaml", R"(components:
+  - S05_SafetySwitch: {_batteries: [A], _lines: [W], _btnMap: ., _batteryMap: .}
+children:
+  - {name: A, components: [S05_SafetySwitchBattery]}
+  - {name: W, components: [S05_SafetySwitchBatteryLine]}
+)");
+    EXPECT_FALSE(engine::Resources().Load<engine::Template>("UI/OddBox"));
+    EXPECT_THAT(TakeComplaints(),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr("at least two batteries"),
+                     testing::HasSubstr("_groups has no group"),
+                     testing::HasSubstr("_openDoor, the control that opens the door, is not set"),
+                     testing::HasSubstr("_needItem"),
+                     testing::HasSubstr("the battery 'A' needs both _up and _down"),
+                     testing::HasSubstr("the wire 'W' needs its _left and _right ends")}));
 }
 
 }  // namespace
