@@ -14,6 +14,8 @@ local headland = {
     BOARD = "SuspectsBoard", CLOCK = "StoppedClock", DIARY = "KeeperDiary",
     BOARD_DONE = 1083403, KEY_TAKEN = 1083401, DIARY_READ = 1083402, TO_THE_PUMP_HOUSE = 1083404,
     DIARY_KEY = 1083601, CLOCK_OPEN = 1091102,
+    BOX = "SafetySwitch", GEARS = "GearMechanism", GLOVES = 1087601,
+    POWER = 1084401, LIFT_READY = 1084402,
     language = "English",
 }
 
@@ -37,6 +39,11 @@ local function read_through()
     seconds(0.5)
 end
 
+--- The same for a talk that may or may not open within a moment.
+local function maybe_read(within)
+    if pcall(wait_for, function() return talk.open() end, within or 2) then read_through() end
+end
+
 local function open(place, panel)
     story.walk_to(place)
     seconds(0.4)
@@ -51,7 +58,7 @@ local function close(panel)
 end
 
 --- Saves and leaves by the pause menu, and comes back by Continue to the last save point.
-local function restart_in(room)
+function headland.restart_in(room)
     locks.save_and_continue(headland.language, room)
     cellar.maybe_talk(2)
 end
@@ -94,7 +101,7 @@ function headland.board()
     open("PinBoard", headland.BOARD)
     assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "reopened, Hedda's note stays")
     close(headland.BOARD)
-    restart_in(headland.STUDY)
+    headland.restart_in(headland.STUDY)
     open("PinBoard", headland.BOARD)
     assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "after a restart it stays")
     key("D")
@@ -145,7 +152,7 @@ function headland.clock()
     assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
            "reopened, the two opened catches stay open")
     close(headland.CLOCK)
-    restart_in(headland.STUDY)
+    headland.restart_in(headland.STUDY)
     open("LongClock", headland.CLOCK)
     assert(not active(face .. "0") and active(face .. "3"), "after a restart they stay open")
     while active(face .. "2") or active(face .. "3") do
@@ -202,6 +209,89 @@ function headland.clock()
     end, 10)
     story.settle()
     assert(headland.quest(headland.QUEST).steps_done == 2)
+end
+
+--- Presses a key in a puzzle, and waits until the puzzle takes keys again.
+local function press(which, settle)
+    key(which)
+    seconds(settle or 0.4)
+    wait_for(input_enabled, 10)
+end
+
+--- The pump house's switch box, by keys: its live bars refused without the gloves; with them,
+--- the upper bar moved from the cracked cell's left to the mains, which a close and a reopening
+--- keep, and, after a restart, the other upper bar moved on to the pump, which starts it.
+function headland.switch_box()
+    open("SwitchBox", headland.BOX)
+    shot("switch_box")
+    press("E", 1.5)
+    maybe_read()
+    assert(focused() == headland.BOX .. "/U1", focused())
+    press("E")
+    read_through()
+    assert(focused() == headland.BOX .. "/U1", "without gloves the bar stays where it is")
+    close(headland.BOX)
+    story.walk_to("Gloves")
+    key("E")
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    seconds(0.8)
+    key("E")
+    story.settle()
+    assert(items(headland.GLOVES) == 1)
+    open("SwitchBox", headland.BOX)
+    maybe_read()
+    press("E")
+    assert(focused() == headland.BOX .. "/B1", focused())
+    press("A")
+    press("E", 1.2)
+    shot("switch_box_half")
+    close(headland.BOX)
+    headland.restart_in(headland.PUMP_HOUSE)
+    open("SwitchBox", headland.BOX)
+    assert(state(headland.POWER) == 0)
+    press("D")
+    assert(focused() == headland.BOX .. "/U2", focused())
+    press("E")
+    press("D")
+    press("E", 1.2)
+    wait_for(function() return not shown(headland.BOX) end, 10)
+    story.settle()
+    assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
+    shot("pump_runs")
+end
+
+--- The lift's gearbox, by the mouse: shut while there is no power; then a wheel of 16 beside the
+--- motor refused, a plain 12 beside it, and the compound 12 and 8 beside the drum, and the power
+--- thrown turns the drum.
+function headland.gearbox()
+    local sockets = headland.GEARS .. "/Board/Sockets/"
+    open("Gearbox", headland.GEARS)
+    shot("gearbox")
+    click(sockets .. "R0/D")
+    seconds(0.8)
+    click(sockets .. "S11")
+    seconds(1)
+    shot("gearbox_refused")
+    key("Escape")
+    seconds(0.8)
+    -- Put back, the wheel stands on its rack socket again, wherever the board keeps it.
+    local wheel = {screen_position(headland.GEARS .. "/Board/GearSet/D")}
+    local rack = {screen_position(sockets .. "R0")}
+    assert(math.abs(wheel[1] - rack[1]) < 4 and math.abs(wheel[2] - rack[2]) < 4,
+           "a wheel of 16 beside the motor's 12 is refused, and goes back to the rack")
+    click(sockets .. "R4/A")
+    seconds(0.8)
+    click(sockets .. "S11")
+    seconds(1)
+    click(sockets .. "R8/C")
+    seconds(0.8)
+    click(sockets .. "S21")
+    seconds(1)
+    shot("gearbox_set")
+    click(headland.GEARS .. "/Board/Power")
+    wait_for(function() return not shown(headland.GEARS) end, 15)
+    story.settle()
+    assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
 end
 
 return headland
