@@ -40,6 +40,7 @@
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/navigation_links.h"
 #include "game/ui/navigation/navigation_toggle.h"
+#include "game/ui/navigation/key_scroll.h"
 #include "game/ui/navigation/scroll_slider.h"
 #include "game/ui/navigation/ui_cursor_control.h"
 #include "game/ui/navigation/ui_navigation.h"
@@ -65,7 +66,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<LangImage, LangSprite, LangTextMesh, LangTextSetting>();
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, NavigationToggle,
-              ScrollSlider>();
+              ScrollSlider, KeyScroll>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement, SwitchRoleHint>();
     types.Add<GamePanel, MoveLayer, QuestView, RoomTitle, RunStateHint>();
