@@ -20,7 +20,8 @@ constexpr int kStartListRan = 1091912;
 class DiaryTest : public PuzzleTest {
 protected:
     DiaryTest() {
-        WritePuzzle(kDiary, "Diary", fmt::format(R"(
+        WritePuzzle(kDiary, "Diary",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - LittleGameMouseEventEmit: {{}}
@@ -42,7 +43,7 @@ children:
               _disablePlayerOperation: false
               _actions: [SetStateAction: {{_stateType: GlobalState, _stateId: {1}, _operation: Plus, _value: 1}}]
 )",
-                                                 kKey, kClaspOpened, kStartListRan));
+                                kKey, kClaspOpened, kStartListRan));
         StartPuzzles();
         Game().GainItemCount(kKey, 1);
         Game().GainItemCount(kOther, 1);
@@ -54,8 +55,7 @@ children:
     static void Choose(int item) {
         const auto picker = GameUI::FindUI("ItemTabPanel");
         ASSERT_TRUE(picker);
-        for (const auto& slot :
-             picker->Owner().GetComponentsInChildren<ItemTabPanelIconItem>()) {
+        for (const auto& slot : picker->Owner().GetComponentsInChildren<ItemTabPanelIconItem>()) {
             if (slot->ItemId() == item) {
                 slot->Navigation()->SelectItem(slot);
                 return;

@@ -26,7 +26,8 @@ std::string Count(int state) {
 class MotionPanelTest : public PuzzleTest {
 protected:
     MotionPanelTest() {
-        WritePuzzle(kMotion, "Motion", fmt::format(R"(
+        WritePuzzle(kMotion, "Motion",
+                    fmt::format(R"(
 components:
   - RectTransform: {{anchors: Stretch}}
   - S06_MotnPanel:
@@ -42,8 +43,7 @@ children:
     components:
       - SceneState: {{_states: [{{_id: 1, _name: 左按钮}}, {{_id: 2, _name: 右按钮}}, {{_id: 3, _name: 钥匙状态}}]}}
 )",
-                                                   kPart, Count(kOpened), Count(kHad),
-                                                   Count(kLacked), Count(kSet)));
+                                kPart, Count(kOpened), Count(kHad), Count(kLacked), Count(kSet)));
         StartPuzzles();
     }
 

@@ -98,7 +98,8 @@ TEST_F(SelectionOfSuspectsTest, ARefusedCloseTellsTheLevelNothing) {
     EXPECT_EQ(*_closes, 0);
 }
 
-TEST_F(SelectionOfSuspectsTest, AQuestionedPortraitRunsItsListThenHasTheFocusAgainToBeAskedOnceMore) {
+TEST_F(SelectionOfSuspectsTest,
+       AQuestionedPortraitRunsItsListThenHasTheFocusAgainToBeAskedOnceMore) {
     WriteBoard(kPortraits);
     const auto board = Open<S06_SelectionOfSuspects>(kBoard);
     auto& navigation = *board->Owner().GetComponent<UINavigation>();

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/object/describe.h"
-#include "game/data/configs/world_configs.h"
 #include "engine/object/scope_exit.h"
 #include "game/core/game_util.h"
+#include "game/data/configs/world_configs.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/puzzles/hotspots/little_game_trigger.h"
 #include "game/puzzles/kit/saved_fields.h"

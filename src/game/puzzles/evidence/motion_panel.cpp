@@ -1,10 +1,10 @@
 #include "game/puzzles/evidence/motion_panel.h"
 
 #include "engine/object/describe.h"
-#include "game/data/configs/world_configs.h"
 #include "engine/object/scope_exit.h"
 #include "game/core/game_state.h"
 #include "game/core/game_util.h"
+#include "game/data/configs/world_configs.h"
 #include "game/scene/scene_state.h"
 #include "game/world/game_manager.h"
 

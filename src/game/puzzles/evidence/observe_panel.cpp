@@ -27,8 +27,8 @@ void GbserveLittleGame::Describe(engine::Type<GbserveLittleGame>& type) {
 
 void GbserveLittleGame::OnLoaded() {
     LittleGamePanel::OnLoaded();
-    AddGlobalEvent(EventList::UIKeyEvent,
-                   EventCallback::Of<KeyEventData>([this](const KeyEventData& key) { OnKey(key); }));
+    AddGlobalEvent(EventList::UIKeyEvent, EventCallback::Of<KeyEventData>(
+                                              [this](const KeyEventData& key) { OnKey(key); }));
 }
 
 void GbserveLittleGame::OnKey(const KeyEventData& key) {

@@ -19,8 +19,8 @@ void KeyScroll::Describe(engine::Type<KeyScroll>& type) {
 void KeyScroll::OnEnable() {
     _view = Owner().GetComponent<engine::ScrollView>();
     _held = {};
-    AddGlobalEvent(EventList::UIKeyEvent,
-                   EventCallback::Of<KeyEventData>([this](const KeyEventData& key) { OnKey(key); }));
+    AddGlobalEvent(EventList::UIKeyEvent, EventCallback::Of<KeyEventData>(
+                                              [this](const KeyEventData& key) { OnKey(key); }));
 }
 
 void KeyScroll::OnDisable() {
