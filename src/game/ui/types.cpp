@@ -36,6 +36,7 @@
 #include "game/ui/menus/start_panel.h"
 #include "game/ui/navigation/button_feedback.h"
 #include "game/ui/navigation/button_sound.h"
+#include "game/ui/navigation/key_scroll.h"
 #include "game/ui/navigation/nav_ani_button.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/navigation_links.h"
@@ -65,7 +66,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Add<LangImage, LangSprite, LangTextMesh, LangTextSetting>();
     types.Add<DirNavigation, ManualNavigation, UICursorControl, UINavigation, UINavigationItem>();
     types.Add<ButtonFeedback, ButtonSound, NavAniButton, NavigationButton, NavigationToggle,
-              ScrollSlider>();
+              ScrollSlider, KeyScroll>();
     types.Add<InputModeGameObject, InputModeImage, KeyButton, KeySound, MobileKey>();
     types.Add<ClearOfPrompts, CoveredHints, CoversFootHints, PhonePlacement, SwitchRoleHint>();
     types.Add<GamePanel, MoveLayer, QuestView, RoomTitle, RunStateHint>();

@@ -13,7 +13,7 @@ local headland = {
     QUEST = 1083201, NEXT_QUEST = 1084201,
     BOARD = "SuspectsBoard", CLOCK = "StoppedClock", DIARY = "KeeperDiary",
     BOARD_DONE = 1083403, KEY_TAKEN = 1083401, DIARY_READ = 1083402, TO_THE_PUMP_HOUSE = 1083404,
-    DIARY_KEY = 1083601, CLOCK_OPEN = 1091102,
+    DIARY_KEY = 1091401, CLOCK_OPEN = 1091102,
     BOX = "SafetySwitch", GEARS = "GearMechanism", GLOVES = 1087601,
     POWER = 1084401, LIFT_READY = 1084402,
     language = "English",
