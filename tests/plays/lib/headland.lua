@@ -15,11 +15,16 @@ local headland = {
     BOARD_DONE = 1083403, KEY_TAKEN = 1083401, DIARY_READ = 1083402, TO_THE_PUMP_HOUSE = 1083404,
     DIARY_KEY = 1091401, CLOCK_OPEN = 1091102,
     BOX = "SafetySwitch", GEARS = "GearMechanism", GLOVES = 1087601,
-    POWER = 1084401, LIFT_READY = 1084402,
+    POWER = 1084401, LIFT_READY = 1084402, KEYSTONE = 1091201,
     language = "English",
 }
 
 local function shot(name) screenshot(name .. "_" .. headland.language) end
+
+--- A text in the play's language.
+function headland.says(english, chinese)
+    return headland.language == "English" and english or chinese
+end
 
 --- The open quest of that id, or nil.
 function headland.quest(id)
@@ -211,6 +216,78 @@ function headland.clock()
     assert(headland.quest(headland.QUEST).steps_done == 2)
 end
 
+--- The keeper's diary: before the key, its prompt asks for an item and putting the items away
+--- leaves it shut; reopened after a restart it asks again; shown its brass key, the clasp springs,
+--- the pages are read and the carved keystone found between them; reopened it shows its page at
+--- once and asks for nothing.
+function headland.diary()
+    local use = headland.DIARY .. "/Book/Use"
+    open("WritingDesk", headland.DIARY)
+    wait_for(function() return active(use) and input_enabled() end, 10)
+    shot("diary")
+    key("E")
+    wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
+    seconds(0.6)
+    key("Escape")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    wait_for(function() return active(use) and input_enabled() end, 5)
+    assert(state(headland.DIARY_READ) == 0, "put away, the diary stays shut")
+    close(headland.DIARY)
+    headland.restart_in(headland.STUDY)
+    open("WritingDesk", headland.DIARY)
+    wait_for(function() return active(use) and input_enabled() end, 10)
+    key("E")
+    wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
+    seconds(0.6)
+    for _ = 1, 8 do
+        if text("ItemTabPanel/Frame/About/Title") == headland.says("Small brass key", "小铜钥匙") then break end
+        key("D")
+        frames(4)
+    end
+    key("E")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    read_through()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("diary_stone")
+    seconds(0.8)
+    key("E")
+    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
+    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
+    shot("diary_open")
+    close(headland.DIARY)
+    open("WritingDesk", headland.DIARY)
+    assert(not active(use), "an opened diary asks for nothing")
+    close(headland.DIARY)
+    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
+    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+end
+
+--- Out of the study to the cove, and along to the signpost, which now leads round to the pump
+--- house; its first words, and its save.
+function headland.to_the_pump_house()
+    story.walk_to("Door")
+    key("E")
+    wait_for(function() return level() == headland.COVE end, 30)
+    story.settle()
+    story.walk_to("ToPumpHouse")
+    key("E")
+    wait_for(function() return level() == headland.PUMP_HOUSE end, 30)
+    cellar.talk_through()
+    story.settle()
+    assert(saves()[#saves()].save_point == headland.PUMP_HOUSE)
+    shot("pump_house")
+end
+
+--- Down the shaft in the cage, once the sheave turns: the foot of the mine's first words.
+function headland.down_the_shaft()
+    story.walk_to("Cage")
+    key("E")
+    wait_for(function() return level() == headland.MINE_FOOT end, 30)
+    cellar.talk_through()
+    story.settle()
+    shot("mine_foot")
+end
+
 --- Presses a key in a puzzle, and waits until the puzzle takes keys again.
 local function press(which, settle)
     key(which)
@@ -249,7 +326,10 @@ function headland.switch_box()
     headland.restart_in(headland.PUMP_HOUSE)
     open("SwitchBox", headland.BOX)
     assert(state(headland.POWER) == 0)
-    press("D")
+    -- Reopened, the box takes the first key to show its focus, on the first bar.
+    for _ = 1, 2 do
+        if focused() ~= headland.BOX .. "/U2" then press("D") end
+    end
     assert(focused() == headland.BOX .. "/U2", focused())
     press("E")
     press("D")
@@ -265,6 +345,11 @@ end
 --- thrown turns the drum.
 function headland.gearbox()
     local sockets = headland.GEARS .. "/Board/Sockets/"
+    story.walk_to("Cage")
+    key("E")
+    wait_for(function() return shown("CaptionPanel") or true end, 1)
+    story.settle()
+    assert(level() == headland.PUMP_HOUSE, "the cage does not go down before the sheave turns")
     open("Gearbox", headland.GEARS)
     shot("gearbox")
     click(sockets .. "R0/D")
