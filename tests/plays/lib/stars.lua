@@ -57,6 +57,25 @@ function stars.stroked()
     return active(stars.BALL .. "/Table/Ball/Strokes/Line(Clone)")
 end
 
+--- Steps the focus to a part of a panel by the direction that it lies in, pressing `keys.left`,
+--- `keys.right`, `keys.up` or `keys.down` with `press`, and asserts that it got there.
+function stars.step_to(panel, name, press, keys)
+    local goal = panel .. "/" .. name
+    for _ = 1, 8 do
+        if focused() == goal then break end
+        local x, y = screen_position(focused())
+        local gx, gy = screen_position(goal)
+        local dx, dy = gx - x, gy - y
+        if math.abs(dx) >= math.abs(dy) then
+            press(dx > 0 and keys.right or keys.left)
+        else
+            press(dy > 0 and keys.up or keys.down)
+        end
+        seconds(0.3)
+    end
+    assert(focused() == goal, "the focus is on " .. focused() .. ", not " .. goal)
+end
+
 --- From a new game through the lock hall's last doorway into the mechanism room.
 function stars.to_the_room()
     locks.to_the_hall()
