@@ -104,7 +104,9 @@ stars.wall_opens("wall_open")
 screenshot("wall_solved")
 
 open(stars.BALL_STATION, BALL)
-touch_points({"Lamp", "Bell", "Gull", "Anchor"})
+-- A click on a point's mark, the picture beside it, works the point too.
+touch_points({"Lamp/Mark", "Bell/Mark", "Gull", "Anchor/Mark"})
+assert(stars.lit() == "Lamp Anchor Bell Gull", stars.lit())
 assert(state(stars.BALL_STEP) == 4)
 screenshot("ball_almost")
 touch_points({"Key"})
