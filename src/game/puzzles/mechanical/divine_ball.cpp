@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/ui_line.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/puzzles/kit/animator_play.h"
+#include "game/ui/navigation/ui_navigation.h"
 
 namespace game {
 
@@ -38,6 +39,14 @@ void DivineBall::OnInitState() {
     LittleGamePanel::OnInitState();
     // A panel closed with its animation is kept and shown again: it starts a new figure too.
     ClearFigure();
+}
+
+void DivineBall::OnShow() {
+    LittleGamePanel::OnShow();
+    // A new figure begins with its first point in focus, not the one that was left.
+    if (const auto navigation = Owner().GetComponent<UINavigation>()) {
+        navigation->FocusFirst();
+    }
 }
 
 void DivineBall::Active(engine::Ref<engine::Transform> point) {

@@ -34,6 +34,7 @@ public:
 protected:
     void OnCreate() override;
     void OnInitState() override;
+    void OnShow() override;
 
 private:
     /// A copy of `_line` from `from` to `to`, by their places in their parents; none when either

@@ -95,6 +95,15 @@ void StarWall::OnCreate() {
     successAction.OnInitialize();
 }
 
+void StarWall::OnShow() {
+    LittleGamePanel::OnShow();
+    // A wall closed with its animation is kept and shown again: a new wall has its first star in
+    // focus, not the one that was left.
+    if (const auto navigation = Owner().GetComponent<UINavigation>()) {
+        navigation->FocusFirst();
+    }
+}
+
 bool StarWall::IsSolved() const {
     const auto pressed = [](const engine::Ref<StarWall_Star>& star) {
         return star && star->IsPressed();

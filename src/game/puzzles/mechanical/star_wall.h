@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnShow() override;
     void Update() override;
 
 private:

@@ -4,6 +4,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/graphics/ui_line.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "game/ui/navigation/navigation_button.h"
+#include "game/ui/navigation/ui_navigation.h"
 #include "game/world/game_manager.h"
 #include "game_support/puzzle_test.h"
 
@@ -125,12 +127,18 @@ TEST_F(DivineBallTest, AClickActivatesAPointThroughItsList) {
 
 TEST_F(DivineBallTest, EveryOpeningStartsANewFigure) {
     auto ball = Open<DivineBall>(kBall);
+    const engine::Ref<DivineBall> kept = ball;
+    const auto navigation = ball->Owner().GetComponent<UINavigation>();
     ball->Active(Point(*ball, "A"));
     ball->Active(Point(*ball, "B"));
+    navigation->FocusItem(Part<NavigationButton>(*ball, "C"));
     const engine::Ref<engine::UiLine> stroke = ball->Lines()[0];
     ball->Close(true);
     RunSeconds(1.0f);
     ball = Open<DivineBall>(kBall);
+    ASSERT_EQ(ball, kept) << "a ball closed with its animation is kept and shown again";
+    EXPECT_TRUE(navigation->CurrentFocusItem().Get() == &Part<NavigationButton>(*ball, "A"))
+        << "a new figure begins with its first point in focus";
     EXPECT_EQ(ball->Count(), 0);
     EXPECT_THAT(ball->Lines(), testing::IsEmpty());
     EXPECT_FALSE(stroke) << "the old strokes are gone from the glass";

@@ -111,11 +111,15 @@ TEST_F(StarWallTest, HoldsInputWhileItOpensThenRunsItsListAndStaysUp) {
 
 TEST_F(StarWallTest, ClosingLetsEveryStarOutForTheNextOpening) {
     auto wall = Open<StarWall>(kWall);
+    const engine::Ref<StarWall> kept = wall;
     Toggle(*wall, "In1");
     Toggle(*wall, "Free");
+    wall->Owner().GetComponent<UINavigation>()->FocusItem(
+        *wall->Owner().Find("Free")->GetComponent<NavigationButton>());
     wall->Close(true);
     RunSeconds(1.0f);
     wall = Open<StarWall>(kWall);
+    ASSERT_EQ(wall, kept) << "a wall closed with its animation is kept and shown again";
     EXPECT_FALSE(Star(*wall, "In1").IsPressed());
     EXPECT_FALSE(Star(*wall, "Free").IsPressed());
     EXPECT_EQ(StateOf(*wall, "In1"), "hight") << "the first star has the focus again";
