@@ -261,8 +261,8 @@ function sliding.focus_stone(name)
     error("the move keys never brought " .. name .. " into focus")
 end
 
---- Chooses a stone, and waits until it has slid into its socket (or stayed).
-function sliding.choose(way, name)
+--- Chooses a stone: by a click, a tap, or the move keys and E.
+function sliding.pick(way, name)
     if way == KEYS then
         sliding.focus_stone(name)
         key("E")
@@ -271,6 +271,11 @@ function sliding.choose(way, name)
     else
         click(stone(name))
     end
+end
+
+--- Chooses a stone, and waits until it has slid into its socket (or stayed).
+function sliding.choose(way, name)
+    sliding.pick(way, name)
     frames(4)
     wait_for(function() return input_enabled() and sliding.socket_of(name) ~= nil end, 10)
     seconds(0.4)  -- a socket lights, or goes dark, in 0.3 s
@@ -364,6 +369,12 @@ local function stones_round(way, language)
     sliding.choose_solution(way, 1, 6)
     assert(sliding.stones() == "- Sun Moon Star Peak Fish Wave", sliding.stones())
     assert(sliding.lit() == "....o..", sliding.lit())
+    -- The peak is both in focus and home: its focus ring stands outside the lamp ring of its
+    -- socket, so that both show.
+    local ring = stone("Peak") .. "/Glow"
+    assert(active(ring), "the moved stone is in focus")
+    assert(screen_rect(ring, true).width > screen_rect(socket("T1") .. "/Lit/Ring", true).width,
+        "the focus ring hides the lamp ring")
     picture("stones_half", language)
     sliding.close(way, STONES)
 
@@ -379,10 +390,14 @@ local function stones_round(way, language)
     sliding.open(way, "StoneCode", STONES)
     assert(sliding.stones() == sliding.STONES_START, "after a restart: " .. sliding.stones())
     sliding.choose_solution(way, 1, 10)
-    sliding.choose(way, "Fish")
+    -- The last stone home: every socket that holds a stone lights, the seal turns, and the wall
+    -- takes no input until it reports.
+    sliding.pick(way, "Fish")
+    wait_for(function() return sliding.socket_of("Fish") == "T3" end, 5)
+    seconds(1.2)
     assert(sliding.stones() == sliding.STONES_SOLVED, sliding.stones())
     assert(sliding.lit() == "ooooo.o", sliding.lit())
-    seconds(1)
+    assert(shown(STONES) and not input_enabled())
     picture("stones_open", language)
     wait_for(function() return not shown(STONES) end, 15)
     assert(state(sliding.STONES_OPEN) == 1, "the stone code is open")
