@@ -370,11 +370,15 @@ local function stones_round(way, language)
     assert(sliding.stones() == "- Sun Moon Star Peak Fish Wave", sliding.stones())
     assert(sliding.lit() == "....o..", sliding.lit())
     -- The peak is both in focus and home: its focus ring stands outside the lamp ring of its
-    -- socket, so that both show.
+    -- socket, so that both show, and clear of the socket's plaque.
     local ring = stone("Peak") .. "/Glow"
     assert(active(ring), "the moved stone is in focus")
-    assert(screen_rect(ring, true).width > screen_rect(socket("T1") .. "/Lit/Ring", true).width,
-        "the focus ring hides the lamp ring")
+    local focus, lamp = screen_rect(ring, true), screen_rect(socket("T1") .. "/Lit/Ring", true)
+    assert(focus.right - focus.left > lamp.right - lamp.left, "the focus ring hides the lamp ring")
+    local plaque = screen_rect(socket("T1") .. "/Lit/Plaque", true)
+    local function high(r) return math.max(r.top, r.bottom) end
+    local function low(r) return math.min(r.top, r.bottom) end
+    assert(high(focus) <= low(plaque) or low(focus) >= high(plaque), "the focus ring hides the plaque")
     picture("stones_half", language)
     sliding.close(way, STONES)
 
