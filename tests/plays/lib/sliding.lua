@@ -23,7 +23,7 @@ local sliding = {
     STONES_SOLVED = "Sun Moon Star Wave Peak - Fish",
 }
 
-local KEYS, MOUSE, TOUCH = chapter.KEYS, chapter.MOUSE, chapter.TOUCH
+local KEYS, TOUCH = chapter.KEYS, chapter.TOUCH
 
 --- The path of a station of the room. A closed panel lingers under its name, which the stone
 --- code's station shares, so the path begins at the level.
