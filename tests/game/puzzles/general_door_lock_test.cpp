@@ -216,4 +216,35 @@ children:
 }
 
 }  // namespace
+// A press reaches the lock before the pointer has moved the focus onto what it pressed, as a
+// finger's does: the gear that it holds is the one focused once it has.
+TEST_F(GeneralDoorLockTest, APressHoldsTheGearThatItFocusesAndATapOnUnlockTurnsNone) {
+    const auto lock = Open();
+    auto& navigation = *lock->Owner().GetComponent<UINavigation>();
+    const auto focus = [&](const char* name) {
+        navigation.FocusItem(lock->Owner().Find(name)->GetComponent<NavAniButton>());
+    };
+    SendKey(KeyType::MouseLeftButton, KeyState::Down);
+    focus("Right");
+    RunSeconds(0.5f);
+    const auto gearAngle = [&](const char* name) {
+        return lock->Owner().Find(name)->GetTransform().LocalAngle();
+    };
+    EXPECT_EQ(lock->NowSpeed(0), 0.0f) << "the left gear's outer ring stays";
+    EXPECT_EQ(gearAngle("Left"), 0.0f);
+    EXPECT_NEAR(gearAngle("Right"), 360.0f - 0.5f * 15.0f, 0.5f) << "the right gear turns back";
+    SendKey(KeyType::MouseLeftButton, KeyState::Up);
+    RunSeconds(2.0f);
+
+    SendKey(KeyType::MouseLeftButton, KeyState::Down);
+    focus("Unlock");
+    RunSeconds(0.1f);
+    SendKey(KeyType::MouseLeftButton, KeyState::Up);
+    for (int ring = 0; ring < 3; ++ring) {
+        EXPECT_EQ(lock->NowSpeed(ring), 0.0f) << ring;
+    }
+    lock->CheckSuccess();
+    EXPECT_TRUE(lock->IsChecking()) << "the tap's click tries the lock";
+}
+
 }  // namespace game

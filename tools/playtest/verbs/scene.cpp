@@ -155,16 +155,22 @@ void DefineSceneVerbs(Script& script, Play& play) {
         const auto& sprite = RequireObject(path).GetComponent<UiImage>()->GetSprite();
         return sprite ? sprite->Name() : std::string();
     });
-    script.Define("animation", [&](const std::string& path) {
+    // The state that an animator plays, on its first layer unless another is named.
+    script.Define("animation", [&](const std::string& path, std::optional<int> layer) {
         play.Start();
         const SceneObject& object = RequireObject(path);
         if (const Ref<Animator> animator = object.GetComponent<Animator>()) {
-            return animator->CurrentState().name;
+            return animator->CurrentState(layer.value_or(0)).name;
         }
         if (const Ref<SkeletonAnimation> skeleton = object.GetComponent<SkeletonAnimation>()) {
             return skeleton->AnimationName();
         }
         throw std::runtime_error(fmt::format("'{}' has no animator or skeleton", object.Path()));
+    });
+    // An object's own turn about the view axis, in degrees, as its parent sees it.
+    script.Define("angle", [&](const std::string& path) {
+        play.Start();
+        return RequireObject(path).GetTransform().LocalAngle();
     });
     script.Define("action", [&](const std::string& name) {
         play.Start();

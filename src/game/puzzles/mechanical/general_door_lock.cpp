@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/object/describe.h"
@@ -194,6 +195,7 @@ void G_GeneralDoorLockPuzzle::ResetRings() {
     _checking = false;
     GearOpen_Key = false;
     GearOpen_Mouse = false;
+    _pressPending = false;
     Start = false;
     std::ranges::fill(_NowSpeed, 0.0f);
     std::ranges::fill(LeaveSpeed, 0.0f);
@@ -246,12 +248,13 @@ void G_GeneralDoorLockPuzzle::OnKey(const KeyEventData& key) {
         _navigation->SelectItem(_pws[kUnlockButton]);
         CheckSuccess();
     } else if (key.KeyId == KeyType::MouseLeftButton) {
+        // The press comes before the pointer has moved the focus onto what it pressed (a finger
+        // has no hover), so the gear that it holds is chosen at the next update.
         if (key.KeyState == KeyState::Up) {
             GearOpen_Mouse = false;
-        } else if (key.KeyState == KeyState::Down && gearFocused) {
-            GearOpen_Mouse = true;
-            IsLeft = leftFocused;
-            LeftDirection = false;
+            _pressPending = false;
+        } else if (key.KeyState == KeyState::Down) {
+            _pressPending = true;
         }
     }
     if (!_navigation->CurrentFocusItem()) {
@@ -287,6 +290,9 @@ void G_GeneralDoorLockPuzzle::RefreshRingLooks() {
 
 void G_GeneralDoorLockPuzzle::Update() {
     LittleGamePanel::Update();
+    if (std::exchange(_pressPending, false)) {
+        HoldFocusedGear();
+    }
     const float delta = MainGame::DeltaTime();
     const std::vector<int>& driven = IsLeft ? _LeftGear : _RightGear;
     if (IsTurning() && driven.size() == 2) {
@@ -316,6 +322,20 @@ void G_GeneralDoorLockPuzzle::Update() {
             engine::Transform& transform = _slider[i]->GetTransform();
             transform.SetLocalAngle(transform.LocalAngle() + _NowSpeed[i] * delta);
         }
+    }
+}
+
+void G_GeneralDoorLockPuzzle::HoldFocusedGear() {
+    if (!_navigation || _pws.size() <= kRightGearButton) {
+        return;
+    }
+    const auto focus = _navigation->CurrentFocusItem();
+    const bool leftFocused = focus && focus.Get() == _pws[kLeftGearButton].Get();
+    const bool rightFocused = focus && focus.Get() == _pws[kRightGearButton].Get();
+    if (leftFocused || rightFocused) {
+        GearOpen_Mouse = true;
+        IsLeft = leftFocused;
+        LeftDirection = false;
     }
 }
 

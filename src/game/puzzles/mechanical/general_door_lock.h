@@ -46,6 +46,8 @@ public:
 
     void Close(bool useAnimation) override;
 
+    /// The held mouse button or finger turns the gear that has the focus now, if any.
+    void HoldFocusedGear();
     /// Turns the turned gear's drawing for one frame.
     void GearRotate(float delta);
     /// Spins rings `a` and `b` up for one frame of a turn.
@@ -131,6 +133,9 @@ private:
     std::array<std::pair<engine::Ref<engine::SceneObject>, engine::Vec3>, kRings> _ringHomes;
     /// One unlock attempt at a time: the button's click and the unlock key both ask for one.
     bool _checking = false;
+    /// A mouse button or a finger went down; which gear it holds is known once the pointer has
+    /// moved the focus, in the next update.
+    bool _pressPending = false;
 };
 
 }  // namespace game
