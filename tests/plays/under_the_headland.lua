@@ -1,8 +1,8 @@
 -- Chapter 102's second thread by keys, from its card in chapter select: through Edric's cottage
 -- door into his study, where the keeper's board is worked out and the stopped clock gives up the
 -- key of his diary, which tells of the pump house; round to it, where the switch box starts the
--- pump and the gearbox the lift, and down the shaft. Each puzzle is failed, left half done,
--- reopened and carried through a restart first where it keeps anything.
+-- pump and the gearbox the lift, down the shaft, and through the stone door. Each puzzle is failed,
+-- left half done, reopened and carried through a restart first where it keeps anything.
 local cellar = require("lib.cellar")
 local headland = require("lib.headland")
 local story = require("lib.story")
@@ -22,3 +22,4 @@ headland.to_the_pump_house()
 headland.switch_box()
 headland.gearbox()
 headland.down_the_shaft()
+headland.stone_door()

@@ -1,6 +1,6 @@
 -- Chapter 102's second thread in Chinese, by keys, as the English play goes: the keeper's board,
 -- the stopped clock and the diary in his study, the switch box and the gearbox in the pump house,
--- and down the shaft.
+-- down the shaft, and through the stone door.
 local cellar = require("lib.cellar")
 local headland = require("lib.headland")
 local story = require("lib.story")
@@ -21,3 +21,4 @@ headland.to_the_pump_house()
 headland.switch_box()
 headland.gearbox()
 headland.down_the_shaft()
+headland.stone_door()

@@ -5,6 +5,7 @@
 -- Continue, and solved, and what it sets going in the level is seen to follow.
 local cellar = require("lib.cellar")
 local locks = require("lib.locks")
+local rotary = require("lib.rotary")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -377,6 +378,31 @@ function headland.gearbox()
     wait_for(function() return not shown(headland.GEARS) end, 15)
     story.settle()
     assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
+end
+
+--- At the foot of the mine: the stone elevator takes the keystone from the diary and lifts its
+--- slab; the dial behind it set by the diary's words, the moon at the top, and the stone door rolls
+--- aside on the passage, where the quest of the lantern ends.
+function headland.stone_door()
+    rotary.raise_slab()
+    open("StoneDoor", rotary.DIAL)
+    shot("dial")
+    -- The moon to the top of the centre, then each outer disc to the face beside it.
+    local turns = {{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1}, {"Disc5", 2},
+                   {"Disc6", 2}}
+    for _, turn in ipairs(turns) do
+        rotary.steer(rotary.disc(turn[1]), "W")
+        for _ = 1, turn[2] do
+            key("E")
+            seconds(1.5)
+        end
+    end
+    wait_for(function() return not shown(rotary.DIAL) end, 15)
+    rotary.door_talk(headland.says("lamp oil", "灯油"), function() key("E") end)
+    story.settle()
+    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
+           "the door is open and the lantern's quest done")
+    shot("passage")
 end
 
 return headland
