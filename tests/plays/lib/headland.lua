@@ -405,4 +405,25 @@ function headland.stone_door()
     shot("passage")
 end
 
+--- The whole thread by keys in a language, from chapter 102's card in chapter select.
+function headland.play(language)
+    headland.language = language
+    system_language(language)
+    window(1280, 720)
+    cellar.way = cellar.KEYS
+    cellar.after_the_lighthouse()
+    cellar.from_chapter_select()
+    cellar.talk_through()
+    story.settle()
+    headland.into_the_study()
+    headland.board()
+    headland.clock()
+    headland.diary()
+    headland.to_the_pump_house()
+    headland.switch_box()
+    headland.gearbox()
+    headland.down_the_shaft()
+    headland.stone_door()
+end
+
 return headland
