@@ -4,6 +4,7 @@
 -- door's dial). Each puzzle is failed, left half done, reopened, carried through a restart and
 -- Continue, and solved, and what it sets going in the level is seen to follow.
 local cellar = require("lib.cellar")
+local chapter = require("lib.chapter")
 local locks = require("lib.locks")
 local rotary = require("lib.rotary")
 local story = require("lib.story")
@@ -22,6 +23,25 @@ local headland = {
 
 local function shot(name) screenshot(name .. "_" .. headland.language) end
 
+-- The ways of playing the thread's steps: by keys, or by a finger on a phone.
+local KEYS = {name = "keys"}
+function KEYS.walk_to(place) story.walk_to(place) end
+function KEYS.press() key("E") end
+function KEYS.advance() key("E") end
+function KEYS.close() key("Escape") end
+function KEYS.restart_in(room) locks.save_and_continue(headland.language, room) end
+headland.KEYS = KEYS
+
+local TOUCH = {name = "touch"}
+function TOUCH.walk_to(place) chapter.TOUCH.walk_to(place) end
+function TOUCH.press() chapter.TOUCH.press() end
+function TOUCH.advance() chapter.TOUCH.advance() end
+function TOUCH.close(panel) touch(panel .. "/CloseButton(Clone)") end
+function TOUCH.restart_in(room) locks.save_and_continue_by_touch(room) end
+headland.TOUCH = TOUCH
+
+headland.way = KEYS
+
 --- A text in the play's language.
 function headland.says(english, chinese)
     return headland.language == "English" and english or chinese
@@ -39,7 +59,7 @@ local function read_through()
     wait_for(function() return talk.open() and input_enabled() end, 15)
     while shown(talk.PANEL) do
         seconds(0.8)
-        if input_enabled() then key("E") end
+        if input_enabled() then headland.way.advance() end
         frames(2)
     end
     seconds(0.5)
@@ -51,30 +71,30 @@ local function maybe_read(within)
 end
 
 local function open(place, panel)
-    story.walk_to(place)
+    headland.way.walk_to(place)
     seconds(0.4)
-    key("E")
+    headland.way.press()
     locks.ready(panel)
 end
 
 local function close(panel)
-    key("Escape")
+    headland.way.close(panel)
     wait_for(function() return not shown(panel) and input_enabled() end, 10)
     story.settle()
 end
 
 --- Saves and leaves by the pause menu, and comes back by Continue to the last save point.
 function headland.restart_in(room)
-    locks.save_and_continue(headland.language, room)
+    headland.way.restart_in(room)
     cellar.maybe_talk(2)
 end
 
 --- From the cove, after Edric's first words, through his door: the study's first words give the
 --- quest of why the light failed.
 function headland.into_the_study()
-    story.walk_to("CottageDoor")
+    headland.way.walk_to("CottageDoor")
     shot("cottage_door")
-    key("E")
+    headland.way.press()
     wait_for(function() return level() == headland.STUDY end, 30)
     cellar.talk_through()
     story.settle()
@@ -122,6 +142,45 @@ function headland.board()
         frames(3)
     end
     key("E")
+    read_through()
+    wait_for(function() return not shown(headland.BOARD) end, 10)
+    cellar.talk_through()
+    story.settle()
+    assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
+    assert(headland.quest(headland.QUEST).steps_done == 1)
+end
+
+--- The keeper's board by taps: the wrong card fills no note; Hedda's fills one, which a close, a
+--- reopening and a restart keep; Oll's fills the other, and a tap on the card that they lead to
+--- works it out and closes the board.
+function headland.board_by_touch()
+    local board = headland.BOARD .. "/Board/"
+    open("PinBoard", headland.BOARD)
+    shot("board")
+    -- A phone's footer holds buttons to tap in place of the keys' hints.
+    touch(board .. "Footer/Think")
+    read_through()
+    touch(board .. "Marit")
+    read_through()
+    assert(animation(board .. "Lit") ~= "open_def", "Marit's card fills no note")
+    touch(board .. "Hedda")
+    read_through()
+    wait_for(function() return animation(board .. "Lit") == "open_def" end, 5)
+    shot("board_half")
+    close(headland.BOARD)
+    assert(state(headland.BOARD_DONE) == 0)
+    open("PinBoard", headland.BOARD)
+    assert(animation(board .. "Lit") == "open_def", "reopened, Hedda's note stays")
+    close(headland.BOARD)
+    headland.restart_in(headland.STUDY)
+    open("PinBoard", headland.BOARD)
+    assert(animation(board .. "Lit") == "open_def", "after a restart it stays")
+    touch(board .. "Oll")
+    read_through()
+    wait_for(function() return animation(board .. "Dark") == "open_def" end, 5)
+    wait_for(function() return input_enabled() end, 10)
+    shot("board_both")
+    touch(board .. "Verdict")
     read_through()
     wait_for(function() return not shown(headland.BOARD) end, 10)
     cellar.talk_through()

@@ -1,0 +1,18 @@
+-- phone: chapter 102's second thread by a finger, in English, from its card in chapter select:
+-- through Edric's cottage door into his study, where the keeper's board is tapped wrong, half
+-- worked out, closed by its close button, reopened, carried through a restart and Continue, and
+-- worked out.
+local cellar = require("lib.cellar")
+local headland = require("lib.headland")
+local story = require("lib.story")
+
+headland.language = "English"
+headland.way = headland.TOUCH
+system_language("English")
+cellar.way = cellar.TOUCH
+cellar.after_the_lighthouse()
+cellar.from_chapter_select()
+cellar.talk_through()
+story.settle()
+headland.into_the_study()
+headland.board_by_touch()
