@@ -276,6 +276,96 @@ function headland.clock()
     assert(headland.quest(headland.QUEST).steps_done == 2)
 end
 
+--- Taps a ring of the clock, which turns it one step on: in its own band, above the hub, where no
+--- ring inside it lies.
+local RING_BANDS = {100, 187, 253, 320}  -- reference pixels from the hub
+local function tap_ring(ring)
+    local dial = headland.CLOCK .. "/Clock/Dial"
+    local cx, cy = screen_position(dial)
+    local ex = screen_position(dial .. "/Ring3/To1")
+    local ey = select(2, screen_position(dial .. "/Ring3/To1"))
+    local scale = math.sqrt((ex - cx) ^ 2 + (ey - cy) ^ 2) / 348
+    touch(cx, cy - RING_BANDS[ring + 1] * scale)
+    seconds(1.2)
+    wait_for(input_enabled, 5)
+end
+
+--- Taps the catches of the clock that are still shut, up to `count` of them.
+local function tap_catches(count)
+    local face = headland.CLOCK .. "/Clock/Face/C"
+    for i = 0, 3 do
+        if count == 0 then return end
+        if active(face .. i) then
+            touch(face .. i)
+            seconds(0.3)
+            wait_for(input_enabled, 10)
+            seconds(0.3)
+            count = count - 1
+        end
+    end
+end
+
+--- The stopped clock by taps: two of its catches tapped open, closed and reopened with those two
+--- gone, kept through a restart; the last two open the face on the rings, where a tap turns a ring
+--- one step on. A wrong step opens nothing; each ring tapped round to its place opens the hollow,
+--- whose key is tapped and taken.
+function headland.clock_by_touch()
+    local face = headland.CLOCK .. "/Clock/Face/C"
+    open("LongClock", headland.CLOCK)
+    shot("clock")
+    tap_catches(2)
+    assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
+           "the two tapped catches are open")
+    close(headland.CLOCK)
+    open("LongClock", headland.CLOCK)
+    assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
+           "reopened, the two opened catches stay open")
+    close(headland.CLOCK)
+    headland.restart_in(headland.STUDY)
+    open("LongClock", headland.CLOCK)
+    assert(not active(face .. "0") and active(face .. "3"), "after a restart they stay open")
+    tap_catches(2)
+    wait_for(function() return input_enabled() and not active(face .. "3") end, 10)
+    seconds(1.5)
+    wait_for(input_enabled, 10)
+    shot("clock_rings")
+    local position = {table.unpack(CLOCK_START)}
+    local function turn(ring)
+        tap_ring(ring)
+        position[ring + 1] = position[ring + 1] % 8 + 1
+    end
+    -- The outer ring one step past its place first: a wrong step opens nothing.
+    turn(3)
+    assert(state(headland.KEY_TAKEN) == 0 and state(headland.CLOCK_OPEN) == 0 and shown(headland.CLOCK),
+           "a wrong turn opens nothing")
+    for ring = 0, 3 do
+        for _ = 1, (CLOCK_GOAL[ring + 1] - position[ring + 1]) % 8 do turn(ring) end
+        assert(position[ring + 1] == CLOCK_GOAL[ring + 1])
+    end
+    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
+    assert(state(headland.CLOCK_OPEN) == 1)
+    shot("clock_hollow")
+    touch(headland.CLOCK .. "/Clock/Key/Spot")
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("clock_key")
+    seconds(1)
+    chapter.TOUCH.close_card()
+    wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
+    assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
+    wait_for(function() return input_enabled() end, 10)
+    -- The clock refuses to close for a few seconds after its hollow opens and its key is taken.
+    touch(headland.CLOCK .. "/CloseButton(Clone)")
+    seconds(0.5)
+    assert(shown(headland.CLOCK), "the clock does not close at once")
+    wait_for(function()
+        touch(headland.CLOCK .. "/CloseButton(Clone)")
+        seconds(0.5)
+        return not shown(headland.CLOCK)
+    end, 10)
+    story.settle()
+    assert(headland.quest(headland.QUEST).steps_done == 2)
+end
+
 --- The keeper's diary: before the key, its prompt asks for an item and putting the items away
 --- leaves it shut; reopened after a restart it asks again; shown its brass key, the clasp springs,
 --- the pages are read and the carved keystone found between them; reopened it shows its page at
