@@ -412,6 +412,51 @@ function headland.diary()
     assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
 end
 
+--- The keeper's diary by taps: its prompt tapped before the key opens the bag, and the bag's close
+--- button leaves it shut; reopened after a restart, the brass key tapped in the bag springs the
+--- clasp, the pages are read and the carved keystone found; reopened, it asks for nothing.
+function headland.diary_by_touch()
+    local use = headland.DIARY .. "/Book/Use"
+    local function offer()
+        wait_for(function() return active(use) and input_enabled() end, 10)
+        touch(use)
+        wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
+        seconds(0.6)
+    end
+    open("WritingDesk", headland.DIARY)
+    shot("diary")
+    offer()
+    shot("diary_bag")
+    touch("ItemTabPanel/Frame/Footer/Close")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    wait_for(function() return active(use) and input_enabled() end, 5)
+    assert(state(headland.DIARY_READ) == 0 and items(headland.DIARY_KEY) == 1,
+           "put away, the diary stays shut")
+    close(headland.DIARY)
+    headland.restart_in(headland.STUDY)
+    open("WritingDesk", headland.DIARY)
+    offer()
+    -- The brass key is the bag's only thing to give.
+    assert(text("ItemTabPanel/Frame/About/Title") == headland.says("Small brass key", "小铜钥匙"),
+           text("ItemTabPanel/Frame/About/Title"))
+    touch("ItemTabPanel/Slot(Clone)")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    read_through()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("diary_stone")
+    seconds(0.8)
+    chapter.TOUCH.close_card()
+    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
+    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
+    shot("diary_open")
+    close(headland.DIARY)
+    open("WritingDesk", headland.DIARY)
+    assert(not active(use), "an opened diary asks for nothing")
+    close(headland.DIARY)
+    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
+    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+end
+
 --- Out of the study to the cove, and along to the signpost, which now leads round to the pump
 --- house; its first words, and its save.
 function headland.to_the_pump_house()
