@@ -460,12 +460,12 @@ end
 --- Out of the study to the cove, and along to the signpost, which now leads round to the pump
 --- house; its first words, and its save.
 function headland.to_the_pump_house()
-    story.walk_to("Door")
-    key("E")
+    headland.way.walk_to("Door")
+    headland.way.press()
     wait_for(function() return level() == headland.COVE end, 30)
     story.settle()
-    story.walk_to("ToPumpHouse")
-    key("E")
+    headland.way.walk_to("ToPumpHouse")
+    headland.way.press()
     wait_for(function() return level() == headland.PUMP_HOUSE end, 30)
     cellar.talk_through()
     story.settle()
@@ -475,8 +475,8 @@ end
 
 --- Down the shaft in the cage, once the sheave turns: the foot of the mine's first words.
 function headland.down_the_shaft()
-    story.walk_to("Cage")
-    key("E")
+    headland.way.walk_to("Cage")
+    headland.way.press()
     wait_for(function() return level() == headland.MINE_FOOT end, 30)
     cellar.talk_through()
     story.settle()
@@ -533,6 +533,92 @@ function headland.switch_box()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+end
+
+--- The switch box by taps: the door tapped open, a live bar tapped and refused without the gloves;
+--- with them, the upper bar tapped and then the mains' cell, which a close and a reopening keep,
+--- and, after a restart, the other upper bar tapped and then the cell by the pump, which starts it.
+function headland.switch_box_by_touch()
+    local board = headland.BOX .. "/Box/Board/"
+    open("SwitchBox", headland.BOX)
+    shot("switch_box")
+    touch(headland.BOX .. "/Box/Door")
+    seconds(1.5)
+    wait_for(input_enabled, 10)
+    maybe_read()
+    touch(board .. "Bars/U1")
+    read_through()
+    assert(state(headland.POWER) == 0, "without gloves the bar stays where it is")
+    close(headland.BOX)
+    headland.way.walk_to("Gloves")
+    headland.way.press()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    seconds(0.8)
+    chapter.TOUCH.close_card()
+    story.settle()
+    assert(items(headland.GLOVES) == 1)
+    open("SwitchBox", headland.BOX)
+    maybe_read()
+    touch(board .. "Bars/U1")
+    seconds(0.4)
+    wait_for(input_enabled, 10)
+    shot("switch_box_held")
+    touch(board .. "Cells/B0")
+    seconds(1.2)
+    wait_for(input_enabled, 10)
+    shot("switch_box_half")
+    close(headland.BOX)
+    headland.restart_in(headland.PUMP_HOUSE)
+    open("SwitchBox", headland.BOX)
+    assert(state(headland.POWER) == 0)
+    touch(board .. "Bars/U2")
+    seconds(0.4)
+    wait_for(input_enabled, 10)
+    touch(board .. "Cells/B3")
+    seconds(1.2)
+    wait_for(function() return not shown(headland.BOX) end, 10)
+    story.settle()
+    assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
+    shot("pump_runs")
+end
+
+--- The lift's gearbox by taps, as the mouse plays it: a wheel of 16 beside the motor refused and
+--- sent back to the rack, a plain 12 beside it and the compound 12 and 8 beside the drum, and the
+--- power tapped turns the drum.
+function headland.gearbox_by_touch()
+    local sockets = headland.GEARS .. "/Board/Sockets/"
+    headland.way.walk_to("Cage")
+    headland.way.press()
+    wait_for(function() return shown("CaptionPanel") or true end, 1)
+    story.settle()
+    assert(level() == headland.PUMP_HOUSE, "the cage does not go down before the sheave turns")
+    open("Gearbox", headland.GEARS)
+    shot("gearbox")
+    touch(sockets .. "R0/D")
+    seconds(0.8)
+    touch(sockets .. "S11")
+    seconds(1)
+    shot("gearbox_refused")
+    -- A finger puts the held wheel back by tapping the rack socket that it came from.
+    touch(sockets .. "R0")
+    seconds(0.8)
+    local wheel = {screen_position(headland.GEARS .. "/Board/GearSet/D")}
+    local rack = {screen_position(sockets .. "R0")}
+    assert(math.abs(wheel[1] - rack[1]) < 4 and math.abs(wheel[2] - rack[2]) < 4,
+           "a wheel of 16 beside the motor's 12 is refused, and goes back to the rack")
+    touch(sockets .. "R4/A")
+    seconds(0.8)
+    touch(sockets .. "S11")
+    seconds(1)
+    touch(sockets .. "R8/C")
+    seconds(0.8)
+    touch(sockets .. "S21")
+    seconds(1)
+    shot("gearbox_set")
+    touch(headland.GEARS .. "/Board/Power")
+    wait_for(function() return not shown(headland.GEARS) end, 15)
+    story.settle()
+    assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
 end
 
 --- The lift's gearbox, by the mouse: shut while there is no power; then a wheel of 16 beside the
