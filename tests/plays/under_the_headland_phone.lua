@@ -1,7 +1,9 @@
 -- phone: chapter 102's second thread by a finger, in English, from its card in chapter select:
--- through Edric's cottage door into his study, where the keeper's board is tapped wrong, half
--- worked out, closed by its close button, reopened, carried through a restart and Continue, and
--- worked out.
+-- through Edric's cottage door into his study, where the keeper's board, the stopped clock and the
+-- diary are tapped; round to the pump house, where the switch box and the gearbox are; down the
+-- shaft, the stone elevator raised, and the stone door's dial tapped open. Each puzzle is tapped
+-- wrong, left half done, closed by its close button and reopened, and carried through a restart
+-- and Continue by the HUD's satchel where it keeps anything, before it is solved.
 local cellar = require("lib.cellar")
 local headland = require("lib.headland")
 local story = require("lib.story")
@@ -22,3 +24,4 @@ headland.to_the_pump_house()
 headland.switch_box_by_touch()
 headland.gearbox_by_touch()
 headland.down_the_shaft()
+headland.stone_door_by_touch()

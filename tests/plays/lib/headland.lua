@@ -685,6 +685,41 @@ function headland.stone_door()
     shot("passage")
 end
 
+--- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
+--- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
+--- from the template) and tapped to the moon and the faces, and the door rolls aside.
+function headland.stone_door_by_touch()
+    local function tap_disc(name, times)
+        for _ = 1, times or 1 do
+            touch(rotary.disc(name))
+            seconds(1.5)
+        end
+    end
+    rotary.raise_slab(locks.use_by_touch, touch)
+    open("StoneDoor", rotary.DIAL)
+    shot("dial")
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
+    tap_disc("Centre")
+    assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
+    assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
+    shot("dial_half")
+    close(rotary.DIAL)
+    headland.restart_in(headland.MINE_FOOT)
+    assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
+    open("StoneDoor", rotary.DIAL)
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
+    for _, turns in ipairs({{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1},
+                            {"Disc5", 2}, {"Disc6", 2}}) do
+        tap_disc(turns[1], turns[2])
+    end
+    wait_for(function() return not shown(rotary.DIAL) end, 15)
+    rotary.door_talk(headland.says("lamp oil", "灯油"), chapter.TOUCH.advance)
+    story.settle()
+    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
+           "the door is open and the lantern's quest done")
+    shot("passage")
+end
+
 --- The whole thread by keys in a language, from chapter 102's card in chapter select.
 function headland.play(language)
     headland.language = language
