@@ -4,6 +4,7 @@
 -- door's dial). Each puzzle is failed, left half done, reopened, carried through a restart and
 -- Continue, and solved, and what it sets going in the level is seen to follow.
 local cellar = require("lib.cellar")
+local chapter = require("lib.chapter")
 local locks = require("lib.locks")
 local rotary = require("lib.rotary")
 local story = require("lib.story")
@@ -22,6 +23,25 @@ local headland = {
 
 local function shot(name) screenshot(name .. "_" .. headland.language) end
 
+-- The ways of playing the thread's steps: by keys, or by a finger on a phone.
+local KEYS = {name = "keys"}
+function KEYS.walk_to(place) story.walk_to(place) end
+function KEYS.press() key("E") end
+function KEYS.advance() key("E") end
+function KEYS.close() key("Escape") end
+function KEYS.restart_in(room) locks.save_and_continue(headland.language, room) end
+headland.KEYS = KEYS
+
+local TOUCH = {name = "touch"}
+function TOUCH.walk_to(place) chapter.TOUCH.walk_to(place) end
+function TOUCH.press() chapter.TOUCH.press() end
+function TOUCH.advance() chapter.TOUCH.advance() end
+function TOUCH.close(panel) touch(panel .. "/CloseButton(Clone)") end
+function TOUCH.restart_in(room) locks.save_and_continue_by_touch(room) end
+headland.TOUCH = TOUCH
+
+headland.way = KEYS
+
 --- A text in the play's language.
 function headland.says(english, chinese)
     return headland.language == "English" and english or chinese
@@ -39,7 +59,7 @@ local function read_through()
     wait_for(function() return talk.open() and input_enabled() end, 15)
     while shown(talk.PANEL) do
         seconds(0.8)
-        if input_enabled() then key("E") end
+        if input_enabled() then headland.way.advance() end
         frames(2)
     end
     seconds(0.5)
@@ -51,30 +71,30 @@ local function maybe_read(within)
 end
 
 local function open(place, panel)
-    story.walk_to(place)
+    headland.way.walk_to(place)
     seconds(0.4)
-    key("E")
+    headland.way.press()
     locks.ready(panel)
 end
 
 local function close(panel)
-    key("Escape")
+    headland.way.close(panel)
     wait_for(function() return not shown(panel) and input_enabled() end, 10)
     story.settle()
 end
 
 --- Saves and leaves by the pause menu, and comes back by Continue to the last save point.
 function headland.restart_in(room)
-    locks.save_and_continue(headland.language, room)
+    headland.way.restart_in(room)
     cellar.maybe_talk(2)
 end
 
 --- From the cove, after Edric's first words, through his door: the study's first words give the
 --- quest of why the light failed.
 function headland.into_the_study()
-    story.walk_to("CottageDoor")
+    headland.way.walk_to("CottageDoor")
     shot("cottage_door")
-    key("E")
+    headland.way.press()
     wait_for(function() return level() == headland.STUDY end, 30)
     cellar.talk_through()
     story.settle()
@@ -125,6 +145,45 @@ function headland.board()
         frames(3)
     end
     key("E")
+    read_through()
+    wait_for(function() return not shown(headland.BOARD) end, 10)
+    cellar.talk_through()
+    story.settle()
+    assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
+    assert(headland.quest(headland.QUEST).steps_done == 1)
+end
+
+--- The keeper's board by taps: the wrong card fills no note; Hedda's fills one, which a close, a
+--- reopening and a restart keep; Oll's fills the other, and a tap on the card that they lead to
+--- works it out and closes the board.
+function headland.board_by_touch()
+    local board = headland.BOARD .. "/Board/"
+    open("PinBoard", headland.BOARD)
+    shot("board")
+    -- A phone's footer holds buttons to tap in place of the keys' hints.
+    touch(board .. "Footer/Think")
+    read_through()
+    touch(board .. "Marit")
+    read_through()
+    assert(animation(board .. "Lit") ~= "open_def", "Marit's card fills no note")
+    touch(board .. "Hedda")
+    read_through()
+    wait_for(function() return animation(board .. "Lit") == "open_def" end, 5)
+    shot("board_half")
+    close(headland.BOARD)
+    assert(state(headland.BOARD_DONE) == 0)
+    open("PinBoard", headland.BOARD)
+    assert(animation(board .. "Lit") == "open_def", "reopened, Hedda's note stays")
+    close(headland.BOARD)
+    headland.restart_in(headland.STUDY)
+    open("PinBoard", headland.BOARD)
+    assert(animation(board .. "Lit") == "open_def", "after a restart it stays")
+    touch(board .. "Oll")
+    read_through()
+    wait_for(function() return animation(board .. "Dark") == "open_def" end, 5)
+    wait_for(function() return input_enabled() end, 10)
+    shot("board_both")
+    touch(board .. "Verdict")
     read_through()
     wait_for(function() return not shown(headland.BOARD) end, 10)
     cellar.talk_through()
@@ -220,6 +279,96 @@ function headland.clock()
     assert(headland.quest(headland.QUEST).steps_done == 2)
 end
 
+--- Taps a ring of the clock, which turns it one step on: in its own band, above the hub, where no
+--- ring inside it lies.
+local RING_BANDS = {100, 187, 253, 320}  -- reference pixels from the hub
+local function tap_ring(ring)
+    local dial = headland.CLOCK .. "/Clock/Dial"
+    local cx, cy = screen_position(dial)
+    local ex = screen_position(dial .. "/Ring3/To1")
+    local ey = select(2, screen_position(dial .. "/Ring3/To1"))
+    local scale = math.sqrt((ex - cx) ^ 2 + (ey - cy) ^ 2) / 348
+    touch(cx, cy - RING_BANDS[ring + 1] * scale)
+    seconds(1.2)
+    wait_for(input_enabled, 5)
+end
+
+--- Taps the catches of the clock that are still shut, up to `count` of them.
+local function tap_catches(count)
+    local face = headland.CLOCK .. "/Clock/Face/C"
+    for i = 0, 3 do
+        if count == 0 then return end
+        if active(face .. i) then
+            touch(face .. i)
+            seconds(0.3)
+            wait_for(input_enabled, 10)
+            seconds(0.3)
+            count = count - 1
+        end
+    end
+end
+
+--- The stopped clock by taps: two of its catches tapped open, closed and reopened with those two
+--- gone, kept through a restart; the last two open the face on the rings, where a tap turns a ring
+--- one step on. A wrong step opens nothing; each ring tapped round to its place opens the hollow,
+--- whose key is tapped and taken.
+function headland.clock_by_touch()
+    local face = headland.CLOCK .. "/Clock/Face/C"
+    open("LongClock", headland.CLOCK)
+    shot("clock")
+    tap_catches(2)
+    assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
+           "the two tapped catches are open")
+    close(headland.CLOCK)
+    open("LongClock", headland.CLOCK)
+    assert(not active(face .. "0") and not active(face .. "1") and active(face .. "2"),
+           "reopened, the two opened catches stay open")
+    close(headland.CLOCK)
+    headland.restart_in(headland.STUDY)
+    open("LongClock", headland.CLOCK)
+    assert(not active(face .. "0") and active(face .. "3"), "after a restart they stay open")
+    tap_catches(2)
+    wait_for(function() return input_enabled() and not active(face .. "3") end, 10)
+    seconds(1.5)
+    wait_for(input_enabled, 10)
+    shot("clock_rings")
+    local position = {table.unpack(CLOCK_START)}
+    local function turn(ring)
+        tap_ring(ring)
+        position[ring + 1] = position[ring + 1] % 8 + 1
+    end
+    -- The outer ring one step past its place first: a wrong step opens nothing.
+    turn(3)
+    assert(state(headland.KEY_TAKEN) == 0 and state(headland.CLOCK_OPEN) == 0 and shown(headland.CLOCK),
+           "a wrong turn opens nothing")
+    for ring = 0, 3 do
+        for _ = 1, (CLOCK_GOAL[ring + 1] - position[ring + 1]) % 8 do turn(ring) end
+        assert(position[ring + 1] == CLOCK_GOAL[ring + 1])
+    end
+    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
+    assert(state(headland.CLOCK_OPEN) == 1)
+    shot("clock_hollow")
+    touch(headland.CLOCK .. "/Clock/Key/Spot")
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("clock_key")
+    seconds(1)
+    chapter.TOUCH.close_card()
+    wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
+    assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
+    wait_for(function() return input_enabled() end, 10)
+    -- The clock refuses to close for a few seconds after its hollow opens and its key is taken.
+    touch(headland.CLOCK .. "/CloseButton(Clone)")
+    seconds(0.5)
+    assert(shown(headland.CLOCK), "the clock does not close at once")
+    wait_for(function()
+        touch(headland.CLOCK .. "/CloseButton(Clone)")
+        seconds(0.5)
+        return not shown(headland.CLOCK)
+    end, 10)
+    story.settle()
+    assert(headland.quest(headland.QUEST).steps_done == 2)
+end
+
 --- The keeper's diary: before the key, its prompt asks for an item and putting the items away
 --- leaves it shut; reopened after a restart it asks again; shown its brass key, the clasp springs,
 --- the pages are read and the carved keystone found between them; reopened it shows its page at
@@ -266,15 +415,60 @@ function headland.diary()
     assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
 end
 
+--- The keeper's diary by taps: its prompt tapped before the key opens the bag, and the bag's close
+--- button leaves it shut; reopened after a restart, the brass key tapped in the bag springs the
+--- clasp, the pages are read and the carved keystone found; reopened, it asks for nothing.
+function headland.diary_by_touch()
+    local use = headland.DIARY .. "/Book/Use"
+    local function offer()
+        wait_for(function() return active(use) and input_enabled() end, 10)
+        touch(use)
+        wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
+        seconds(0.6)
+    end
+    open("WritingDesk", headland.DIARY)
+    shot("diary")
+    offer()
+    shot("diary_bag")
+    touch("ItemTabPanel/Frame/Footer/Close")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    wait_for(function() return active(use) and input_enabled() end, 5)
+    assert(state(headland.DIARY_READ) == 0 and items(headland.DIARY_KEY) == 1,
+           "put away, the diary stays shut")
+    close(headland.DIARY)
+    headland.restart_in(headland.STUDY)
+    open("WritingDesk", headland.DIARY)
+    offer()
+    -- The brass key is the bag's only thing to give.
+    assert(text("ItemTabPanel/Frame/About/Title") == headland.says("Small brass key", "小铜钥匙"),
+           text("ItemTabPanel/Frame/About/Title"))
+    touch("ItemTabPanel/Slot(Clone)")
+    wait_for(function() return not shown("ItemTabPanel") end, 5)
+    read_through()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("diary_stone")
+    seconds(0.8)
+    chapter.TOUCH.close_card()
+    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
+    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
+    shot("diary_open")
+    close(headland.DIARY)
+    open("WritingDesk", headland.DIARY)
+    assert(not active(use), "an opened diary asks for nothing")
+    close(headland.DIARY)
+    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
+    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+end
+
 --- Out of the study to the cove, and along to the signpost, which now leads round to the pump
 --- house; its first words, and its save.
 function headland.to_the_pump_house()
-    story.walk_to("Door")
-    key("E")
+    headland.way.walk_to("Door")
+    headland.way.press()
     wait_for(function() return level() == headland.COVE end, 30)
     story.settle()
-    story.walk_to("ToPumpHouse")
-    key("E")
+    headland.way.walk_to("ToPumpHouse")
+    headland.way.press()
     wait_for(function() return level() == headland.PUMP_HOUSE end, 30)
     cellar.talk_through()
     story.settle()
@@ -284,8 +478,8 @@ end
 
 --- Down the shaft in the cage, once the sheave turns: the foot of the mine's first words.
 function headland.down_the_shaft()
-    story.walk_to("Cage")
-    key("E")
+    headland.way.walk_to("Cage")
+    headland.way.press()
     wait_for(function() return level() == headland.MINE_FOOT end, 30)
     cellar.talk_through()
     story.settle()
@@ -342,6 +536,92 @@ function headland.switch_box()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+end
+
+--- The switch box by taps: the door tapped open, a live bar tapped and refused without the gloves;
+--- with them, the upper bar tapped and then the mains' cell, which a close and a reopening keep,
+--- and, after a restart, the other upper bar tapped and then the cell by the pump, which starts it.
+function headland.switch_box_by_touch()
+    local board = headland.BOX .. "/Box/Board/"
+    open("SwitchBox", headland.BOX)
+    shot("switch_box")
+    touch(headland.BOX .. "/Box/Door")
+    seconds(1.5)
+    wait_for(input_enabled, 10)
+    maybe_read()
+    touch(board .. "Bars/U1")
+    read_through()
+    assert(state(headland.POWER) == 0, "without gloves the bar stays where it is")
+    close(headland.BOX)
+    headland.way.walk_to("Gloves")
+    headland.way.press()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    seconds(0.8)
+    chapter.TOUCH.close_card()
+    story.settle()
+    assert(items(headland.GLOVES) == 1)
+    open("SwitchBox", headland.BOX)
+    maybe_read()
+    touch(board .. "Bars/U1")
+    seconds(0.4)
+    wait_for(input_enabled, 10)
+    shot("switch_box_held")
+    touch(board .. "Cells/B0")
+    seconds(1.2)
+    wait_for(input_enabled, 10)
+    shot("switch_box_half")
+    close(headland.BOX)
+    headland.restart_in(headland.PUMP_HOUSE)
+    open("SwitchBox", headland.BOX)
+    assert(state(headland.POWER) == 0)
+    touch(board .. "Bars/U2")
+    seconds(0.4)
+    wait_for(input_enabled, 10)
+    touch(board .. "Cells/B3")
+    seconds(1.2)
+    wait_for(function() return not shown(headland.BOX) end, 10)
+    story.settle()
+    assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
+    shot("pump_runs")
+end
+
+--- The lift's gearbox by taps, as the mouse plays it: a wheel of 16 beside the motor refused and
+--- sent back to the rack, a plain 12 beside it and the compound 12 and 8 beside the drum, and the
+--- power tapped turns the drum.
+function headland.gearbox_by_touch()
+    local sockets = headland.GEARS .. "/Board/Sockets/"
+    headland.way.walk_to("Cage")
+    headland.way.press()
+    wait_for(function() return shown("CaptionPanel") or true end, 1)
+    story.settle()
+    assert(level() == headland.PUMP_HOUSE, "the cage does not go down before the sheave turns")
+    open("Gearbox", headland.GEARS)
+    shot("gearbox")
+    touch(sockets .. "R0/D")
+    seconds(0.8)
+    touch(sockets .. "S11")
+    seconds(1)
+    shot("gearbox_refused")
+    -- A finger puts the held wheel back by tapping the rack socket that it came from.
+    touch(sockets .. "R0")
+    seconds(0.8)
+    local wheel = {screen_position(headland.GEARS .. "/Board/GearSet/D")}
+    local rack = {screen_position(sockets .. "R0")}
+    assert(math.abs(wheel[1] - rack[1]) < 4 and math.abs(wheel[2] - rack[2]) < 4,
+           "a wheel of 16 beside the motor's 12 is refused, and goes back to the rack")
+    touch(sockets .. "R4/A")
+    seconds(0.8)
+    touch(sockets .. "S11")
+    seconds(1)
+    touch(sockets .. "R8/C")
+    seconds(0.8)
+    touch(sockets .. "S21")
+    seconds(1)
+    shot("gearbox_set")
+    touch(headland.GEARS .. "/Board/Power")
+    wait_for(function() return not shown(headland.GEARS) end, 15)
+    story.settle()
+    assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
 end
 
 --- The lift's gearbox, by the mouse: shut while there is no power; then a wheel of 16 beside the
@@ -402,6 +682,41 @@ function headland.stone_door()
     end
     wait_for(function() return not shown(rotary.DIAL) end, 15)
     rotary.door_talk(headland.says("lamp oil", "灯油"), function() key("E") end)
+    story.settle()
+    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
+           "the door is open and the lantern's quest done")
+    shot("passage")
+end
+
+--- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
+--- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
+--- from the template) and tapped to the moon and the faces, and the door rolls aside.
+function headland.stone_door_by_touch()
+    local function tap_disc(name, times)
+        for _ = 1, times or 1 do
+            touch(rotary.disc(name))
+            seconds(1.5)
+        end
+    end
+    rotary.raise_slab(locks.use_by_touch, touch)
+    open("StoneDoor", rotary.DIAL)
+    shot("dial")
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
+    tap_disc("Centre")
+    assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
+    assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
+    shot("dial_half")
+    close(rotary.DIAL)
+    headland.restart_in(headland.MINE_FOOT)
+    assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
+    open("StoneDoor", rotary.DIAL)
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
+    for _, turns in ipairs({{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1},
+                            {"Disc5", 2}, {"Disc6", 2}}) do
+        tap_disc(turns[1], turns[2])
+    end
+    wait_for(function() return not shown(rotary.DIAL) end, 15)
+    rotary.door_talk(headland.says("lamp oil", "灯油"), chapter.TOUCH.advance)
     story.settle()
     assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
            "the door is open and the lantern's quest done")

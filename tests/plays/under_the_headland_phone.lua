@@ -1,0 +1,28 @@
+-- phone: chapter 102's second thread by a finger, in English, from its card in chapter select:
+-- through Edric's cottage door into his study, where the keeper's board, the stopped clock and the
+-- diary are tapped; round to the pump house, where the switch box and the gearbox are; down the
+-- shaft, the stone elevator raised, and the stone door's dial tapped open. As the keys play does,
+-- each puzzle that keeps anything is tapped wrong, left half done, closed by its close button,
+-- reopened and carried through a restart and Continue by the HUD's satchel before it is solved;
+-- the gearbox refuses a wheel and is set in one opening, and the elevator is raised in one.
+local cellar = require("lib.cellar")
+local headland = require("lib.headland")
+local story = require("lib.story")
+
+headland.language = "English"
+headland.way = headland.TOUCH
+system_language("English")
+cellar.way = cellar.TOUCH
+cellar.after_the_lighthouse()
+cellar.from_chapter_select()
+cellar.talk_through()
+story.settle()
+headland.into_the_study()
+headland.board_by_touch()
+headland.clock_by_touch()
+headland.diary_by_touch()
+headland.to_the_pump_house()
+headland.switch_box_by_touch()
+headland.gearbox_by_touch()
+headland.down_the_shaft()
+headland.stone_door_by_touch()
