@@ -369,6 +369,25 @@ function headland.clock_by_touch()
     assert(headland.quest(headland.QUEST).steps_done == 2)
 end
 
+--- The diary's clasp sprung: its talk, the keystone's card put away by `close_card`, the pages
+--- open; reopened it asks for nothing, and the study's threads lead on to the pump house.
+local function sprung(use, close_card)
+    read_through()
+    wait_for(function() return shown("ItemTipsPanel") end, 10)
+    shot("diary_stone")
+    seconds(0.8)
+    close_card()
+    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
+    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
+    shot("diary_open")
+    close(headland.DIARY)
+    open("WritingDesk", headland.DIARY)
+    assert(not active(use), "an opened diary asks for nothing")
+    close(headland.DIARY)
+    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
+    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+end
+
 --- The keeper's diary: before the key, its prompt asks for an item and putting the items away
 --- leaves it shut; reopened after a restart it asks again; shown its brass key, the clasp springs,
 --- the pages are read and the carved keystone found between them; reopened it shows its page at
@@ -399,20 +418,7 @@ function headland.diary()
     end
     key("E")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
-    read_through()
-    wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("diary_stone")
-    seconds(0.8)
-    key("E")
-    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
-    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
-    shot("diary_open")
-    close(headland.DIARY)
-    open("WritingDesk", headland.DIARY)
-    assert(not active(use), "an opened diary asks for nothing")
-    close(headland.DIARY)
-    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
-    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+    sprung(use, function() key("E") end)
 end
 
 --- The keeper's diary by taps: its prompt tapped before the key opens the bag, and the bag's close
@@ -444,20 +450,7 @@ function headland.diary_by_touch()
            text("ItemTabPanel/Frame/About/Title"))
     touch("ItemTabPanel/Slot(Clone)")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
-    read_through()
-    wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("diary_stone")
-    seconds(0.8)
-    chapter.TOUCH.close_card()
-    wait_for(function() return state(headland.DIARY_READ) == 1 and input_enabled() end, 10)
-    assert(items(headland.KEYSTONE) == 1, "the carved keystone is in the bag")
-    shot("diary_open")
-    close(headland.DIARY)
-    open("WritingDesk", headland.DIARY)
-    assert(not active(use), "an opened diary asks for nothing")
-    close(headland.DIARY)
-    assert(state(headland.TO_THE_PUMP_HOUSE) == 1, "the study's threads lead to the pump house")
-    assert(not headland.quest(headland.QUEST) and headland.quest(headland.NEXT_QUEST))
+    sprung(use, chapter.TOUCH.close_card)
 end
 
 --- Out of the study to the cove, and along to the signpost, which now leads round to the pump
@@ -585,10 +578,13 @@ function headland.switch_box_by_touch()
     shot("pump_runs")
 end
 
---- The lift's gearbox by taps, as the mouse plays it: a wheel of 16 beside the motor refused and
---- sent back to the rack, a plain 12 beside it and the compound 12 and 8 beside the drum, and the
---- power tapped turns the drum.
-function headland.gearbox_by_touch()
+--- The lift's gearbox, by the mouse or, on a phone, by taps: the cage does not go down before the
+--- sheave turns; a wheel of 16 beside the motor is refused and put back on its rack (by Esc, or a
+--- tap on the rack socket that it came from), a plain 12 is set beside the motor and the compound
+--- 12 and 8 beside the drum, and the power thrown turns the drum.
+function headland.gearbox()
+    local by_touch = headland.way == headland.TOUCH
+    local tap = by_touch and touch or click
     local sockets = headland.GEARS .. "/Board/Sockets/"
     headland.way.walk_to("Cage")
     headland.way.press()
@@ -597,67 +593,30 @@ function headland.gearbox_by_touch()
     assert(level() == headland.PUMP_HOUSE, "the cage does not go down before the sheave turns")
     open("Gearbox", headland.GEARS)
     shot("gearbox")
-    touch(sockets .. "R0/D")
+    tap(sockets .. "R0/D")
     seconds(0.8)
-    touch(sockets .. "S11")
+    tap(sockets .. "S11")
     seconds(1)
     shot("gearbox_refused")
-    -- A finger puts the held wheel back by tapping the rack socket that it came from.
-    touch(sockets .. "R0")
-    seconds(0.8)
-    local wheel = {screen_position(headland.GEARS .. "/Board/GearSet/D")}
-    local rack = {screen_position(sockets .. "R0")}
-    assert(math.abs(wheel[1] - rack[1]) < 4 and math.abs(wheel[2] - rack[2]) < 4,
-           "a wheel of 16 beside the motor's 12 is refused, and goes back to the rack")
-    touch(sockets .. "R4/A")
-    seconds(0.8)
-    touch(sockets .. "S11")
-    seconds(1)
-    touch(sockets .. "R8/C")
-    seconds(0.8)
-    touch(sockets .. "S21")
-    seconds(1)
-    shot("gearbox_set")
-    touch(headland.GEARS .. "/Board/Power")
-    wait_for(function() return not shown(headland.GEARS) end, 15)
-    story.settle()
-    assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
-end
-
---- The lift's gearbox, by the mouse: shut while there is no power; then a wheel of 16 beside the
---- motor refused, a plain 12 beside it, and the compound 12 and 8 beside the drum, and the power
---- thrown turns the drum.
-function headland.gearbox()
-    local sockets = headland.GEARS .. "/Board/Sockets/"
-    story.walk_to("Cage")
-    key("E")
-    wait_for(function() return shown("CaptionPanel") or true end, 1)
-    story.settle()
-    assert(level() == headland.PUMP_HOUSE, "the cage does not go down before the sheave turns")
-    open("Gearbox", headland.GEARS)
-    shot("gearbox")
-    click(sockets .. "R0/D")
-    seconds(0.8)
-    click(sockets .. "S11")
-    seconds(1)
-    shot("gearbox_refused")
-    key("Escape")
+    if by_touch then
+        tap(sockets .. "R0")
+    else
+        key("Escape")
+    end
     seconds(0.8)
     -- Put back, the wheel stands on its rack socket again, wherever the board keeps it.
     local wheel = {screen_position(headland.GEARS .. "/Board/GearSet/D")}
     local rack = {screen_position(sockets .. "R0")}
     assert(math.abs(wheel[1] - rack[1]) < 4 and math.abs(wheel[2] - rack[2]) < 4,
            "a wheel of 16 beside the motor's 12 is refused, and goes back to the rack")
-    click(sockets .. "R4/A")
-    seconds(0.8)
-    click(sockets .. "S11")
-    seconds(1)
-    click(sockets .. "R8/C")
-    seconds(0.8)
-    click(sockets .. "S21")
-    seconds(1)
+    for _, move in ipairs({{"R4/A", "S11"}, {"R8/C", "S21"}}) do
+        tap(sockets .. move[1])
+        seconds(0.8)
+        tap(sockets .. move[2])
+        seconds(1)
+    end
     shot("gearbox_set")
-    click(headland.GEARS .. "/Board/Power")
+    tap(headland.GEARS .. "/Board/Power")
     wait_for(function() return not shown(headland.GEARS) end, 15)
     story.settle()
     assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
