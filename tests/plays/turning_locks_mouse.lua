@@ -24,13 +24,7 @@ local function hold_gear(gear, duration)
     rotary.rings_rest()
 end
 
---- Clicks a disc of the dial (which takes the focus, and so turns it on) as often as asked.
-local function click_disc(name, times)
-    for _ = 1, times or 1 do
-        click(rotary.disc(name))
-        seconds(1.5)
-    end
-end
+local function click_disc(name, times) rotary.turn_disc(click, name, times) end
 
 -- A desktop of 1600 x 900, whose window is 1280 x 720.
 window(1600, 900)

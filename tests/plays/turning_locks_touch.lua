@@ -23,12 +23,7 @@ local function hold_gear(gear, duration)
     rotary.rings_rest()
 end
 
-local function tap_disc(name, times)
-    for _ = 1, times or 1 do
-        touch(rotary.disc(name))
-        seconds(1.5)
-    end
-end
+local function tap_disc(name, times) rotary.turn_disc(touch, name, times) end
 
 system_language("English")
 rotary.to_the_room(use)

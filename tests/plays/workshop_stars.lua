@@ -7,19 +7,8 @@ local story = require("lib.story")
 
 local WALL, BALL, star, point = stars.WALL, stars.BALL, stars.star, stars.point
 
-local function press(names)
-    for _, name in ipairs(names) do
-        click(star(name))
-        stars.settle_star()
-    end
-end
-
-local function touch_points(names)
-    for _, name in ipairs(names) do
-        click(point(name))
-        seconds(0.4)
-    end
-end
+local function press(names) stars.press(click, names) end
+local function touch_points(names) stars.touch_points(click, names) end
 
 local function open(station, panel)
     story.operate(station)

@@ -9,19 +9,8 @@ local story = require("lib.story")
 local WALL, BALL, star, point = stars.WALL, stars.BALL, stars.star, stars.point
 local use, close = locks.use_by_touch, locks.close_by_touch
 
-local function press(names)
-    for _, name in ipairs(names) do
-        touch(star(name))
-        stars.settle_star()
-    end
-end
-
-local function touch_points(names)
-    for _, name in ipairs(names) do
-        touch(point(name))
-        seconds(0.4)
-    end
-end
+local function press(names) stars.press(touch, names) end
+local function touch_points(names) stars.touch_points(touch, names) end
 
 local function open(station, panel)
     use(station)

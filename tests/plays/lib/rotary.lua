@@ -195,4 +195,13 @@ function rotary.door_talk(words, advance)
     talk.over()
 end
 
+--- Works a disc of the dial with `pointer` (click or touch; it takes the focus and so turns the
+--- disc) as often as asked, each turn ended before the next.
+function rotary.turn_disc(pointer, name, times)
+    for _ = 1, times or 1 do
+        pointer(rotary.disc(name))
+        seconds(1.5)
+    end
+end
+
 return rotary

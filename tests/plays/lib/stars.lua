@@ -134,4 +134,20 @@ function stars.figure_closes(true_figure, shot)
     story.settle()
 end
 
+--- Presses stars in by name with `pointer` (click or touch), each settling before the next.
+function stars.press(pointer, names)
+    for _, name in ipairs(names) do
+        pointer(stars.star(name))
+        stars.settle_star()
+    end
+end
+
+--- Works the ball's points in turn by name with `pointer` (click or touch).
+function stars.touch_points(pointer, names)
+    for _, name in ipairs(names) do
+        pointer(stars.point(name))
+        seconds(0.4)
+    end
+end
+
 return stars
