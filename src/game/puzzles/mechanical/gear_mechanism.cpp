@@ -18,6 +18,7 @@
 #include "game/puzzles/kit/delays.h"
 #include "game/puzzles/mechanical/gear_mechanism_parts.h"
 #include "game/puzzles/mechanical/gear_train_rules.h"
+#include "game/ui/keys/key_button.h"
 #include "game/ui/navigation/navigation_button.h"
 #include "game/ui/navigation/ui_navigation.h"
 
@@ -64,6 +65,7 @@ void GearMechanism::Describe(engine::Type<GearMechanism>& type) {
         .Field("CloseAction", &GearMechanism::CloseAction)
         .Field("Operation_01", &GearMechanism::Operation_01)
         .Field("Operation_02", &GearMechanism::Operation_02)
+        .Field("_putBackButton", &GearMechanism::_putBackButton)
         .Method("StartOpenPower", &GearMechanism::StartOpenPower)
         .Check(&GearMechanism::FindMistakes);
 }
@@ -126,6 +128,13 @@ void GearMechanism::OnLoaded() {
     }
     if (openPowerButton) {
         openPowerButton->OnClickEvt.Connect(*this, [this] { OnPowerButton(); });
+    }
+    if (_putBackButton) {
+        _putBackButton->OnClickEvt.Connect(*this, [this] {
+            if (GameState::IsEnabledInput()) {
+                PutBack();
+            }
+        });
     }
     for (const auto& button : NB) {
         if (!button) {

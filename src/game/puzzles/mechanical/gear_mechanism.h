@@ -113,6 +113,7 @@ private:
     ActionList CloseAction;
     engine::Ref<engine::SceneObject> Operation_01;
     engine::Ref<engine::SceneObject> Operation_02;
+    engine::Ref<KeyButton> _putBackButton;  ///< The carrying hint that a tap or its key presses.
     bool IsSuccess = false;
     float StopTime = 0.0f;
 

@@ -55,6 +55,7 @@ void S05_SafetySwitch::Describe(engine::Type<S05_SafetySwitch>& type) {
         .Field("_door", &S05_SafetySwitch::_door)
         .Field("_doorAnimator", &S05_SafetySwitch::_doorAnimator)
         .Field("_openDoor", &S05_SafetySwitch::_openDoor)
+        .Field("_putBackButton", &S05_SafetySwitch::_putBackButton)
         .Field("_groups", &S05_SafetySwitch::_groups)
         .Field("_lines", &S05_SafetySwitch::_lines)
         .Field("_batteries", &S05_SafetySwitch::_batteries)
@@ -135,6 +136,13 @@ void S05_SafetySwitch::OnCreate() {
         _openDoor->OnClickEvt.Connect(*this, [this] {
             if (IsState(kDoorClosed) && !_openingDoor) {
                 StartRoutine(OpenDoor());
+            }
+        });
+    }
+    if (_putBackButton) {
+        _putBackButton->OnClickEvt.Connect(*this, [this] {
+            if (GameState::IsEnabledInput()) {
+                CancelLinkMode();
             }
         });
     }

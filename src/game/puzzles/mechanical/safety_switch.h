@@ -110,6 +110,7 @@ private:
     engine::Ref<engine::SceneObject> _door;
     engine::Ref<engine::Animator> _doorAnimator;
     engine::Ref<KeyButton> _openDoor;
+    engine::Ref<KeyButton> _putBackButton;  ///< The link mode's hint that a tap or its key presses.
     std::vector<engine::Ref<S05_SafetySwitchBatteryGroup>> _groups;
     std::vector<engine::Ref<S05_SafetySwitchBatteryLine>> _lines;
     std::vector<engine::Ref<S05_SafetySwitchBattery>> _batteries;

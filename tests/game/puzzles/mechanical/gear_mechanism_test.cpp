@@ -63,8 +63,10 @@ components:
       _LastGear: G/Goal
       OpenPowerSet: [[0, 0.5], [1, 0.9]]
       CloseAction: [TriggerSceneAction: {{_eventId: 85}}]
+      _putBackButton: Back
 children:
 {}{}{}{}{}{}{}{}  - {{name: Power, components: [RectTransform: {{size: [100, 100], position: [0, 300]}}, UiImage, NavigationButton: {{_buttonType: true}}]}}
+  - {{name: Back, components: [RectTransform: {{size: [100, 60], position: [600, -450]}}, UiImage, KeyButton: {{_key: CloseExitMenu}}]}}
   - {{name: GearSet, components: [RectTransform]}}
   - {{name: GearSet2, components: [RectTransform]}}
 )",
@@ -136,6 +138,20 @@ TEST_F(GearMechanismTest, OneClickAfterAReopeningPicksAGearUpAndDoesNotRefuseIt)
     EXPECT_TRUE(GameUI::IsShown("TestBoard"));
     PressKey(engine::Key::Escape, 1.0f);
     EXPECT_FALSE(GameUI::IsShown("TestBoard"));
+}
+
+TEST_F(GearMechanismTest, TheCarryingHintPutsTheGearBackWhenTapped) {
+    const auto board = Open<GearMechanism>(kBoard);
+    Click(*board, "R0/A");
+    Click(*board, "S1");
+    Click(*board, "S1");
+    ASSERT_EQ(board->CurGear().Get(), &Part<GearMechanism_Gear>(*board, "GearSet/A"));
+    // A phone has no Esc: the hint's glyph is the way to undo a pick-up.
+    Click(*board, "Back");
+    EXPECT_FALSE(board->CurGear());
+    EXPECT_EQ(SocketOf(*board, "GearSet/A"), "S1") << "back where it was taken from";
+    EXPECT_TRUE(GameUI::IsShown("TestBoard"));
+    EXPECT_FALSE(board->IsOpenPower());
 }
 
 TEST_F(GearMechanismTest, APowerRunWithNothingOnTheMotorOrWithGearsDrivingEachOtherEnds) {

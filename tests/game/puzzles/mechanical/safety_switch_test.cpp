@@ -75,6 +75,7 @@ components:
   - S05_SafetySwitch:
       _door: Door
       _openDoor: Door
+      _putBackButton: Back
       _groups: [Upper, Lower]
       _lines: [Bars/W1, Bars/W2]
       _batteries: [Cells/A, Cells/B, Cells/C, Cells/D]
@@ -95,6 +96,7 @@ children:
     components: [RectTransform: {{anchors: Stretch}}]
     children:
 {}{}  - {{name: Door, components: [RectTransform: {{size: [300, 100], position: [0, -300]}}, UiImage, KeyButton: {{_key: E}}]}}
+  - {{name: Back, components: [RectTransform: {{size: [200, 60], position: [600, -450]}}, UiImage, KeyButton: {{_key: CloseExitMenu}}]}}
 )",
                        kGloves, cell("A", -300, "", ""), cell("B", -100, ", _defLink: [../D]", "A"),
                        cell("C", 100, "", "B"), cell("D", 300, "", leftOfD), bar("W1", 0),
@@ -161,6 +163,14 @@ TEST_F(SafetySwitchTest, WiresMoveOnlyWithTheItemAndTheGoalChargedEndsThePuzzle)
     box->Close(/*useAnimation=*/true);
     RunSeconds(0.5f);
     EXPECT_TRUE(GameUI::IsShown("TestBox"));
+
+    // A tap on the hint puts the bar back, as Esc does, and it can be taken up again.
+    Click(*box, "Back", 0.5f);
+    EXPECT_FALSE(box->IsLinkMode());
+    EXPECT_EQ(W1Sits(*box), "B");
+    EXPECT_TRUE(GameUI::IsShown("TestBox"));
+    Click(*box, "Bars/W1", 0.5f);
+    ASSERT_TRUE(box->IsLinkMode());
 
     Click(*box, "Cells/A", 1.0f);
     EXPECT_FALSE(box->IsLinkMode());
