@@ -5,6 +5,7 @@
 -- Continue, and solved, and what it sets going in the level is seen to follow.
 local cellar = require("lib.cellar")
 local chapter = require("lib.chapter")
+local clear = require("lib.clear")
 local locks = require("lib.locks")
 local rotary = require("lib.rotary")
 local story = require("lib.story")
@@ -22,6 +23,26 @@ local headland = {
 }
 
 local function shot(name) screenshot(name .. "_" .. headland.language) end
+
+-- What stands in each room that a player must see or tap.
+local THINGS = {
+    [headland.STUDY] = {"LongClock/View", "WritingDesk/View", "PinBoard/View"},
+    [headland.PUMP_HOUSE] = {"Gloves/View", "SwitchBox/View", "Plan/View", "Pump", "Gearbox/View",
+        "Cage/View"},
+    [headland.MINE_FOOT] = {"Cage/View", "StoneDoor/View", "StoneLift/View"},
+}
+
+--- On a phone, what stands in the room and the bubble shown lie clear of the touch keys.
+local function in_sight(where)
+    clear.of_touch(THINGS[level()] or {}, string.format("level %d, %s", level(), where))
+end
+
+--- After the power comes on, the pump's wheel turns in sight of the switch box.
+local function pump_in_sight()
+    local wheel, width = screen_rect("Pump/Flywheel", true), screen_size()
+    assert(wheel.left >= 0 and wheel.right <= width, "the pump's wheel lies off the screen")
+    in_sight("the pump running")
+end
 
 -- The ways of playing the thread's steps: by keys, or by a finger on a phone.
 local KEYS = {name = "keys"}
@@ -73,6 +94,7 @@ end
 local function open(place, panel)
     headland.way.walk_to(place)
     seconds(0.4)
+    in_sight("at " .. place)
     headland.way.press()
     locks.ready(panel)
 end
@@ -101,6 +123,7 @@ function headland.into_the_study()
     local quest = headland.quest(headland.QUEST)
     assert(quest and quest.steps == 3 and quest.steps_done == 0, "the study's quest is taken on")
     shot("study")
+    in_sight("on coming in")
 end
 
 --- The keeper's board: thinking it over and asking the wrong card find nothing; Hedda's card
@@ -467,6 +490,7 @@ function headland.to_the_pump_house()
     story.settle()
     assert(saves()[#saves()].save_point == headland.PUMP_HOUSE)
     shot("pump_house")
+    in_sight("on coming in")
 end
 
 --- Down the shaft in the cage, once the sheave turns: the foot of the mine's first words.
@@ -477,6 +501,7 @@ function headland.down_the_shaft()
     cellar.talk_through()
     story.settle()
     shot("mine_foot")
+    in_sight("on coming down")
 end
 
 --- Presses a key in a puzzle, and waits until the puzzle takes keys again.
@@ -529,6 +554,7 @@ function headland.switch_box()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+    pump_in_sight()
 end
 
 --- The switch box by taps: the door tapped open, a live bar tapped and refused without the gloves;
@@ -576,6 +602,7 @@ function headland.switch_box_by_touch()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+    pump_in_sight()
 end
 
 --- The lift's gearbox, by the mouse or, on a phone, by taps: the cage does not go down before the
