@@ -56,4 +56,21 @@ function clear.of_sign(sign)
            "the bubble touches the sign " .. sign)
 end
 
+--- The HUD's watch, once it is up, meets neither the room's name nor the quest list, nor, on a
+--- phone, a touch key.
+function clear.watch(where)
+    local WATCH, SHEET = "GamePanel/Watch/Face", "GamePanel/Quests/Board/Sheet/"
+    wait_for(function() return alpha("GamePanel/Watch") == 1 end, 5)
+    local watch = screen_rect(WATCH, true)
+    local title = screen_rect(SHEET .. "Title", true)
+    assert(not clear.meet(watch, title), "the watch lies over the room's name (" .. where .. ")")
+    if #quests() > 0 then
+        assert(not clear.meet(watch, screen_rect(SHEET .. "List")),
+               "the watch lies over the quest list (" .. where .. ")")
+    end
+    if is_phone() then
+        clear_of(watch, KEYS, "the watch", where)
+    end
+end
+
 return clear

@@ -149,6 +149,7 @@ function headland.board()
     -- Left unsolved, the board puts the HUD's watch up, clear of the quest list.
     seconds(2)
     shot("board_left")
+    clear.watch("the board left unsolved")
     assert(state(headland.BOARD_DONE) == 0)
     open("PinBoard", headland.BOARD)
     assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "reopened, Hedda's note stays")
@@ -195,6 +196,9 @@ function headland.board_by_touch()
     shot("board_half")
     close(headland.BOARD)
     assert(state(headland.BOARD_DONE) == 0)
+    seconds(2)
+    shot("board_left")
+    clear.watch("the board left unsolved")
     open("PinBoard", headland.BOARD)
     assert(animation(board .. "Lit") == "open_def", "reopened, Hedda's note stays")
     close(headland.BOARD)
@@ -213,6 +217,18 @@ function headland.board_by_touch()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+end
+
+--- The hollow, once the works are open: the diary's key fades in there, and, whole, shows its
+--- brass over the dark of the hollow.
+local function key_in_the_hollow()
+    local spot = headland.CLOCK .. "/Clock/Key/Spot"
+    wait_for(function() return active(spot) and input_enabled() end, 15)
+    wait_for(function() return alpha(spot) == 1 end, 5)
+    shot("clock_hollow")
+    local brass = pixel(spot)
+    assert(brass.r > brass.b + 100, string.format("the key in the hollow does not show (%d, %d, %d)",
+                                                  brass.r, brass.g, brass.b))
 end
 
 --- Turns the focused ring of the clock until it stands at `goal`, by E forward or Q back.
@@ -279,12 +295,11 @@ function headland.clock()
         key("Tab")
         frames(3)
     end
-    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
-    shot("clock_hollow")
+    key_in_the_hollow()
     click(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("clock_key")
     seconds(1)
+    shot("clock_key")
     key("E")
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
@@ -368,13 +383,12 @@ function headland.clock_by_touch()
         for _ = 1, (CLOCK_GOAL[ring + 1] - position[ring + 1]) % 8 do turn(ring) end
         assert(position[ring + 1] == CLOCK_GOAL[ring + 1])
     end
-    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
+    key_in_the_hollow()
     assert(state(headland.CLOCK_OPEN) == 1)
-    shot("clock_hollow")
     touch(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("clock_key")
     seconds(1)
+    shot("clock_key")
     chapter.TOUCH.close_card()
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
