@@ -1,5 +1,6 @@
 -- The HUD's watch: wound in the Workshop's hall, it opens when that save is continued; R, a click
 -- and the pad's trigger run its list.
+local clear = require("lib.clear")
 local story = require("lib.story")
 
 system_language("English")
@@ -25,6 +26,7 @@ seconds(0.4)
 screenshot("opening")
 seconds(2)
 screenshot("tucked")
+clear.watch("tucked in the hall")
 
 key("R")
 wait_for(function() return shown("SubtitlePanel") end)

@@ -1,5 +1,6 @@
 -- phone
 -- The HUD's watch on a phone, in Chinese: a tap runs its list.
+local clear = require("lib.clear")
 local story = require("lib.story")
 
 system_language("ChineseSimplified")
@@ -17,6 +18,7 @@ wait_for(function() return exists("GamePanel/Watch") and level() == story.HALL e
 wait_for(function() return not shown("TransitionPanel") end, 20)
 story.settle()
 screenshot("tucked")
+clear.watch("tucked in the hall")
 touch("GamePanel/Watch/Face")
 wait_for(function() return active("SubtitlePanel/Next") end)
 screenshot("list")

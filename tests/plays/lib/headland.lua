@@ -5,6 +5,7 @@
 -- Continue, and solved, and what it sets going in the level is seen to follow.
 local cellar = require("lib.cellar")
 local chapter = require("lib.chapter")
+local clear = require("lib.clear")
 local locks = require("lib.locks")
 local rotary = require("lib.rotary")
 local story = require("lib.story")
@@ -22,6 +23,26 @@ local headland = {
 }
 
 local function shot(name) screenshot(name .. "_" .. headland.language) end
+
+-- What stands in each room that a player must see or tap.
+local THINGS = {
+    [headland.STUDY] = {"LongClock/View", "WritingDesk/View", "PinBoard/View"},
+    [headland.PUMP_HOUSE] = {"Gloves/View", "SwitchBox/View", "Plan/View", "Pump", "Gearbox/View",
+        "Cage/View"},
+    [headland.MINE_FOOT] = {"Cage/View", "StoneDoor/View", "StoneLift/View"},
+}
+
+--- On a phone, what stands in the room and the bubble shown lie clear of the touch keys.
+local function in_sight(where)
+    clear.of_touch(THINGS[level()] or {}, string.format("level %d, %s", level(), where))
+end
+
+--- After the power comes on, the pump's wheel turns in sight of the switch box.
+local function pump_in_sight()
+    local wheel, width = screen_rect("Pump/Flywheel", true), screen_size()
+    assert(wheel.left >= 0 and wheel.right <= width, "the pump's wheel lies off the screen")
+    in_sight("the pump running")
+end
 
 -- The ways of playing the thread's steps: by keys, or by a finger on a phone.
 local KEYS = {name = "keys"}
@@ -73,6 +94,7 @@ end
 local function open(place, panel)
     headland.way.walk_to(place)
     seconds(0.4)
+    in_sight("at " .. place)
     headland.way.press()
     locks.ready(panel)
 end
@@ -101,6 +123,7 @@ function headland.into_the_study()
     local quest = headland.quest(headland.QUEST)
     assert(quest and quest.steps == 3 and quest.steps_done == 0, "the study's quest is taken on")
     shot("study")
+    in_sight("on coming in")
 end
 
 --- The keeper's board: thinking it over and asking the wrong card find nothing; Hedda's card
@@ -126,6 +149,7 @@ function headland.board()
     -- Left unsolved, the board puts the HUD's watch up, clear of the quest list.
     seconds(2)
     shot("board_left")
+    clear.watch("the board left unsolved")
     assert(state(headland.BOARD_DONE) == 0)
     open("PinBoard", headland.BOARD)
     assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "reopened, Hedda's note stays")
@@ -172,6 +196,9 @@ function headland.board_by_touch()
     shot("board_half")
     close(headland.BOARD)
     assert(state(headland.BOARD_DONE) == 0)
+    seconds(2)
+    shot("board_left")
+    clear.watch("the board left unsolved")
     open("PinBoard", headland.BOARD)
     assert(animation(board .. "Lit") == "open_def", "reopened, Hedda's note stays")
     close(headland.BOARD)
@@ -190,6 +217,18 @@ function headland.board_by_touch()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+end
+
+--- The hollow, once the works are open: the diary's key fades in there, and, whole, shows its
+--- brass over the dark of the hollow.
+local function key_in_the_hollow()
+    local spot = headland.CLOCK .. "/Clock/Key/Spot"
+    wait_for(function() return active(spot) and input_enabled() end, 15)
+    wait_for(function() return alpha(spot) == 1 end, 5)
+    shot("clock_hollow")
+    local brass = pixel(spot)
+    assert(brass.r > brass.b + 100, string.format("the key in the hollow does not show (%d, %d, %d)",
+                                                  brass.r, brass.g, brass.b))
 end
 
 --- Turns the focused ring of the clock until it stands at `goal`, by E forward or Q back.
@@ -256,12 +295,11 @@ function headland.clock()
         key("Tab")
         frames(3)
     end
-    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
-    shot("clock_hollow")
+    key_in_the_hollow()
     click(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("clock_key")
     seconds(1)
+    shot("clock_key")
     key("E")
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
@@ -345,13 +383,12 @@ function headland.clock_by_touch()
         for _ = 1, (CLOCK_GOAL[ring + 1] - position[ring + 1]) % 8 do turn(ring) end
         assert(position[ring + 1] == CLOCK_GOAL[ring + 1])
     end
-    wait_for(function() return active(headland.CLOCK .. "/Clock/Key/Spot") and input_enabled() end, 15)
+    key_in_the_hollow()
     assert(state(headland.CLOCK_OPEN) == 1)
-    shot("clock_hollow")
     touch(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
-    shot("clock_key")
     seconds(1)
+    shot("clock_key")
     chapter.TOUCH.close_card()
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
@@ -467,6 +504,7 @@ function headland.to_the_pump_house()
     story.settle()
     assert(saves()[#saves()].save_point == headland.PUMP_HOUSE)
     shot("pump_house")
+    in_sight("on coming in")
 end
 
 --- Down the shaft in the cage, once the sheave turns: the foot of the mine's first words.
@@ -477,6 +515,7 @@ function headland.down_the_shaft()
     cellar.talk_through()
     story.settle()
     shot("mine_foot")
+    in_sight("on coming down")
 end
 
 --- Presses a key in a puzzle, and waits until the puzzle takes keys again.
@@ -529,6 +568,7 @@ function headland.switch_box()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+    pump_in_sight()
 end
 
 --- The switch box by taps: the door tapped open, a live bar tapped and refused without the gloves;
@@ -576,6 +616,7 @@ function headland.switch_box_by_touch()
     story.settle()
     assert(state(headland.POWER) == 1 and animation("Pump") == "run", "the pump runs")
     shot("pump_runs")
+    pump_in_sight()
 end
 
 --- The lift's gearbox, by the mouse or, on a phone, by taps: the cage does not go down before the

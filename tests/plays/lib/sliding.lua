@@ -2,6 +2,7 @@
 -- way there, what each panel shows, and its moves by the mouse, the keyboard or a finger (the ways
 -- of lib/chapter.lua).
 local chapter = require("lib.chapter")
+local clear = require("lib.clear")
 local locks = require("lib.locks")
 local story = require("lib.story")
 
@@ -39,6 +40,29 @@ end
 function sliding.to_the_room(way)
     locks.to_the_hall()
     chapter.go_through(way, "MechanismsDoor", sliding.ROOM)
+end
+
+-- The stations under signs, west to east.
+local STATIONS = {"Cabinet", "StoneCode", "RingLock", "StarWall", "DivineBall", "MotionBox",
+    "HarbourChart"}
+
+--- Walks the room past each station: its bubble stands clear of its sign, and on a phone, the
+--- signs and stations in sight and the bubble lie under no touch key.
+function sliding.walk_the_stations(way)
+    local walk = way == TOUCH and TOUCH.walk_to or story.walk_to
+    local things = {}
+    for _, name in ipairs(STATIONS) do
+        things[#things + 1] = sliding.station(name) .. "/View"
+        things[#things + 1] = sliding.station(name) .. "/Sign"
+    end
+    for _, name in ipairs(STATIONS) do
+        walk(sliding.station(name))
+        seconds(0.8)
+        clear.of_sign(sliding.station(name) .. "/Sign")
+        clear.of_touch(things, "at " .. name)
+    end
+    walk(sliding.station("Door"))
+    story.settle()
 end
 
 --- Opens a station's panel from the level, and waits until it takes input.
@@ -417,6 +441,7 @@ function sliding.play(way, language)
     system_language(language)
     sliding.to_the_room(way)
     picture("room", language)
+    sliding.walk_the_stations(way)
     cabinet_round(way, language)
     stones_round(way, language)
     locks.save_and_continue(language, sliding.ROOM)

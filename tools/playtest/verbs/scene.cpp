@@ -67,10 +67,46 @@ std::vector<std::string> PressableWidgets() {
 /// The screen's rectangle, in pixels from the bottom left, that the graphics drawn at or below an
 /// object on a canvas cover, fully transparent ones and those under a hidden group included; or,
 /// `alone`, the object's own rectangle.
+Record ScreenRectOf(const Rect& covered) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {{"left", round(covered.min.x)},
+            {"bottom", round(covered.min.y)},
+            {"right", round(covered.max.x)},
+            {"top", round(covered.max.y)}};
+}
+
+/// What the sprites at and below a world object cover on the screen, through the camera that
+/// shows them.
+Record WorldScreenRectOf(const SceneObject& object, bool alone) {
+    std::optional<Rect> covered;
+    const auto cover = [&](const SpriteRenderer& sprite) {
+        const Rect bounds = sprite.Bounds();
+        for (const Vec2& corner : {bounds.min, bounds.max}) {
+            const Vec2 point = ScreenPointAt(sprite.Owner(), corner);
+            covered = covered ? covered->Union({point, point}) : Rect{point, point};
+        }
+    };
+    if (alone) {
+        if (const Ref<SpriteRenderer> sprite = object.GetComponent<SpriteRenderer>()) {
+            cover(*sprite);
+        }
+    } else {
+        for (const Ref<SpriteRenderer>& sprite : object.GetComponentsInChildren<SpriteRenderer>()) {
+            if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) {
+                cover(*sprite);
+            }
+        }
+    }
+    if (!covered) {
+        throw std::runtime_error(fmt::format("'{}' draws nothing", object.Path()));
+    }
+    return ScreenRectOf(*covered);
+}
+
 Record ScreenRectOf(const SceneObject& object, bool alone) {
     const Canvas* canvas = Canvas::RootOf(object);
     if (!canvas) {
-        throw std::runtime_error(fmt::format("'{}' is on no canvas", object.Path()));
+        return WorldScreenRectOf(object, alone);
     }
     std::optional<Rect> covered;
     const auto cover = [&](const SceneObject& part) {
@@ -97,11 +133,7 @@ Record ScreenRectOf(const SceneObject& object, bool alone) {
     if (!covered) {
         throw std::runtime_error(fmt::format("'{}' draws nothing", object.Path()));
     }
-    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {{"left", round(covered->min.x)},
-            {"bottom", round(covered->min.y)},
-            {"right", round(covered->max.x)},
-            {"top", round(covered->max.y)}};
+    return ScreenRectOf(*covered);
 }
 
 }  // namespace
