@@ -64,9 +64,7 @@ std::vector<std::string> PressableWidgets() {
     return paths;
 }
 
-/// The screen's rectangle, in pixels from the bottom left, that the graphics drawn at or below an
-/// object on a canvas cover, fully transparent ones and those under a hidden group included; or,
-/// `alone`, the object's own rectangle.
+/// A rectangle of the screen, in pixels from the bottom left, as a play reads it.
 Record ScreenRectOf(const Rect& covered) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {{"left", round(covered.min.x)},
@@ -103,6 +101,9 @@ Record WorldScreenRectOf(const SceneObject& object, bool alone) {
     return ScreenRectOf(*covered);
 }
 
+/// The screen's rectangle that the graphics drawn at or below an object on a canvas cover, fully
+/// transparent ones and those under a hidden group included; or, `alone`, the object's own
+/// rectangle. An object of the world gives what its sprites cover.
 Record ScreenRectOf(const SceneObject& object, bool alone) {
     const Canvas* canvas = Canvas::RootOf(object);
     if (!canvas) {
