@@ -49,6 +49,22 @@ function motion.box()
         active(BOX .. "/Front/Stage/Beam") and "lit" or "dark")
 end
 
+--- The focus ring shows on the piece that has the focus, around what is drawn of it: a knob, or
+--- the leaning handle of the lever. `name` is "Left", "Right" or "Lever".
+function motion.ring_on(name)
+    local piece = BOX .. "/Front/" .. name
+    assert(focused() == BOX .. "/" .. name, "the focus is on " .. focused() .. ", not " .. name)
+    assert(active(piece .. "/Focus"), "no ring on " .. piece)
+    local drawn = name == "Lever" and piece .. "/Handle" or piece .. "/Out"
+    if not active(drawn) then drawn = piece .. "/In" end
+    local ring, part = screen_rect(piece .. "/Focus", true), screen_rect(drawn, true)
+    local rx, ry = (ring.left + ring.right) / 2, (ring.top + ring.bottom) / 2
+    local px, py = (part.left + part.right) / 2, (part.top + part.bottom) / 2
+    local size = ring.right - ring.left
+    assert(math.abs(rx - px) < size * 0.12 and math.abs(ry - py) < size * 0.12,
+        string.format("the ring on %s is off what it rings by %.1f, %.1f", piece, rx - px, ry - py))
+end
+
 --- Waits until the box's routine after the lever has given input back.
 function motion.lever_settles()
     seconds(0.2)
