@@ -174,6 +174,34 @@ function motion.pan(way, hold, release)
     return x, y
 end
 
+--- On a phone: drags the chart by a finger, against the way the eye is to travel, until it has
+--- come to its edge that way; it rests there once let go.
+function motion.drag_to_edge(way)
+    local cx, cy = screen_position(motion.WINDOW)
+    local reach = 260
+    local dx = way == "right" and -reach or way == "left" and reach or 0
+    local dy = way == "down" and reach or way == "up" and -reach or 0
+    local x0, y0 = motion.chart_at()
+    local moved = false
+    for _ = 1, 8 do
+        local bx, by = motion.chart_at()
+        drag(cx - dx / 2, cy - dy / 2, cx + dx / 2, cy + dy / 2, 15)
+        seconds(0.6)
+        local ax, ay = motion.chart_at()
+        if ax == bx and ay == by then break end
+        moved = true
+    end
+    assert(moved, way .. ": a drag does not move the chart")
+    local _, _, picture, window = motion.chart_at()
+    local edge = {
+        left = picture.left - window.left, right = picture.right - window.right,
+        up = picture.top - window.top, down = picture.bottom - window.bottom,
+    }
+    assert(math.abs(edge[way]) < 1.5, way .. ": the chart rests " .. edge[way] .. " from its edge")
+    local x, y = motion.chart_at()
+    assert(x ~= x0 or y ~= y0)
+end
+
 --- Pans the chart to each edge in turn by `hold(way)` and `release(way)`.
 function motion.pan_around(hold, release)
     for _, way in ipairs({"right", "down", "left", "up"}) do
