@@ -94,7 +94,10 @@ function motion.opens_without_key(advance, during)
     assert(animation(motion.LEVER) == "pull", "the lever is pulled: " .. animation(motion.LEVER))
     talk.wait_line("", 10)
     assert(motion.box() == "left home, right home, no key, open, dark", motion.box())
-    if during then during() end
+    if during then
+        seconds(4)  -- the whole line typed
+        during()
+    end
     motion.read_through(advance)
     assert(shown(BOX), "the box stays open after its talk")
     assert(state(motion.WOUND) == 0 and not active(motion.BOX_LAMP))
