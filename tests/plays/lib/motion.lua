@@ -122,6 +122,21 @@ function motion.key_on_bench()
     return active(motion.BENCH_KEY .. "/View") and alpha(motion.BENCH_KEY .. "/View") > 0.5
 end
 
+--- Through a whole turn of the wound box's light, the wood above its stage stays as it is: the
+--- light sweeps the little sea inside the stage and no further.
+function motion.light_stays_in_stage()
+    local stage, front = screen_rect(BOX .. "/Front/Stage", true), screen_rect(BOX .. "/Front", true)
+    local x, y = (stage.left + stage.right) / 2, (stage.top + front.top) / 2
+    local wood = pixel(x, y)
+    for _ = 1, 64 do
+        frames(3)
+        local at = pixel(x, y)
+        assert(math.abs(at.r - wood.r) + math.abs(at.g - wood.g) + math.abs(at.b - wood.b) < 12,
+            string.format("the light shows on the wood above the stage: %d %d %d, not %d %d %d", at.r,
+                at.g, at.b, wood.r, wood.g, wood.b))
+    end
+end
+
 --- Picks the winding key up from the bench, with `operate` and `close_card`.
 function motion.take_key(operate, close_card)
     assert(motion.key_on_bench() and items(motion.KEY) == 0)
