@@ -1,0 +1,30 @@
+-- Chapter 102's second thread by a PlayStation pad alone, in English, from its card in chapter
+-- select: the stick walks, the cross steps, the south button works and the east one goes back,
+-- the right shoulder goes on to the next ring and the start button pauses. Through Edric's
+-- cottage door into his study (the keeper's board, the stopped clock and the diary), round to the
+-- pump house (the gloves, the switch box, the gearbox and the cage) and down to the foot of the
+-- mine (the stone elevator and the dial), to the open door. As the keys play does, each puzzle
+-- that keeps anything is failed, left half done, reopened and carried through a save, a restart
+-- and Continue, all by the pad, before it is solved.
+local cellar = require("lib.cellar")
+local headland = require("lib.headland")
+local story = require("lib.story")
+
+headland.language = "English"
+headland.way = headland.PAD
+cellar.way = cellar.PAD
+system_language("English")
+window(1280, 720)
+cellar.after_the_lighthouse()
+headland.from_chapter_select_by_pad()
+cellar.talk_through()
+story.settle()
+headland.into_the_study()
+headland.board()
+headland.clock()
+headland.diary()
+headland.to_the_pump_house()
+headland.switch_box()
+headland.gearbox()
+headland.down_the_shaft()
+headland.stone_door()
