@@ -170,6 +170,20 @@ function headland.into_the_study()
     shot("study")
 end
 
+--- Worked out, the board is only looked at: Velmor recalls what it shows, and no watch of a puzzle
+--- left unsolved comes up on the HUD.
+local function board_looked_at_again()
+    headland.way.walk_to("PinBoard")
+    seconds(0.4)
+    headland.way.press()
+    local line = story.caption("BoardDone")
+    shot("board_done")
+    assert(line:find(headland.says("Lit at nine", "九点还亮"), 1, true), line)
+    assert(not shown(headland.BOARD), "the worked-out board opens again")
+    story.settle()
+    assert(alpha("GamePanel/Watch") < 0.5, "the HUD's watch points to an unsolved puzzle")
+end
+
 --- The keeper's board: thinking it over and asking the wrong card find nothing; Hedda's card
 --- fills one note, which a close, a reopening and a restart keep; Oll's fills the other, and the
 --- card that they lead to works it out and closes the board.
@@ -218,6 +232,7 @@ function headland.board()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+    board_looked_at_again()
 end
 
 --- The keeper's board by taps: the wrong card fills no note; Hedda's fills one, which a close, a
@@ -257,6 +272,7 @@ function headland.board_by_touch()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+    board_looked_at_again()
 end
 
 --- Turns the focused ring of the clock until it stands at `goal`, by E forward or Q back.
