@@ -137,9 +137,29 @@ local function maybe_read(within)
     if pcall(wait_for, function() return talk.open() end, within or 2) then read_through() end
 end
 
+local PROMPTS = {"Use", "Talk", "Look", "Enter", "PickUp"}
+local HUD_BUTTONS = "GamePanel/Quests/Buttons"
+
+local function meet(a, b)
+    return a.left < b.right and a.right > b.left and a.bottom < b.top and a.top > b.bottom
+end
+
+--- The prompt that a thing walked up to shows lies clear of the HUD's buttons along the top.
+local function prompt_clear_of_hud(place)
+    if not active(HUD_BUTTONS) then return end
+    for _, name in ipairs(PROMPTS) do
+        local card = name .. "(Clone)/Body/Pop/Card"
+        if active(card) then
+            assert(not meet(screen_rect(card), screen_rect(HUD_BUTTONS)),
+                   "the prompt of " .. place .. " lies under the HUD's buttons")
+        end
+    end
+end
+
 local function open(place, panel)
     headland.way.walk_to(place)
-    seconds(0.4)
+    seconds(0.8)
+    prompt_clear_of_hud(place)
     headland.way.press()
     locks.ready(panel)
 end
@@ -719,7 +739,8 @@ function headland.stone_door()
     local way = headland.way
     local function use(place)
         way.walk_to(place)
-        seconds(0.6)
+        seconds(0.8)
+        prompt_clear_of_hud(place)
         way.press()
         frames(2)
     end
