@@ -6,25 +6,5 @@
 -- mine (the stone elevator and the dial), to the open door. As the keys play does, each puzzle
 -- that keeps anything is failed, left half done, reopened and carried through a save, a restart
 -- and Continue, all by the pad, before it is solved.
-local cellar = require("lib.cellar")
 local headland = require("lib.headland")
-local story = require("lib.story")
-
-headland.language = "English"
-headland.way = headland.PAD
-cellar.way = cellar.PAD
-system_language("English")
-window(1280, 720)
-cellar.after_the_lighthouse()
-headland.from_chapter_select_by_pad()
-cellar.talk_through()
-story.settle()
-headland.into_the_study()
-headland.board()
-headland.clock()
-headland.diary()
-headland.to_the_pump_house()
-headland.switch_box()
-headland.gearbox()
-headland.down_the_shaft()
-headland.stone_door()
+headland.play("English", headland.PAD)

@@ -731,10 +731,39 @@ function headland.gearbox()
     assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
 end
 
---- At the foot of the mine: the stone elevator takes the keystone from the diary, is left half
---- turned and reopened as it was left, turned back, and then lifts its slab; the dial behind it is turned a wrong step, which opens nothing, closed and carried through
---- a restart (each opening starts it from the template), and set by the diary's words, the moon at
---- the top, and the stone door rolls aside on the passage, where the quest of the lantern ends.
+--- The stone door's dial, worked by `turn` (a disc's name, and how often to turn it on): its
+--- centre turned a wrong step, which opens nothing, closed and carried through a restart (each
+--- opening starts it from the template), and set by the diary's words, the moon at the top, and the
+--- door rolls aside on the passage, where the quest of the lantern ends.
+local function stone_door_dial(turn)
+    open("StoneDoor", rotary.DIAL)
+    shot("dial")
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
+    turn("Centre", 1)
+    assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
+    assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
+    shot("dial_half")
+    close(rotary.DIAL)
+    headland.restart_in(headland.MINE_FOOT)
+    assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
+    open("StoneDoor", rotary.DIAL)
+    assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
+    -- The moon to the top of the centre, then each outer disc to the face beside it.
+    for _, turns in ipairs({{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1},
+                            {"Disc5", 2}, {"Disc6", 2}}) do
+        turn(turns[1], turns[2])
+    end
+    wait_for(function() return not shown(rotary.DIAL) end, 15)
+    rotary.door_talk(headland.says("lamp oil", "灯油"), headland.way.advance)
+    story.settle()
+    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
+           "the door is open and the lantern's quest done")
+    shot("passage")
+end
+
+--- At the foot of the mine, by the keys or the pad: the stone elevator takes the keystone from the
+--- diary, is left half turned and reopened as it was left, turned back, and lifts its slab; then
+--- the stone door's dial.
 function headland.stone_door()
     local way = headland.way
     local function use(place)
@@ -772,71 +801,26 @@ function headland.stone_door()
     assert(rotary.stones() == at_first, rotary.stones())
     close(rotary.ELEVATOR)
     rotary.raise_slab(use, nil, hit, "elevator_lit_" .. headland.language)
-    open("StoneDoor", rotary.DIAL)
-    shot("dial")
-    assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
-    rotary.steer(rotary.disc("Centre"), "W", hit)
-    hit("E")
-    seconds(1.5)
-    assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
-    assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
-    shot("dial_half")
-    close(rotary.DIAL)
-    headland.restart_in(headland.MINE_FOOT)
-    assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
-    open("StoneDoor", rotary.DIAL)
-    assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
-    -- The moon to the top of the centre, then each outer disc to the face beside it.
-    local turns = {{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1}, {"Disc5", 2},
-                   {"Disc6", 2}}
-    for _, turn in ipairs(turns) do
-        rotary.steer(rotary.disc(turn[1]), "W", hit)
-        for _ = 1, turn[2] do
+    stone_door_dial(function(name, times)
+        rotary.steer(rotary.disc(name), "W", hit)
+        for _ = 1, times do
             hit("E")
             seconds(1.5)
         end
-    end
-    wait_for(function() return not shown(rotary.DIAL) end, 15)
-    rotary.door_talk(headland.says("lamp oil", "灯油"), way.advance)
-    story.settle()
-    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
-           "the door is open and the lantern's quest done")
-    shot("passage")
+    end)
 end
 
 --- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
 --- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
 --- from the template) and tapped to the moon and the faces, and the door rolls aside.
 function headland.stone_door_by_touch()
-    local function tap_disc(name, times)
-        for _ = 1, times or 1 do
+    rotary.raise_slab(locks.use_by_touch, touch)
+    stone_door_dial(function(name, times)
+        for _ = 1, times do
             touch(rotary.disc(name))
             seconds(1.5)
         end
-    end
-    rotary.raise_slab(locks.use_by_touch, touch)
-    open("StoneDoor", rotary.DIAL)
-    shot("dial")
-    assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
-    tap_disc("Centre")
-    assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
-    assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
-    shot("dial_half")
-    close(rotary.DIAL)
-    headland.restart_in(headland.MINE_FOOT)
-    assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
-    open("StoneDoor", rotary.DIAL)
-    assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
-    for _, turns in ipairs({{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1},
-                            {"Disc5", 2}, {"Disc6", 2}}) do
-        tap_disc(turns[1], turns[2])
-    end
-    wait_for(function() return not shown(rotary.DIAL) end, 15)
-    rotary.door_talk(headland.says("lamp oil", "灯油"), chapter.TOUCH.advance)
-    story.settle()
-    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
-           "the door is open and the lantern's quest done")
-    shot("passage")
+    end)
 end
 
 --- The start menu of a new run, by the pad: past the press of any key, to its first button.
@@ -850,29 +834,20 @@ function headland.start_menu_by_pad()
     seconds(1.5)
 end
 
---- From the start menu to chapter 102's card in chapter select, by the pad.
-function headland.from_chapter_select_by_pad()
-    plug("PS")
-    menus.start_button("Chapters", pad)
-    pad("South")
-    menus.wait_shown("ChapterPanel")
-    menus.steer_to("ChapterPanel/UnderTheHeadland", "Right", pad)
-    shot("chapter_select")
-    pad("South")
-    wait_for(function() return shown("ChapterLoading/ChapterLoad_102") end, 20)
-    seconds(2)
-    shot("chapter_card")
-    wait_for(function() return level() == headland.COVE end, 30)
-end
-
---- The whole thread by keys in a language, from chapter 102's card in chapter select.
-function headland.play(language)
+--- The whole thread in a language, by keys or by `way`, from chapter 102's card in chapter select.
+function headland.play(language, way)
     headland.language = language
+    headland.way = way or KEYS
     system_language(language)
     window(1280, 720)
-    cellar.way = cellar.KEYS
+    cellar.way = headland.way == PAD and cellar.PAD or cellar.KEYS
     cellar.after_the_lighthouse()
-    cellar.from_chapter_select()
+    if headland.way == PAD then
+        plug("PS")
+        cellar.from_chapter_select(pad)
+    else
+        cellar.from_chapter_select()
+    end
     cellar.talk_through()
     story.settle()
     headland.into_the_study()
