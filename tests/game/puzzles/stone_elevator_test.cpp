@@ -110,6 +110,20 @@ TEST_F(StoneElevatorTest, FourPressesTurnAStoneRoundAndOneThatJoinsTheAnswerMove
     EXPECT_TRUE(SceneEvents().empty());
 }
 
+// A panel put away in the middle of a turn (Esc in the frame of the press does it) ends the turn's
+// routine there: the stone lands all the same, and its openings turn with it.
+TEST_F(StoneElevatorTest, AStonePutAwayInTheMiddleOfItsTurnLandsWhereItWasGoing) {
+    WriteElevator({{"Start", 0, 0, "ud"}, {"B", 0, 1, "r"}, {"Far", 3, 3, "l"}}, "Far");
+    const auto elevator = Open<StoneElevator>(kElevator);
+    auto& b = Part<StoneElevatorItem>(*elevator, "B");
+    Click(*elevator, "B", 0.1f);
+    ASSERT_GT(b.Owner().GetTransform().LocalAngle(), 270.0f);  // on its way round
+    elevator->Owner().SetActive(false);
+    EXPECT_FLOAT_EQ(b.Angle(), -90.0f);
+    EXPECT_FLOAT_EQ(b.Owner().GetTransform().LocalAngle(), 270.0f);
+    EXPECT_THAT(b.Direction(), ElementsAre(engine::Vec2i(0, -1)));
+}
+
 TEST_F(StoneElevatorTest, LightingTheAnswerPlaysTheMoveReportsItAndCloses) {
     WriteElevator({{"Start", 0, 0, "ud"}, {"B", 0, 1, "r"}}, "B");
     const auto elevator = Open<StoneElevator>(kElevator);

@@ -280,6 +280,34 @@ TEST_F(StoppedClockTest, TheTestButtonShowsOnTheRingsAndSolvesThemThenClosingWai
     EXPECT_FALSE(clock->Owner().IsActiveInHierarchy());
 }
 
+// The hollow's key is taken by the pointer alone, so a pad that is otherwise shown none sees it
+// there, until the key is taken; reopened on the hollow, the same.
+TEST_F(StoppedClockTest, TheOpenHollowShowsAPadItsPointerUntilTheKeyIsTaken) {
+    WriteClock({{{{0, 100}}, {{100, 200}}, {{200, 300}}, {{300, 400}, {900, 1000}}}}, "400",
+               "      _hideCursorInHandle: true");
+    auto clock = Open<StoppedClock>(kClock);
+    EXPECT_TRUE(clock->HideCursorInHandle());
+    Press(KeyType::Move, {1.0f, 0.0f});
+    for (int opened = 0; opened < 4; ++opened) {
+        Press(KeyType::Trigger);
+        RunSeconds(0.5f);
+    }
+    ASSERT_EQ(clock->GetState(), 1);
+    EXPECT_TRUE(clock->HideCursorInHandle());
+    RunSeconds(5.0f);
+    Click(*clock, "Test", 0.5f);
+    ASSERT_EQ(clock->GetState(), 2);
+    EXPECT_FALSE(clock->HideCursorInHandle());
+    RunSeconds(5.0f);
+    clock->Close(true);
+    RunSeconds(1.0f);
+    clock = Open<StoppedClock>(kClock);
+    ASSERT_EQ(clock->GetState(), 2);
+    EXPECT_FALSE(clock->HideCursorInHandle());
+    clock->DoPickUp();
+    EXPECT_TRUE(clock->HideCursorInHandle());
+}
+
 TEST_F(StoppedClockTest, ShownAgainItsRingsStandWhereTheyWereTurned) {
     // Each turn into position 1 ends an eighth clockwise of where the template drew the ring.
     WriteClock({{{{0, 100}}, {{100, 200}}, {{200, 300}}, {{300, 400}, {900, 1000}}}}, "400", "",

@@ -147,14 +147,18 @@ function cellar.maybe_talk(within)
     return opened
 end
 
---- From chapter select of a profile that has finished chapter 101, to the cove by its card.
-function cellar.from_chapter_select()
-    menus.start_button("Chapters")
-    key("Return")
+--- From chapter select of a profile that has finished chapter 101, to the cove by its card: by the
+--- keyboard, or by the pad if `press` is `pad`.
+function cellar.from_chapter_select(press)
+    press = press or key
+    local by_pad = press == pad
+    local confirm = by_pad and "South" or "Return"
+    menus.start_button("Chapters", press)
+    press(confirm)
     menus.wait_shown("ChapterPanel")
-    menus.steer_to("ChapterPanel/UnderTheHeadland", "D")
+    menus.steer_to("ChapterPanel/UnderTheHeadland", by_pad and "Right" or "D", press)
     screenshot("chapter_select")
-    key("Return")
+    press(confirm)
     wait_for(function() return shown("ChapterLoading/ChapterLoad_102") end, 20)
     seconds(2)
     screenshot("chapter_card")

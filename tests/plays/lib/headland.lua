@@ -7,7 +7,9 @@ local cellar = require("lib.cellar")
 local chapter = require("lib.chapter")
 local clear = require("lib.clear")
 local locks = require("lib.locks")
+local menus = require("lib.menus")
 local rotary = require("lib.rotary")
+local start = require("lib.start")
 local story = require("lib.story")
 local talk = require("lib.talk")
 
@@ -44,14 +46,79 @@ local function pump_in_sight()
     in_sight("the pump running")
 end
 
--- The ways of playing the thread's steps: by keys, or by a finger on a phone.
+--- Presses a puzzle's key, named as the keyboard has it, by the way of playing.
+local function hit(name) headland.way.key(name) end
+
+-- The ways of playing the thread's steps: by keys, by a pad, or by a finger on a phone. A puzzle's
+-- keys are named as the keyboard has them; `key` presses what the way has in their place.
 local KEYS = {name = "keys"}
 function KEYS.walk_to(place) story.walk_to(place) end
 function KEYS.press() key("E") end
 function KEYS.advance() key("E") end
 function KEYS.close() key("Escape") end
+function KEYS.key(name) key(name) end
+function KEYS.point(path) click(path) end
 function KEYS.restart_in(room) locks.save_and_continue(headland.language, room) end
 headland.KEYS = KEYS
+
+-- A pad's buttons for the keyboard's keys of the puzzles: the cross steps, the south button works,
+-- the west one turns back, the east one goes back, and the right shoulder goes on to the next.
+local PAD_BUTTONS = {E = "South", Q = "West", Escape = "East", Tab = "RightShoulder", W = "Up",
+                     A = "Left", S = "Down", D = "Right"}
+
+local PAD = {name = "pad"}
+function PAD.walk_to(place) story.stick_to(place) end
+function PAD.press() pad("South") end
+function PAD.advance() pad("South") end
+function PAD.close() pad("East") end
+function PAD.key(name) pad((assert(PAD_BUTTONS[name], "no pad button stands for " .. name))) end
+--- A thing in a panel that the pointer takes: the left stick steers the pad's pointer over it, where
+--- the arrow turns to a hand, and the south button takes it.
+local function pointer_shown(name) return exists(name) and active(name) end
+function PAD.point(path)
+    for _ = 1, 120 do
+        if pointer_shown("Hand(Clone)") then break end
+        assert(pointer_shown("Arrow(Clone)"), "a pad is shown no pointer to reach " .. path)
+        local tx, ty = screen_position(path)
+        local px, py = screen_position("Arrow(Clone)")
+        local dx, dy = tx - px, ty - py
+        local length = math.max(math.sqrt(dx * dx + dy * dy), 1)
+        stick(dx / length, dy / length)
+        frames(1)
+    end
+    stick(0, 0)
+    frames(2)
+    assert(pointer_shown("Hand(Clone)"), "the pad's pointer never came over " .. path)
+    pad("South")
+    frames(2)
+end
+
+--- Saves and leaves by the tab menu that the start button opens, and continues in a new run by
+--- the start menu, all by the pad.
+function PAD.restart_in(room)
+    pad("Start")
+    menus.wait_shown("TabPanel")
+    -- From the bag's things, if it holds any, down to the row of buttons.
+    for _ = 1, 3 do
+        if not focused():match("Slot") then break end
+        pad("Down")
+        frames(3)
+    end
+    menus.steer_to("TabPanel/Leave", "Right", pad)
+    pad("South")
+    wait_for(function() return shown("ConfirmPanel") and input_enabled() end, 5)
+    seconds(0.6)
+    cellar.PAD.yes()
+    wait_for(function() return shown("StartPanel") end, 30)
+    restart()
+    system_language(headland.language)
+    headland.start_menu_by_pad()
+    assert(focused() == "StartPanel/Continue", focused())
+    pad("South")
+    story.settle()
+    assert(level() == room, "continued in level " .. level())
+end
+headland.PAD = PAD
 
 local TOUCH = {name = "touch"}
 function TOUCH.walk_to(place) chapter.TOUCH.walk_to(place) end
@@ -91,10 +158,30 @@ local function maybe_read(within)
     if pcall(wait_for, function() return talk.open() end, within or 2) then read_through() end
 end
 
+local PROMPTS = {"Use", "Talk", "Look", "Enter", "PickUp"}
+local HUD_BUTTONS = "GamePanel/Quests/Buttons"
+
+local function meet(a, b)
+    return a.left < b.right and a.right > b.left and a.bottom < b.top and a.top > b.bottom
+end
+
+--- The prompt that a thing walked up to shows lies clear of the HUD's buttons along the top.
+local function prompt_clear_of_hud(place)
+    if not active(HUD_BUTTONS) then return end
+    for _, name in ipairs(PROMPTS) do
+        local card = name .. "(Clone)/Body/Pop/Card"
+        if active(card) then
+            assert(not meet(screen_rect(card), screen_rect(HUD_BUTTONS)),
+                   "the prompt of " .. place .. " lies under the HUD's buttons")
+        end
+    end
+end
+
 local function open(place, panel)
     headland.way.walk_to(place)
-    seconds(0.4)
+    seconds(0.8)
     in_sight("at " .. place)
+    prompt_clear_of_hud(place)
     headland.way.press()
     locks.ready(panel)
 end
@@ -126,22 +213,36 @@ function headland.into_the_study()
     in_sight("on coming in")
 end
 
+--- Worked out, the board is only looked at: Velmor recalls what it shows, and no watch of a puzzle
+--- left unsolved comes up on the HUD.
+local function board_looked_at_again()
+    headland.way.walk_to("PinBoard")
+    seconds(0.4)
+    headland.way.press()
+    local line = story.caption("BoardDone")
+    shot("board_done")
+    assert(line:find(headland.says("Lit at nine", "九点还亮"), 1, true), line)
+    assert(not shown(headland.BOARD), "the worked-out board opens again")
+    story.settle()
+    assert(alpha("GamePanel/Watch") < 0.5, "the HUD's watch points to an unsolved puzzle")
+end
+
 --- The keeper's board: thinking it over and asking the wrong card find nothing; Hedda's card
 --- fills one note, which a close, a reopening and a restart keep; Oll's fills the other, and the
 --- card that they lead to works it out and closes the board.
 function headland.board()
     open("PinBoard", headland.BOARD)
     shot("board")
-    key("Q")
+    hit("Q")
     read_through()
     assert(focused() == headland.BOARD .. "/Hedda", focused())
-    for _ = 1, 2 do key("D") end
+    for _ = 1, 2 do hit("D") end
     assert(focused() == headland.BOARD .. "/Marit", focused())
-    key("E")
+    hit("E")
     read_through()
     assert(animation(headland.BOARD .. "/Board/Lit") ~= "open_def", "Marit's card fills no note")
-    for _ = 1, 2 do key("A") end
-    key("E")
+    for _ = 1, 2 do hit("A") end
+    hit("E")
     read_through()
     wait_for(function() return animation(headland.BOARD .. "/Board/Lit") == "open_def" end, 5)
     shot("board_half")
@@ -157,24 +258,25 @@ function headland.board()
     headland.restart_in(headland.STUDY)
     open("PinBoard", headland.BOARD)
     assert(animation(headland.BOARD .. "/Board/Lit") == "open_def", "after a restart it stays")
-    key("D")
-    key("E")
+    hit("D")
+    hit("E")
     read_through()
     wait_for(function() return animation(headland.BOARD .. "/Board/Dark") == "open_def" end, 5)
     wait_for(function() return input_enabled() end, 10)
     shot("board_both")
     wait_for(function() return focused() == headland.BOARD .. "/Verdict" or true end, 1)
     while focused() ~= headland.BOARD .. "/Verdict" do
-        key("S")
+        hit("S")
         frames(3)
     end
-    key("E")
+    hit("E")
     read_through()
     wait_for(function() return not shown(headland.BOARD) end, 10)
     cellar.talk_through()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+    board_looked_at_again()
 end
 
 --- The keeper's board by taps: the wrong card fills no note; Hedda's fills one, which a close, a
@@ -217,6 +319,7 @@ function headland.board_by_touch()
     story.settle()
     assert(state(headland.BOARD_DONE) == 1, "the board is worked out")
     assert(headland.quest(headland.QUEST).steps_done == 1)
+    board_looked_at_again()
 end
 
 --- The hollow, once the works are open: the diary's key fades in there, and, whole, shows its
@@ -245,10 +348,10 @@ function headland.clock()
     -- An opened catch passes the focus on to the next.
     for _ = 1, 2 do
         if focused() == "" then
-            key("S")
+            hit("S")
             frames(3)
         end
-        key("E")
+        hit("E")
         seconds(0.3)
         wait_for(input_enabled, 5)
         seconds(0.3)
@@ -264,10 +367,10 @@ function headland.clock()
     assert(not active(face .. "0") and active(face .. "3"), "after a restart they stay open")
     while active(face .. "2") or active(face .. "3") do
         if not focused():match("C[23]$") then
-            key("S")
+            hit("S")
             frames(3)
         end
-        key("E")
+        hit("E")
         seconds(0.3)
         wait_for(input_enabled, 10)
         seconds(0.3)
@@ -277,7 +380,7 @@ function headland.clock()
     -- A wrong turn first: the outer ring one step on, and back.
     local position = {table.unpack(CLOCK_START)}
     local function turn(ring, forward)
-        key(forward and "E" or "Q")
+        hit(forward and "E" or "Q")
         seconds(1.2)
         wait_for(input_enabled, 5)
         position[ring + 1] = (position[ring + 1] + (forward and 1 or -1) - 1) % 8 + 1
@@ -292,24 +395,24 @@ function headland.clock()
         local ahead = (goal - position[ring + 1]) % 8
         for _ = 1, (ahead <= 4 and ahead or 8 - ahead) do turn(ring, ahead <= 4) end
         if state(headland.CLOCK_OPEN) == 1 then break end
-        key("Tab")
+        hit("Tab")
         frames(3)
     end
     key_in_the_hollow()
-    click(headland.CLOCK .. "/Clock/Key/Spot")
+    headland.way.point(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
     seconds(1)
     shot("clock_key")
-    key("E")
+    hit("E")
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
     wait_for(function() return input_enabled() end, 10)
     -- The clock refuses to close for a few seconds after its hollow opens and its key is taken.
-    key("Escape")
+    hit("Escape")
     seconds(0.5)
     assert(shown(headland.CLOCK), "the clock does not close at once")
     wait_for(function()
-        key("Escape")
+        hit("Escape")
         seconds(0.5)
         return not shown(headland.CLOCK)
     end, 10)
@@ -434,10 +537,10 @@ function headland.diary()
     open("WritingDesk", headland.DIARY)
     wait_for(function() return active(use) and input_enabled() end, 10)
     shot("diary")
-    key("E")
+    hit("E")
     wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
     seconds(0.6)
-    key("Escape")
+    hit("Escape")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
     wait_for(function() return active(use) and input_enabled() end, 5)
     assert(state(headland.DIARY_READ) == 0, "put away, the diary stays shut")
@@ -445,17 +548,17 @@ function headland.diary()
     headland.restart_in(headland.STUDY)
     open("WritingDesk", headland.DIARY)
     wait_for(function() return active(use) and input_enabled() end, 10)
-    key("E")
+    hit("E")
     wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
     seconds(0.6)
     for _ = 1, 8 do
         if text("ItemTabPanel/Frame/About/Title") == headland.says("Small brass key", "小铜钥匙") then break end
-        key("D")
+        hit("D")
         frames(4)
     end
-    key("E")
+    hit("E")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
-    sprung(use, function() key("E") end)
+    sprung(use, function() hit("E") end)
 end
 
 --- The keeper's diary by taps: its prompt tapped before the key opens the bag, and the bag's close
@@ -520,7 +623,7 @@ end
 
 --- Presses a key in a puzzle, and waits until the puzzle takes keys again.
 local function press(which, settle)
-    key(which)
+    hit(which)
     seconds(settle or 0.4)
     wait_for(input_enabled, 10)
 end
@@ -538,11 +641,11 @@ function headland.switch_box()
     read_through()
     assert(focused() == headland.BOX .. "/U1", "without gloves the bar stays where it is")
     close(headland.BOX)
-    story.walk_to("Gloves")
-    key("E")
+    headland.way.walk_to("Gloves")
+    headland.way.press()
     wait_for(function() return shown("ItemTipsPanel") end, 10)
     seconds(0.8)
-    key("E")
+    hit("E")
     story.settle()
     assert(items(headland.GLOVES) == 1)
     open("SwitchBox", headland.BOX)
@@ -619,13 +722,19 @@ function headland.switch_box_by_touch()
     pump_in_sight()
 end
 
---- The lift's gearbox, by the mouse or, on a phone, by taps: the cage does not go down before the
---- sheave turns; a wheel of 16 beside the motor is refused and put back on its rack (by Esc, or a
---- tap on the rack socket that it came from), a plain 12 is set beside the motor and the compound
---- 12 and 8 beside the drum, and the power thrown turns the drum.
+--- The lift's gearbox, by the mouse, by a pad's cross and south button, or, on a phone, by taps:
+--- the cage does not go down before the sheave turns; a wheel of 16 beside the motor is refused and
+--- put back on its rack (by Esc, or a tap on the rack socket that it came from), a plain 12 is set
+--- beside the motor and the compound 12 and 8 beside the drum, and the power thrown turns the drum.
 function headland.gearbox()
     local by_touch = headland.way == headland.TOUCH
     local tap = by_touch and touch or click
+    if headland.way == headland.PAD then
+        tap = function(path)
+            rotary.steer(path, "S", hit)
+            hit("E")
+        end
+    end
     local sockets = headland.GEARS .. "/Board/Sockets/"
     headland.way.walk_to("Cage")
     headland.way.press()
@@ -642,7 +751,7 @@ function headland.gearbox()
     if by_touch then
         tap(sockets .. "R0")
     else
-        key("Escape")
+        hit("Escape")
     end
     seconds(0.8)
     -- Put back, the wheel stands on its rack socket again, wherever the board keeps it.
@@ -663,46 +772,15 @@ function headland.gearbox()
     assert(state(headland.LIFT_READY) == 1, "the lift's gears are set")
 end
 
---- At the foot of the mine: the stone elevator takes the keystone from the diary and lifts its
---- slab; the dial behind it set by the diary's words, the moon at the top, and the stone door rolls
---- aside on the passage, where the quest of the lantern ends.
-function headland.stone_door()
-    rotary.raise_slab()
-    open("StoneDoor", rotary.DIAL)
-    shot("dial")
-    -- The moon to the top of the centre, then each outer disc to the face beside it.
-    local turns = {{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1}, {"Disc5", 2},
-                   {"Disc6", 2}}
-    for _, turn in ipairs(turns) do
-        rotary.steer(rotary.disc(turn[1]), "W")
-        for _ = 1, turn[2] do
-            key("E")
-            seconds(1.5)
-        end
-    end
-    wait_for(function() return not shown(rotary.DIAL) end, 15)
-    rotary.door_talk(headland.says("lamp oil", "灯油"), function() key("E") end)
-    story.settle()
-    assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
-           "the door is open and the lantern's quest done")
-    shot("passage")
-end
-
---- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
---- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
---- from the template) and tapped to the moon and the faces, and the door rolls aside.
-function headland.stone_door_by_touch()
-    local function tap_disc(name, times)
-        for _ = 1, times or 1 do
-            touch(rotary.disc(name))
-            seconds(1.5)
-        end
-    end
-    rotary.raise_slab(locks.use_by_touch, touch)
+--- The stone door's dial, worked by `turn` (a disc's name, and how often to turn it on): its
+--- centre turned a wrong step, which opens nothing, closed and carried through a restart (each
+--- opening starts it from the template), and set by the diary's words, the moon at the top, and the
+--- door rolls aside on the passage, where the quest of the lantern ends.
+local function stone_door_dial(turn)
     open("StoneDoor", rotary.DIAL)
     shot("dial")
     assert(rotary.dial() == rotary.DIAL_AT_FIRST, rotary.dial())
-    tap_disc("Centre")
+    turn("Centre", 1)
     assert(rotary.dial() == "1323020" and rotary.lamps() == ".o...o", rotary.dial() .. " " .. rotary.lamps())
     assert(state(rotary.DOOR_OPEN) == 0 and shown(rotary.DIAL), "a wrong step opens nothing")
     shot("dial_half")
@@ -711,26 +789,106 @@ function headland.stone_door_by_touch()
     assert(state(rotary.SLAB_UP) == 1 and not active("StoneLift"), "the slab stays up")
     open("StoneDoor", rotary.DIAL)
     assert(rotary.dial() == rotary.DIAL_AT_FIRST, "each opening starts from the template")
+    -- The moon to the top of the centre, then each outer disc to the face beside it.
     for _, turns in ipairs({{"Centre", 2}, {"Disc1", 2}, {"Disc2", 2}, {"Disc3", 2}, {"Disc4", 1},
                             {"Disc5", 2}, {"Disc6", 2}}) do
-        tap_disc(turns[1], turns[2])
+        turn(turns[1], turns[2])
     end
     wait_for(function() return not shown(rotary.DIAL) end, 15)
-    rotary.door_talk(headland.says("lamp oil", "灯油"), chapter.TOUCH.advance)
+    rotary.door_talk(headland.says("lamp oil", "灯油"), headland.way.advance)
     story.settle()
     assert(state(rotary.DOOR_OPEN) == 1 and not headland.quest(headland.NEXT_QUEST),
            "the door is open and the lantern's quest done")
     shot("passage")
 end
 
---- The whole thread by keys in a language, from chapter 102's card in chapter select.
-function headland.play(language)
+--- At the foot of the mine, by the keys or the pad: the stone elevator takes the keystone from the
+--- diary, is left half turned and reopened as it was left, turned back, and lifts its slab; then
+--- the stone door's dial.
+function headland.stone_door()
+    local way = headland.way
+    local function use(place)
+        way.walk_to(place)
+        seconds(0.8)
+        prompt_clear_of_hud(place)
+        way.press()
+        frames(2)
+    end
+    -- Two stones turned and the elevator closed: reopened, they stand as they were left and the
+    -- keystone stays set; three more quarter turns each bring them round to where they began.
+    local function turn(names, times)
+        for _, name in ipairs(names) do
+            rotary.steer(rotary.stone(name), "S", hit)
+            for _ = 1, times do
+                hit("E")
+                seconds(0.7)
+            end
+        end
+    end
+    use("StoneLift")
+    locks.ready(rotary.ELEVATOR)
+    shot("elevator")
+    local at_first = rotary.stones()
+    turn({"Start", "Fork"}, 1)
+    local left = rotary.stones()
+    assert(left ~= at_first, "a press turns a stone: " .. left)
+    shot("elevator_half")
+    close(rotary.ELEVATOR)
+    use("StoneLift")
+    locks.ready(rotary.ELEVATOR)
+    assert(rotary.stones() == left, "reopened, the stones stand as they were left: " .. rotary.stones())
+    assert(active(rotary.stone("Lock")) and items(rotary.KEYSTONE) == 0, "the keystone stays set")
+    turn({"Start", "Fork"}, 3)
+    assert(rotary.stones() == at_first, rotary.stones())
+    close(rotary.ELEVATOR)
+    rotary.raise_slab(use, nil, hit, "elevator_lit_" .. headland.language)
+    stone_door_dial(function(name, times)
+        rotary.steer(rotary.disc(name), "W", hit)
+        for _ = 1, times do
+            hit("E")
+            seconds(1.5)
+        end
+    end)
+end
+
+--- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
+--- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
+--- from the template) and tapped to the moon and the faces, and the door rolls aside.
+function headland.stone_door_by_touch()
+    rotary.raise_slab(locks.use_by_touch, touch)
+    stone_door_dial(function(name, times)
+        for _ = 1, times do
+            touch(rotary.disc(name))
+            seconds(1.5)
+        end
+    end)
+end
+
+--- The start menu of a new run, by the pad: past the press of any key, to its first button.
+function headland.start_menu_by_pad()
+    plug("PS")
+    start.past_consent()
+    wait_for(function() return shown("StartPanel") and input_enabled() end)
+    seconds(2)
+    if active("StartPanel/AnyKey") then pad("South") end
+    wait_for(function() return focused() ~= "" and input_enabled() end)
+    seconds(1.5)
+end
+
+--- The whole thread in a language, by keys or by `way`, from chapter 102's card in chapter select.
+function headland.play(language, way)
     headland.language = language
+    headland.way = way or KEYS
     system_language(language)
     window(1280, 720)
-    cellar.way = cellar.KEYS
+    cellar.way = headland.way == PAD and cellar.PAD or cellar.KEYS
     cellar.after_the_lighthouse()
-    cellar.from_chapter_select()
+    if headland.way == PAD then
+        plug("PS")
+        cellar.from_chapter_select(pad)
+    else
+        cellar.from_chapter_select()
+    end
     cellar.talk_through()
     story.settle()
     headland.into_the_study()

@@ -106,27 +106,46 @@ local function last_name(path)
 end
 
 --- Moves a panel's focus by the direction keys (WASD) onto the object at `path`, by where the two
---- stand on the screen.
-function rotary.steer(path, first_key)
+--- stand on the screen. `press` presses a key named as the keyboard has it (`key` if not given).
+function rotary.steer(path, first_key, press)
+    press = press or key
     if focused() == "" then
-        key(first_key or "S")
+        press(first_key or "S")
         frames(4)
     end
-    for _ = 1, 12 do
+    -- Along the farther axis first; where that leads nowhere or back where it has been, along the
+    -- other.
+    local visits = {}
+    for _ = 1, 16 do
         if last_name(focused()) == last_name(path) then
             return
         end
-        local ax, ay = screen_position(focused())
+        local from = focused()
+        visits[from] = (visits[from] or 0) + 1
+        local ax, ay = screen_position(from)
         local tx, ty = screen_position(path)
         local dx, dy = tx - ax, ty - ay
-        if math.abs(dx) > math.abs(dy) then
-            key(dx > 0 and "D" or "A")
+        local across = math.abs(dx) > math.abs(dy)
+        if visits[from] % 2 == 0 then across = not across end
+        if across and math.abs(dx) < 1 then across = false end
+        if not across and math.abs(dy) < 1 then across = true end
+        if across then
+            press(dx > 0 and "D" or "A")
         else
-            key(dy > 0 and "W" or "S")
+            press(dy > 0 and "W" or "S")
         end
         frames(4)
     end
     error("the focus did not reach " .. path .. ": it is on " .. focused())
+end
+
+--- The angles of the elevator's stones that its shortest way turns, as "270 0 90 0 90".
+function rotary.stones()
+    local shown = {}
+    for i, turn in ipairs(rotary.ELEVATOR_TURNS) do
+        shown[i] = string.format("%d", math.floor(angle(rotary.stone(turn[1])) + 0.5) % 360)
+    end
+    return table.concat(shown, " ")
 end
 
 --- Whether light runs through a stone of the elevator.
@@ -136,26 +155,29 @@ end
 
 --- The stone elevator: it takes the keystone and is turned its shortest way, and the slab rises
 --- into the roof. By the keys, unless `use` walks up to a thing and uses it and `press` presses a
---- stone by its name (as a finger does).
-function rotary.raise_slab(use, press)
+--- stone by its name (as a finger does), or `hit` presses a key named as the keyboard has it.
+--- `picture`, if given, names the screenshot of both lamps lit.
+function rotary.raise_slab(use, press, hit, picture)
     (use or story.operate)("StoneLift")
     locks.ready(rotary.ELEVATOR)
     assert(items(rotary.KEYSTONE) == 0 and active(rotary.stone("Lock")), "the keystone is set")
+
     assert(not rotary.lit("Start"), "the light runs across the first stone, not up it")
     for _, turn in ipairs(rotary.ELEVATOR_TURNS) do
         if not press then
-            rotary.steer(rotary.stone(turn[1]))
+            rotary.steer(rotary.stone(turn[1]), "S", hit)
         end
         for _ = 1, turn[2] do
             if press then
                 press(rotary.stone(turn[1]))
             else
-                key("E")
+                (hit or key)("E")
             end
             seconds(0.7)
         end
     end
     assert(rotary.lit("LampTop") and rotary.lit("LampSide"), "both lamps lit")
+    if picture then screenshot(picture) end
     wait_for(function() return not shown(rotary.ELEVATOR) and state(rotary.SLAB_UP) == 1 end, 10)
     story.caption("SlabRaised")
     story.settle()

@@ -151,6 +151,9 @@ engine::Routine StoneElevatorItem::Rotate() {
     auto& transform = Owner().GetTransform();
     const float from = transform.LocalAngle();
     const float turn = ShortestTurn(from, _angle - kQuarterTurn);
+    // A turn cut short, as when the panel closes in the middle of it, lands all the same: the
+    // stone is never left askew, and the light follows what it shows.
+    const engine::ScopeExit land([this, pose = from + turn] { Land(pose); });
     float remaining = kTurnSeconds;
     while (remaining > 0.0f) {
         co_await engine::NextFrame();
@@ -158,6 +161,10 @@ engine::Routine StoneElevatorItem::Rotate() {
         const float t = std::min(1.0f - remaining / kTurnSeconds, 1.0f);
         Owner().GetTransform().SetLocalAngle(from + turn * t);
     }
+}
+
+void StoneElevatorItem::Land(float pose) {
+    Owner().GetTransform().SetLocalAngle(pose);
     _angle = std::fmod(_angle - kQuarterTurn, 360.0f);
     for (auto& opening : _direction) {
         opening = RotateZ(opening, -kQuarterTurn);

@@ -59,6 +59,8 @@ protected:
 
 private:
     engine::Routine HoldInputAfterPress();
+    /// Ends a quarter turn: the stone posed at `pose`, its angle and openings turned on.
+    void Land(float pose);
 
     engine::Vec2i _position{};
     bool _up = false;

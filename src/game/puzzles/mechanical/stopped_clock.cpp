@@ -181,6 +181,11 @@ void StoppedClock::Awake() {
     FindSceneState();
 }
 
+void StoppedClock::ShowPointerForKey() {
+    // The hollow's key is a spot for the pointer, and no key of the panel reaches it.
+    SetHideCursorInHandle(_hidesPointer && !(IsState(2) && !_isPickUp));
+}
+
 void StoppedClock::FindSceneState() {
     if (_state) {
         return;
@@ -192,6 +197,7 @@ void StoppedClock::FindSceneState() {
 
 void StoppedClock::OnCreate() {
     LittleGamePanel::OnCreate();
+    _hidesPointer = HideCursorInHandle();
     if (_finishBtn) {
         _finishBtn->OnClickEvt.Connect(*this, [this] { DoTrigger(); });
     }
@@ -237,6 +243,7 @@ void StoppedClock::OnLoaded() {
         const bool fixed = GameManager::Instance().GetGlobalState(kGearFixedState) == 1;
         ins = GameUtil::EPlaySoundInstance(fixed ? _GearFixed : _GearStuck);
     }
+    ShowPointerForKey();
     FindSceneState();
     if (IsState(0) && _state) {
         for (std::size_t i = 0; i < _btn1.size(); ++i) {
@@ -468,6 +475,7 @@ engine::Routine StoppedClock::FinishRoll() {
         _state2Ani2->Owner().SetActive(false);
     }
     SetState(2);
+    ShowPointerForKey();
     SetTestButtonShown(false);
     GameUtil::PlaySoundInstance(_DoorDown);
     StopGearSound();
@@ -551,6 +559,7 @@ void StoppedClock::DoTrigger() {
 
 void StoppedClock::DoPickUp() {
     _isPickUp = true;
+    ShowPointerForKey();
     StopGearSound();
     _onThreeStageFinish.DoAction();
     CantClose(kAfterPickUp);

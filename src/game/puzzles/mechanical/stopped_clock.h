@@ -119,6 +119,9 @@ private:
     void StopGearSound();
     /// The level's scene states, when the template names none.
     void FindSceneState();
+    /// Shows a pad's pointer over the open hollow, whose key it alone can take, until the key is
+    /// taken; the template's choice holds otherwise.
+    void ShowPointerForKey();
 
     engine::Ref<UINavigation> _map1;
     engine::Ref<UINavigation> _map2;
@@ -153,6 +156,7 @@ private:
     std::string _GearFixed;
     bool IsFirst = true;
     engine::SoundInstance ins;
+    bool _hidesPointer = false;  ///< The template's choice for a pad's pointer.
 };
 
 }  // namespace game
