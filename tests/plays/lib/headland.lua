@@ -49,6 +49,9 @@ end
 --- Presses a puzzle's key, named as the keyboard has it, by the way of playing.
 local function hit(name) headland.way.key(name) end
 
+--- Taps, or clicks, a thing or a point of the screen, by the way of playing.
+local function tap(...) headland.way.tap(...) end
+
 -- The ways of playing the thread's steps: by keys, by a pad, or by a finger on a phone. A puzzle's
 -- keys are named as the keyboard has them; `key` presses what the way has in their place.
 local KEYS = {name = "keys"}
@@ -72,8 +75,8 @@ function PAD.press() pad("South") end
 function PAD.advance() pad("South") end
 function PAD.close() pad("East") end
 function PAD.key(name) pad((assert(PAD_BUTTONS[name], "no pad button stands for " .. name))) end
---- A thing in a panel that the pointer takes: the left stick steers the pad's pointer over it, where
---- the arrow turns to a hand, and the south button takes it.
+--- A thing in a panel that the pointer takes: the left stick steers the pad's pointer over it,
+--- where the arrow turns to a hand, and the south button takes it.
 local function pointer_shown(name) return exists(name) and active(name) end
 function PAD.point(path)
     for _ = 1, 120 do
@@ -126,7 +129,20 @@ function TOUCH.press() chapter.TOUCH.press() end
 function TOUCH.advance() chapter.TOUCH.advance() end
 function TOUCH.close(panel) touch(panel .. "/CloseButton(Clone)") end
 function TOUCH.restart_in(room) locks.save_and_continue_by_touch(room) end
+TOUCH.tap, TOUCH.use, TOUCH.close_card = touch, locks.use_by_touch, chapter.TOUCH.close_card
 headland.TOUCH = TOUCH
+
+-- The keys walk, and the mouse plays the puzzles by the same steps as a finger: what a phone taps
+-- it clicks, and it closes a panel or a card by its button.
+local MOUSE = {name = "mouse"}
+function MOUSE.walk_to(place) story.walk_to(place) end
+function MOUSE.press() key("E") end
+function MOUSE.advance() key("E") end
+function MOUSE.close(panel) click(panel .. "/CloseButton(Clone)") end
+function MOUSE.restart_in(room) locks.save_and_continue(headland.language, room) end
+function MOUSE.close_card() click("ItemTipsPanel/Frame/Footer/Close") end
+MOUSE.tap, MOUSE.use = click, story.operate
+headland.MOUSE = MOUSE
 
 headland.way = KEYS
 
@@ -279,20 +295,20 @@ function headland.board()
     board_looked_at_again()
 end
 
---- The keeper's board by taps: the wrong card fills no note; Hedda's fills one, which a close, a
---- reopening and a restart keep; Oll's fills the other, and a tap on the card that they lead to
---- works it out and closes the board.
-function headland.board_by_touch()
+--- The keeper's board by taps (or clicks): the wrong card fills no note; Hedda's fills one, which a
+--- close, a reopening and a restart keep; Oll's fills the other, and a tap on the card that they
+--- lead to works it out and closes the board.
+function headland.board_by_pointer()
     local board = headland.BOARD .. "/Board/"
     open("PinBoard", headland.BOARD)
     shot("board")
     -- A phone's footer holds buttons to tap in place of the keys' hints.
-    touch(board .. "Footer/Think")
+    tap(board .. "Footer/Think")
     read_through()
-    touch(board .. "Marit")
+    tap(board .. "Marit")
     read_through()
     assert(animation(board .. "Lit") ~= "open_def", "Marit's card fills no note")
-    touch(board .. "Hedda")
+    tap(board .. "Hedda")
     read_through()
     wait_for(function() return animation(board .. "Lit") == "open_def" end, 5)
     shot("board_half")
@@ -307,12 +323,12 @@ function headland.board_by_touch()
     headland.restart_in(headland.STUDY)
     open("PinBoard", headland.BOARD)
     assert(animation(board .. "Lit") == "open_def", "after a restart it stays")
-    touch(board .. "Oll")
+    tap(board .. "Oll")
     read_through()
     wait_for(function() return animation(board .. "Dark") == "open_def" end, 5)
     wait_for(function() return input_enabled() end, 10)
     shot("board_both")
-    touch(board .. "Verdict")
+    tap(board .. "Verdict")
     read_through()
     wait_for(function() return not shown(headland.BOARD) end, 10)
     cellar.talk_through()
@@ -429,7 +445,7 @@ local function tap_ring(ring)
     local ex = screen_position(dial .. "/Ring3/To1")
     local ey = select(2, screen_position(dial .. "/Ring3/To1"))
     local scale = math.sqrt((ex - cx) ^ 2 + (ey - cy) ^ 2) / 348
-    touch(cx, cy - RING_BANDS[ring + 1] * scale)
+    tap(cx, cy - RING_BANDS[ring + 1] * scale)
     seconds(1.2)
     wait_for(input_enabled, 5)
 end
@@ -440,7 +456,7 @@ local function tap_catches(count)
     for i = 0, 3 do
         if count == 0 then return end
         if active(face .. i) then
-            touch(face .. i)
+            tap(face .. i)
             seconds(0.3)
             wait_for(input_enabled, 10)
             seconds(0.3)
@@ -449,11 +465,11 @@ local function tap_catches(count)
     end
 end
 
---- The stopped clock by taps: two of its catches tapped open, closed and reopened with those two
---- gone, kept through a restart; the last two open the face on the rings, where a tap turns a ring
---- one step on. A wrong step opens nothing; each ring tapped round to its place opens the hollow,
---- whose key is tapped and taken.
-function headland.clock_by_touch()
+--- The stopped clock by taps (or clicks): two of its catches tapped open, closed and reopened with
+--- those two gone, kept through a restart; the last two open the face on the rings, where a tap
+--- turns a ring one step on. A wrong step opens nothing; each ring tapped round to its place opens
+--- the hollow, whose key is tapped and taken.
+function headland.clock_by_pointer()
     local face = headland.CLOCK .. "/Clock/Face/C"
     open("LongClock", headland.CLOCK)
     shot("clock")
@@ -488,20 +504,20 @@ function headland.clock_by_touch()
     end
     key_in_the_hollow()
     assert(state(headland.CLOCK_OPEN) == 1)
-    touch(headland.CLOCK .. "/Clock/Key/Spot")
+    tap(headland.CLOCK .. "/Clock/Key/Spot")
     wait_for(function() return shown("ItemTipsPanel") end, 10)
     seconds(1)
     shot("clock_key")
-    chapter.TOUCH.close_card()
+    headland.way.close_card()
     wait_for(function() return state(headland.KEY_TAKEN) == 1 end, 10)
     assert(items(headland.DIARY_KEY) == 1, "the diary's key is in the bag")
     wait_for(function() return input_enabled() end, 10)
     -- The clock refuses to close for a few seconds after its hollow opens and its key is taken.
-    touch(headland.CLOCK .. "/CloseButton(Clone)")
+    tap(headland.CLOCK .. "/CloseButton(Clone)")
     seconds(0.5)
     assert(shown(headland.CLOCK), "the clock does not close at once")
     wait_for(function()
-        touch(headland.CLOCK .. "/CloseButton(Clone)")
+        tap(headland.CLOCK .. "/CloseButton(Clone)")
         seconds(0.5)
         return not shown(headland.CLOCK)
     end, 10)
@@ -561,14 +577,15 @@ function headland.diary()
     sprung(use, function() hit("E") end)
 end
 
---- The keeper's diary by taps: its prompt tapped before the key opens the bag, and the bag's close
---- button leaves it shut; reopened after a restart, the brass key tapped in the bag springs the
---- clasp, the pages are read and the carved keystone found; reopened, it asks for nothing.
-function headland.diary_by_touch()
+--- The keeper's diary by taps (or clicks): its prompt tapped before the key opens the bag, and the
+--- bag's close button leaves it shut; reopened after a restart, the brass key tapped in the bag
+--- springs the clasp, the pages are read and the carved keystone found; reopened, it asks for
+--- nothing.
+function headland.diary_by_pointer()
     local use = headland.DIARY .. "/Book/Use"
     local function offer()
         wait_for(function() return active(use) and input_enabled() end, 10)
-        touch(use)
+        tap(use)
         wait_for(function() return shown("ItemTabPanel") and input_enabled() end, 10)
         seconds(0.6)
     end
@@ -576,7 +593,7 @@ function headland.diary_by_touch()
     shot("diary")
     offer()
     shot("diary_bag")
-    touch("ItemTabPanel/Frame/Footer/Close")
+    tap("ItemTabPanel/Frame/Footer/Close")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
     wait_for(function() return active(use) and input_enabled() end, 5)
     assert(state(headland.DIARY_READ) == 0 and items(headland.DIARY_KEY) == 1,
@@ -588,9 +605,9 @@ function headland.diary_by_touch()
     -- The brass key is the bag's only thing to give.
     assert(text("ItemTabPanel/Frame/About/Title") == headland.says("Small brass key", "小铜钥匙"),
            text("ItemTabPanel/Frame/About/Title"))
-    touch("ItemTabPanel/Slot(Clone)")
+    tap("ItemTabPanel/Slot(Clone)")
     wait_for(function() return not shown("ItemTabPanel") end, 5)
-    sprung(use, chapter.TOUCH.close_card)
+    sprung(use, headland.way.close_card)
 end
 
 --- Out of the study to the cove, and along to the signpost, which now leads round to the pump
@@ -674,18 +691,19 @@ function headland.switch_box()
     pump_in_sight()
 end
 
---- The switch box by taps: the door tapped open, a live bar tapped and refused without the gloves;
---- with them, the upper bar tapped and then the mains' cell, which a close and a reopening keep,
---- and, after a restart, the other upper bar tapped and then the cell by the pump, which starts it.
-function headland.switch_box_by_touch()
+--- The switch box by taps (or clicks): the door tapped open, a live bar tapped and refused without
+--- the gloves; with them, the upper bar tapped and then the mains' cell, which a close and a
+--- reopening keep, and, after a restart, the other upper bar tapped and then the cell by the pump,
+--- which starts it.
+function headland.switch_box_by_pointer()
     local board = headland.BOX .. "/Box/Board/"
     open("SwitchBox", headland.BOX)
     shot("switch_box")
-    touch(headland.BOX .. "/Box/Door")
+    tap(headland.BOX .. "/Box/Door")
     seconds(1.5)
     wait_for(input_enabled, 10)
     maybe_read()
-    touch(board .. "Bars/U1")
+    tap(board .. "Bars/U1")
     read_through()
     assert(state(headland.POWER) == 0, "without gloves the bar stays where it is")
     close(headland.BOX)
@@ -693,16 +711,16 @@ function headland.switch_box_by_touch()
     headland.way.press()
     wait_for(function() return shown("ItemTipsPanel") end, 10)
     seconds(0.8)
-    chapter.TOUCH.close_card()
+    headland.way.close_card()
     story.settle()
     assert(items(headland.GLOVES) == 1)
     open("SwitchBox", headland.BOX)
     maybe_read()
-    touch(board .. "Bars/U1")
+    tap(board .. "Bars/U1")
     seconds(0.4)
     wait_for(input_enabled, 10)
     shot("switch_box_held")
-    touch(board .. "Cells/B0")
+    tap(board .. "Cells/B0")
     seconds(1.2)
     wait_for(input_enabled, 10)
     shot("switch_box_half")
@@ -710,10 +728,10 @@ function headland.switch_box_by_touch()
     headland.restart_in(headland.PUMP_HOUSE)
     open("SwitchBox", headland.BOX)
     assert(state(headland.POWER) == 0)
-    touch(board .. "Bars/U2")
+    tap(board .. "Bars/U2")
     seconds(0.4)
     wait_for(input_enabled, 10)
-    touch(board .. "Cells/B3")
+    tap(board .. "Cells/B3")
     seconds(1.2)
     wait_for(function() return not shown(headland.BOX) end, 10)
     story.settle()
@@ -724,8 +742,9 @@ end
 
 --- The lift's gearbox, by the mouse, by a pad's cross and south button, or, on a phone, by taps:
 --- the cage does not go down before the sheave turns; a wheel of 16 beside the motor is refused and
---- put back on its rack (by Esc, or a tap on the rack socket that it came from), a plain 12 is set
---- beside the motor and the compound 12 and 8 beside the drum, and the power thrown turns the drum.
+--- put back on its rack (by Esc, a click on the footer's hint, or a tap on the rack socket that it
+--- came from), a plain 12 is set beside the motor and the compound 12 and 8 beside the drum, and
+--- the power thrown turns the drum.
 function headland.gearbox()
     local by_touch = headland.way == headland.TOUCH
     local tap = by_touch and touch or click
@@ -750,6 +769,8 @@ function headland.gearbox()
     shot("gearbox_refused")
     if by_touch then
         tap(sockets .. "R0")
+    elseif headland.way == MOUSE then
+        click(headland.GEARS .. "/Operation_01/Back")
     else
         hit("Escape")
     end
@@ -851,14 +872,14 @@ function headland.stone_door()
     end)
 end
 
---- The stone elevator and the stone door by taps: the elevator's stones tapped round, and the
---- dial's centre tapped a wrong step, closed, carried through a restart (each opening starts it
---- from the template) and tapped to the moon and the faces, and the door rolls aside.
-function headland.stone_door_by_touch()
-    rotary.raise_slab(locks.use_by_touch, touch)
+--- The stone elevator and the stone door by taps (or clicks): the elevator's stones tapped round,
+--- and the dial's centre tapped a wrong step, closed, carried through a restart (each opening
+--- starts it from the template) and tapped to the moon and the faces, and the door rolls aside.
+function headland.stone_door_by_pointer()
+    rotary.raise_slab(headland.way.use, tap)
     stone_door_dial(function(name, times)
         for _ = 1, times do
-            touch(rotary.disc(name))
+            tap(rotary.disc(name))
             seconds(1.5)
         end
     end)
