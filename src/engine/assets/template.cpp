@@ -103,6 +103,7 @@ private:
             const auto inherited = std::ranges::find_if(
                 unclaimed, [type](const auto& component) { return &component->GetType() == type; });
             if (inherited != unclaimed.end()) {
+                (*inherited)->Declare();
                 _components.push_back({inherited->Get(), entry->fields, node.line});
                 unclaimed.erase(inherited);
             } else if (type->CanCreateComponent() && type != &TypeOf<Transform>()) {

@@ -46,6 +46,13 @@ std::string Component::DebugName() const {
     return fmt::format("{}:{}", _transform ? Owner().Path() : "<destroyed>", GetType().Name());
 }
 
+void Component::Declare() {
+    if (_standIn) {
+        _standIn = false;
+        OnDeclared();
+    }
+}
+
 bool Component::IsPresent() const {
     return _transform && Owner().IsActiveInHierarchy() && !_doomed;
 }

@@ -46,7 +46,18 @@ public:
 
     std::string DebugName() const override;
 
+    /// Whether the engine added it because another component needs one and content declared none,
+    /// as the rectangle that lets a UI object fill its parent. Copies are stand-ins too.
+    bool IsStandIn() const { return _standIn; }
+    /// Content declares it, as a template that lists it does: a stand-in first takes the defaults
+    /// of a declared one, so that only the content's own values tell.
+    void Declare();
+
 protected:
+    void MarkStandIn() { _standIn = true; }
+    /// A stand-in has been declared, and its content's values come next.
+    virtual void OnDeclared() {}
+
     /// All fields and references of a template or of a copy are set (root before children), or the
     /// component was added to an object of the scene. This runs before `Awake`, on inactive
     /// objects too: use it only to derive data from data.
@@ -126,6 +137,7 @@ private:
     bool _doomed : 1 = false;
     bool _finished : 1 = false;  ///< `OnDestroy` is no longer due.
     bool _hasHostedRoutines : 1 = false;
+    bool _standIn : 1 = false;
     // The owner is reached through the transform, which knows it: one pointer less on every
     // component keeps a small one within a cache line.
     Transform* _transform = nullptr;

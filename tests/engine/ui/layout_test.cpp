@@ -46,6 +46,40 @@ children:
     EXPECT_EQ(Place("Card/Face"), Place("Card"));
 }
 
+// A rectangle that an override declares has the defaults of any declared one for what it does not
+// say, though the template's object had none and so filled its parent. One that the template
+// declares keeps what the template says.
+TEST_F(LayoutTest, ARectangleThatAnOverrideDeclaresStartsFromTheDefaults) {
+    WriteResource("Label.yaml", "components: [Text: {text: Hello}]");
+    WriteResource("Strip.yaml", R"(
+components: [RectTransform: {anchors: StretchBottom, margins: 60, size: [0, 80]}, Text]
+children: [{name: Label, template: Label}])");
+    const std::tuple<std::string, std::string, Box> cases[] = {
+        {"{name: A, template: Label}", "A", {-960, -540, 1920, 1080}},
+        {"{name: A, template: Label, components: [RectTransform: {size: [300, 60]}]}",
+         "A",
+         {-150, -30, 300, 60}},
+        {"{name: A, template: Label, components: [RectTransform: {position: [10, 20]}]}",
+         "A",
+         {-40, -30, 100, 100}},
+        {"{name: A, template: Label, components: [RectTransform: {pivot: [0, 0], size: [30, 40]}]}",
+         "A",
+         {0, 0, 30, 40}},
+        {"{name: A, template: Strip, components: [RectTransform: {size: [500, 120]}]}",
+         "A",
+         {-900, -540, 1800, 120}},
+        {"{name: A, template: Strip}", "A/Label", {-900, -540, 1800, 80}},
+        {"{name: A, template: Strip, children: [{name: Label, components: [RectTransform: {size: "
+         "[50, 20]}]}]}",
+         "A/Label",
+         {-25, -510, 50, 20}},
+    };
+    for (const auto& [entry, path, expected] : cases) {
+        Show("{components: [RectTransform: {anchors: Stretch}], children: [" + entry + "]}");
+        EXPECT_EQ(Place(path), expected) << entry;
+    }
+}
+
 TEST_F(LayoutTest, ObjectsWithoutARectangleFillTheirParentBeforeTheyWake) {
     Show("{active: false, components: [UiImage], children: [{name: Label, components: [Text]}]}");
     EXPECT_EQ(Place("Label"), (Box{-960, -540, 1920, 1080}));

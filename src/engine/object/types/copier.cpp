@@ -14,7 +14,9 @@ void Copier::MirrorStructure(const SceneObject& original, SceneObject& copy) {
     Pair(original.GetTransform(), copy.GetTransform());
     for (const auto& component : std::span(original._components).subspan(1)) {
         if (!component->_doomed) {
-            Pair(*component, copy.AddComponent(component->GetType()));
+            Component& added = copy.AddComponent(component->GetType());
+            added._standIn = component->_standIn;
+            Pair(*component, added);
         }
     }
     for (const auto& child : original._children) {

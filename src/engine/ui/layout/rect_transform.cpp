@@ -21,9 +21,19 @@ RectTransform& RectTransform::Of(SceneObject& object) {
         return *existing;
     }
     RectTransform& added = object.AddComponent<RectTransform>();
+    added.MarkStandIn();
     added._anchors = Anchors::Stretch();
     added.Refit();
     return added;
+}
+
+void RectTransform::OnDeclared() {
+    _anchors = {};
+    _pivot.reset();
+    _size = Vec2(kDefaultSide);
+    _margins = {};
+    Refit();
+    SetAnchoredPosition(Vec2(0.0f));
 }
 
 void RectTransform::SetAnchors(const Anchors& anchors) {

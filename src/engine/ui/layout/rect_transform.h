@@ -16,7 +16,8 @@ class RectTransform final : public Component {
 public:
     static void Describe(Type<RectTransform>& type);
 
-    /// The object's own. One that has none is given one that fills its parent.
+    /// The object's own. One that has none is given a stand-in that fills its parent; content that
+    /// declares it later has it start from the defaults, as if it had been declared from the first.
     static RectTransform& Of(SceneObject& object);
 
     const Anchors& GetAnchors() const { return _anchors; }
@@ -55,6 +56,7 @@ public:
 
 private:
     void OnFieldsSet() override { Refit(); }
+    void OnDeclared() override;
     void OnParentChanged(bool keptWorldPose) override;
     void OnChildrenChanged() override;
 
@@ -64,9 +66,11 @@ private:
     void Refit();
     void AnnounceNewRect();
 
+    static constexpr float kDefaultSide = 100.0f;
+
     Anchors _anchors;
     std::optional<Vec2> _pivot;
-    Vec2 _size{100.0f};
+    Vec2 _size{kDefaultSide};
     Insets _margins;
 
     Vec2 _actualSize;
