@@ -553,9 +553,8 @@ end
 function glasshouse.out_to_the_cove(way)
     glasshouse.way = way
     glasshouse.lean_until_still(way, 0, -1)
-    glasshouse.walk_by(way, 0.45)
-    glasshouse.lean_until_still(way, 0, 1)
-    assert(glasshouse.y() > 1.25 and glasshouse.y() < 1.75, "in the doorway: " .. glasshouse.y())
+    glasshouse.lean_until_still(way, 1, 0)
+    assert(glasshouse.x() > 5.8, "in the doorway: " .. glasshouse.x())
     seconds(0.5)
     shot("door_" .. way.name)
     way.use()
