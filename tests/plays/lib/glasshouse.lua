@@ -496,8 +496,8 @@ end
 --- The tending carried to its end by the way: beans sown in the outer beds from the bar's fourth
 --- place and cress in the middle one from its first; then the can, put on the bar again (the
 --- places keep their slots in the bag, so that the can's moves when the cress runs out), filled,
---- and every dry bed watered. The last bed watered ends it: Velmor's and Edric's talk, the quest done, and a
---- save.
+--- and every dry bed watered. The last bed watered ends it: Velmor's and Edric's talk, the quest
+--- done, and a save.
 function glasshouse.tend_to_the_end(way, language)
     glasshouse.way = way
     local names = glasshouse.NAMES[language]
@@ -569,10 +569,11 @@ function glasshouse.out_to_the_cove(way)
     assert(story.near(story.x(), door, 0.3), "down by the hatch: " .. story.x())
     assert(saves()[#saves()].save_point == glasshouse.COVE_SAVE, "coming down is saved")
     shot("cove_" .. way.name)
-    local tended = state(glasshouse.TENDED)
+    local tended, open = state(glasshouse.TENDED), #quests()
     continue_into(glasshouse.COVE)
     assert(story.near(story.x(), door, 0.3), "Continue comes back by the hatch: " .. story.x())
-    assert(state(glasshouse.TENDED) == tended, "and keeps the tending as it was")
+    assert(state(glasshouse.TENDED) == tended and #quests() == open,
+           "and keeps the tending and the quests as they were")
     local from = story.x()
     way.hold("A")
     seconds(0.5)
