@@ -1,5 +1,6 @@
 -- The keeper's glasshouse in Chinese at 1920 x 1080, through the whole route by keyboard and mouse;
--- then saved and left by the pause menu and, after a restart, continued at 1280 x 720.
+-- then saved and left by the pause menu and, after a restart, continued at 1280 x 720, where the
+-- tending is carried to its end.
 local glasshouse = require("lib.glasshouse")
 
 system_language("ChineseSimplified")
@@ -14,3 +15,4 @@ glasshouse.sow_water_and_cut()
 glasshouse.sort_and_set_down("ChineseSimplified")
 
 glasshouse.leave_and_continue({1280, 720})
+glasshouse.tend_to_the_end(glasshouse.KEYS, "ChineseSimplified")

@@ -48,6 +48,7 @@
 #include "game/puzzles/plant/plant_game_control.h"
 #include "game/puzzles/plant/plant_right_menu.h"
 #include "game/puzzles/plant/plant_system_player.h"
+#include "game/puzzles/plant/plant_tending.h"
 #include "game/puzzles/plant/smart_tile.h"
 #include "game/puzzles/plant/tile_map_box_control.h"
 #include "game/puzzles/puzzle_prop.h"
@@ -88,7 +89,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& types) {
     types.Add<PlantGameControl, PlantSystemPlayer, PlantControl, PlantControl::S_GrowStage,
               PlantControl::S_Product>();
     types.Add<SmartTile, SmartTile::BoxItemAction, BoxSaveData, PlantBoxAction, Plant_PlantingBox,
-              Plant_WaterPipe, Plant_ItemGain>();
+              Plant_WaterPipe, Plant_ItemGain, PlantTending>();
     types.Add<TileMapBoxControl, TileMapBoxControl::AddRenderer, TileBoxManager, TileBoxControl>();
 }
 

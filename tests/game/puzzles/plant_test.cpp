@@ -379,6 +379,85 @@ TEST_F(PlantGame, SwitchingTheHandRefreshesTheHintAndEmptyHandHidesIt) {
     EXPECT_FALSE(TipShown());
 }
 
+// The end of the tending
+
+/// Two more boxes under a tending that sends event 7; the garden's own box stands apart.
+class PlantTendingTest : public PlantGame {
+protected:
+    PlantTendingTest() {
+        _listener = EventMgr::Add(static_cast<int>(EventList::TriggerSceneEvent),
+                                  EventCallback::Of<int>([this](int id) { _sent.push_back(id); }));
+        _beds = &Spawn(R"(
+name: Beds
+components: [PlantTending: {_boxes: [A, B], _eventId: 7}]
+children:
+  - {name: A, components: [Plant_PlantingBox: {Moist: Moist}], children: [{name: Moist, components: [SpriteRenderer: {color: [1, 1, 1, 0]}]}]}
+  - {name: B, components: [Plant_PlantingBox: {Moist: Moist}], children: [{name: Moist, components: [SpriteRenderer: {color: [1, 1, 1, 0]}]}]}
+)");
+        RunFrames(2);
+    }
+    ~PlantTendingTest() override { EventMgr::RemoveSingle(_listener); }
+
+    Plant_PlantingBox& Bed(std::string_view name) const {
+        return *_beds->Find(name)->GetComponent<Plant_PlantingBox>();
+    }
+    /// Waters the bed with the can in hand, and lets the soil darken.
+    void Water(std::string_view name) {
+        Bed(name).ToAction(Plant_PlantingBox::kWater);
+        RunSeconds(1.0f);
+    }
+
+    engine::SceneObject* _beds = nullptr;
+    std::vector<int> _sent;
+    int _listener = 0;
+};
+
+TEST_F(PlantTendingTest, EndsOnceEveryBedIsSownAndWatered) {
+    Hold(kCan);
+    Bag().GainPlantItem(kBean, 1);
+    Bed("A").SwitchState(Plant_PlantingBox::kPlanted);
+    Water("A");
+    EXPECT_TRUE(_sent.empty()) << "a bed is left to sow while the bag holds seed";
+
+    Bed("B").SwitchState(Plant_PlantingBox::kPlanted);
+    RunFrames(2);
+    EXPECT_TRUE(_sent.empty()) << "a sown bed is still dry";
+    Water("B");
+    EXPECT_THAT(_sent, testing::ElementsAre(7));
+
+    // Cut and sown again, it is still tended: the event is not sent twice.
+    Bed("B").SwitchState(Plant_PlantingBox::kEmpty);
+    RunFrames(2);
+    Bed("B").SwitchState(Plant_PlantingBox::kPlanted);
+    RunFrames(2);
+    EXPECT_THAT(_sent, testing::ElementsAre(7));
+}
+
+TEST_F(PlantTendingTest, ABedWithNoSeedLeftForItMayStayEmpty) {
+    Hold(kCan);
+    RunFrames(2);
+    EXPECT_TRUE(_sent.empty()) << "nothing sown is no tending, even with no seed";
+
+    Bag().GainPlantItem(kPebble, 1);  // no plant grows from it
+    Bed("A").SwitchState(Plant_PlantingBox::kPlanted);
+    Water("A");
+    EXPECT_THAT(_sent, testing::ElementsAre(7));
+}
+
+TEST_F(PlantTendingTest, AWetBedThatIsCutBareCountsAsEmpty) {
+    Hold(kCan);
+    Bag().GainPlantItem(kCress, 1);
+    Bed("A").SwitchState(Plant_PlantingBox::kPlanted);
+    Bed("B").SwitchState(Plant_PlantingBox::kPlanted);
+    Water("A");
+    Bed("A").SwitchState(Plant_PlantingBox::kEmpty);
+    Water("B");
+    EXPECT_TRUE(_sent.empty()) << "the wet, bare bed still wants the cress in the bag";
+    Bed("A").SwitchState(Plant_PlantingBox::kPlanted);
+    RunFrames(2);
+    EXPECT_THAT(_sent, testing::ElementsAre(7));
+}
+
 // The order of a tile block's sprites
 
 TEST_F(PlantGame, ABlockLiftsItsGroupsByTheirRows) {

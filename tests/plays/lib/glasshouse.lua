@@ -11,9 +11,12 @@ local glasshouse = {
     CRESS = 0, BEANS = 1, CAN = 2, PODS = 3, TWINE = 4, SHARD = 5,
     -- The names that the bag shows, by language.
     NAMES = {
-        English = {shard = "A pot shard"},
-        ChineseSimplified = {shard = "花盆碎片"},
+        English = {shard = "A pot shard", beans = "Bean seed", cress = "Cress seed",
+                   can = "The keeper's watering can"},
+        ChineseSimplified = {shard = "花盆碎片", beans = "豆种", cress = "水芹种子", can = "守塔人的水壶"},
     },
+    -- Where the side door lets out, and the state that the tending sets.
+    COVE = 1051, COVE_SAVE = 1051, TENDED = 1082401,
 }
 local BAG = glasshouse.BAG
 
@@ -22,10 +25,21 @@ local BAG = glasshouse.BAG
 local STEPS = {W = {0, 1}, S = {0, -1}, A = {-1, 0}, D = {1, 0}}
 
 local KEYS = {name = "keys"}
-function KEYS.hold(k) key_down(k) end
-function KEYS.release(k) key_up(k) end
+--- By a key's name, or by a lean as a stick's (the key of its direction); a release without a
+--- name lets go of the key last held.
+function KEYS.hold(k, dy)
+    if type(k) == "number" then
+        k = k > 0 and "D" or k < 0 and "A" or dy > 0 and "W" or "S"
+    end
+    KEYS.held = k
+    key_down(k)
+end
+function KEYS.release(k) key_up(k or KEYS.held) end
 function KEYS.use() key("E") end
 function KEYS.advance() key("Return") end
+function KEYS.bag() key("Tab") end
+--- A place of the bar, counted from 0, by its number key.
+function KEYS.place(i) key(tostring((i + 1) % 10)) end
 glasshouse.KEYS = KEYS
 
 --- A direction by the key that walks it, or as a stick's lean.
@@ -414,6 +428,16 @@ function glasshouse.menu_and_back()
     story.settle()
 end
 
+--- After a restart, Continue from the start menu, into that level.
+function glasshouse.continue_into(level_id)
+    restart()
+    story.start_menu()
+    assert(focused() == "StartPanel/Continue", focused())
+    key("Return")
+    wait_for(function() return level() == level_id end, 40)
+    story.settle()
+end
+
 --- Chapter 102 goes on from the cellars' steps into the glasshouse: Edric's talk, the quest and the
 --- glasshouse's save. A restart and Continue come back to it as it was saved, the cellars' quest
 --- done and the glasshouse's open; the keeper's sack is picked up.
@@ -427,16 +451,135 @@ function glasshouse.from_the_cellar(way)
     assert(only_the_glasshouse_quest(), "the cellars' quest is done, the glasshouse's open")
     assert(saves()[#saves()].save_point == glasshouse.SAVE_POINT and saves()[#saves()].chapter == 102)
     shot("arrival_" .. way.name)
-    restart()
-    story.start_menu()
-    assert(focused() == "StartPanel/Continue", focused())
-    key("Return")
-    wait_for(function() return level() == glasshouse.LEVEL end, 40)
-    story.settle()
+    glasshouse.continue_into(glasshouse.LEVEL)
     assert(not shown(talk.PANEL), "the talk is not repeated")
     assert(only_the_glasshouse_quest(), "Continue keeps the quests as they were saved")
     shot("continued_" .. way.name)
     glasshouse.pick_up_sack()
+end
+
+--- The bag's cell that holds the item of that name, found by reading each card; the menu that
+--- the clicks open is shut again.
+local function find_cell(name)
+    for i = 0, 9 do
+        click(cell(i))
+        seconds(0.2)
+        if text(BAG .. "/Down/Name") == name then
+            click(cell(20))
+            seconds(0.2)
+            return i
+        end
+    end
+    error("no cell holds " .. name)
+end
+
+--- Puts the item of that name on a place of the bar, by the bag that the way opens.
+local function bar_by(way, name, place)
+    way.bag()
+    seconds(0.6)
+    assert(active(BAG .. "/Up"), "the bag is open")
+    local i = find_cell(name)
+    if active(cell(i) .. "/Equipped") then
+        -- Its menu offers to take it off the bar, not to put it on.
+        click(cell(i))
+        seconds(0.3)
+        click(BAG .. "/Menu/" .. (active(BAG .. "/Menu/Three") and "Three" or "Two") .. "/TakeOff")
+        seconds(0.3)
+        assert(not active(cell(i) .. "/Equipped"), "taken off the bar")
+    end
+    equip(i, place)
+    way.bag()
+    seconds(0.5)
+    assert(not active(BAG .. "/Up"), "the bag is shut")
+end
+
+--- The tending carried to its end by the way: beans sown in the outer beds from the bar's fourth
+--- place and cress in the middle one from its first; then the can, put on the bar again (the
+--- places keep their slots in the bag, so that the can's moves when the cress runs out), filled,
+--- and every dry bed watered. The last bed watered ends it: Velmor's and Edric's talk, the quest
+--- done, and a save.
+function glasshouse.tend_to_the_end(way, language)
+    glasshouse.way = way
+    local names = glasshouse.NAMES[language]
+    bar_by(way, names.beans, 3)
+    way.place(3)
+    seconds(0.2)
+    for _, bed in ipairs({1, 3}) do
+        glasshouse.walk_by(way, bed, "up")
+        assert(hint("Beds/Bed" .. bed, "Plant"), "the bed offers to sow the beans")
+        glasshouse.use_by(way)
+        assert(exists("Beds/Bed" .. bed .. "/Plant/Bean(Clone)"), "beans are sown")
+    end
+    bar_by(way, names.cress, 0)
+    way.place(0)
+    seconds(0.2)
+    glasshouse.walk_by(way, 2.0, "up")
+    glasshouse.use_by(way)
+    assert(exists("Beds/Bed2/Plant/Cress(Clone)"), "cress is sown")
+    if alpha("Beds/Bed2/Wet") < 0.99 then
+        assert(state(glasshouse.TENDED) == 0 and #quests() == 1, "sown is not yet tended")
+    end
+
+    bar_by(way, names.can, 1)
+    way.place(1)
+    seconds(0.2)
+    glasshouse.walk_by(way, 5.0, "up")
+    assert(hint("Pipe", "Fill"))
+    glasshouse.use_by(way)
+    seconds(2.2)
+    for _, bed in ipairs({1, 3, 2}) do
+        if alpha("Beds/Bed" .. bed .. "/Wet") < 0.99 then
+            glasshouse.walk_by(way, bed, "up")
+            assert(hint("Beds/Bed" .. bed, "Water"), "the sown bed offers to be watered")
+            glasshouse.use_by(way)
+            seconds(0.6)
+        end
+        if bed == 1 then
+            assert(not talk.open(), "the third bed is still dry")
+        end
+    end
+    wait_for(talk.open, 5)
+    seconds(0.6)
+    shot("tended")
+    while shown(talk.PANEL) do
+        way.advance()
+        seconds(0.7)
+    end
+    wait_for(function() return input_enabled() end, 5)
+    assert(state(glasshouse.TENDED) == 1, "the glasshouse is tended")
+    assert(#quests() == 0, "the tending's quest is done")
+    assert(saves()[#saves()].save_point == glasshouse.SAVE_POINT, "and saved")
+end
+
+--- Out by the side door, whose prompt shows as she comes up to it, down to the cove by the
+--- cellars' hatch, where the roles walk again and the arrival is saved; after a restart, Continue
+--- comes back there, with the tending as it was left. (The cove has been seen before: a
+--- glasshouse begun by itself would come down to the cove's opening.)
+function glasshouse.out_to_the_cove(way)
+    glasshouse.way = way
+    glasshouse.lean_until_still(way, 0, -1)
+    glasshouse.lean_until_still(way, 1, 0)
+    assert(glasshouse.x() > 5.8, "in the doorway: " .. glasshouse.x())
+    seconds(0.5)
+    shot("door_" .. way.name)
+    way.use()
+    wait_for(function() return level() == glasshouse.COVE end, 30)
+    story.settle()
+    local door = position("FromGlasshouse")
+    assert(story.near(story.x(), door, 0.3), "down by the hatch: " .. story.x())
+    assert(saves()[#saves()].save_point == glasshouse.COVE_SAVE, "coming down is saved")
+    shot("cove_" .. way.name)
+    local tended, open = state(glasshouse.TENDED), #quests()
+    glasshouse.continue_into(glasshouse.COVE)
+    assert(story.near(story.x(), door, 0.3), "Continue comes back by the hatch: " .. story.x())
+    assert(state(glasshouse.TENDED) == tended and #quests() == open,
+           "and keeps the tending and the quests as they were")
+    local from = story.x()
+    way.hold("A")
+    seconds(0.5)
+    way.release("A")
+    frames(3)
+    assert(story.x() - from < -0.3, "the role walks again")
 end
 
 return glasshouse
