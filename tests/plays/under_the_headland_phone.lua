@@ -5,24 +5,5 @@
 -- each puzzle that keeps anything is tapped wrong, left half done, closed by its close button,
 -- reopened and carried through a restart and Continue by the HUD's satchel before it is solved;
 -- the gearbox refuses a wheel and is set in one opening, and the elevator is raised in one.
-local cellar = require("lib.cellar")
 local headland = require("lib.headland")
-local story = require("lib.story")
-
-headland.language = "English"
-headland.way = headland.TOUCH
-system_language("English")
-cellar.way = cellar.TOUCH
-cellar.after_the_lighthouse()
-cellar.from_chapter_select()
-cellar.talk_through()
-story.settle()
-headland.into_the_study()
-headland.board_by_pointer()
-headland.clock_by_pointer()
-headland.diary_by_pointer()
-headland.to_the_pump_house()
-headland.switch_box_by_pointer()
-headland.gearbox()
-headland.down_the_shaft()
-headland.stone_door_by_pointer()
+headland.play("English", headland.TOUCH)

@@ -897,12 +897,14 @@ function headland.start_menu_by_pad()
 end
 
 --- The whole thread in a language, by keys or by `way`, from chapter 102's card in chapter select.
+--- The mouse and a finger play the puzzles by the same steps; a phone keeps its own screen.
 function headland.play(language, way)
     headland.language = language
     headland.way = way or KEYS
+    local by_pointer = headland.way == TOUCH or headland.way == MOUSE
     system_language(language)
-    window(1280, 720)
-    cellar.way = headland.way == PAD and cellar.PAD or cellar.KEYS
+    if headland.way ~= TOUCH then window(1280, 720) end
+    cellar.way = ({[PAD] = cellar.PAD, [TOUCH] = cellar.TOUCH})[headland.way] or cellar.KEYS
     cellar.after_the_lighthouse()
     if headland.way == PAD then
         plug("PS")
@@ -912,15 +914,16 @@ function headland.play(language, way)
     end
     cellar.talk_through()
     story.settle()
+    local function puzzle(name) (by_pointer and headland[name .. "_by_pointer"] or headland[name])() end
     headland.into_the_study()
-    headland.board()
-    headland.clock()
-    headland.diary()
+    puzzle("board")
+    puzzle("clock")
+    puzzle("diary")
     headland.to_the_pump_house()
-    headland.switch_box()
+    puzzle("switch_box")
     headland.gearbox()
     headland.down_the_shaft()
-    headland.stone_door()
+    puzzle("stone_door")
 end
 
 return headland
