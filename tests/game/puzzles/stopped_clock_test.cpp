@@ -222,7 +222,7 @@ TEST_F(StoppedClockTest, TheFaceButtonsOpenByKeysAndTheClockTurnsToItsRings) {
 TEST_F(StoppedClockTest, TurningTheInnerRingPastEightComesRoundToOne) {
     WriteClock({{{{0, 100}}, {{100, 200}}, {{200, 300}}, {{300, 400}, {900, 1000}}}}, "400");
     const auto clock = Open<StoppedClock>(kClock);
-    clock->SetState(1);
+    clock->SetState(StoppedClock::kRingsStage);
     Click(*clock, "Dial/Ring0", 1.0f);
     EXPECT_EQ(clock->Password()[0], 1);
     EXPECT_EQ(StateOf(*clock, "Dial/Ring0"), "R_01");
@@ -320,7 +320,7 @@ start: idle
 states: {idle: , R_01: , R_02: }
 )");
     auto clock = Open<StoppedClock>(kClock);
-    clock->SetState(1);
+    clock->SetState(StoppedClock::kRingsStage);
     Click(*clock, "Dial/Ring0", 1.0f);
     ASSERT_EQ(clock->Password()[0], 1);
     const auto& ring = clock->Rings()[0]->Owner().GetTransform();

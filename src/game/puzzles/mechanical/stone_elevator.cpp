@@ -152,8 +152,13 @@ engine::Routine StoneElevatorItem::Rotate() {
     const float from = transform.LocalAngle();
     const float turn = ShortestTurn(from, _angle - kQuarterTurn);
     // A turn cut short, as when the panel closes in the middle of it, lands all the same: the
-    // stone is never left askew, and the light follows what it shows.
-    const engine::ScopeExit land([this, pose = from + turn] { Land(pose); });
+    // stone is never left askew, and the light follows what it shows. A stone already destroyed
+    // has nothing left to land.
+    const engine::ScopeExit land([this, pose = from + turn] {
+        if (!IsDestroyed()) {
+            Land(pose);
+        }
+    });
     float remaining = kTurnSeconds;
     while (remaining > 0.0f) {
         co_await engine::NextFrame();

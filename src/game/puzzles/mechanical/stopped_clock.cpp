@@ -183,7 +183,7 @@ void StoppedClock::Awake() {
 
 void StoppedClock::ShowPointerForKey() {
     // The hollow's key is a spot for the pointer, and no key of the panel reaches it.
-    SetHideCursorInHandle(_hidesPointer && !(IsState(2) && !_isPickUp));
+    SetHideCursorInHandle(_hidesPointer && !(IsState(kWorksStage) && !_isPickUp));
 }
 
 void StoppedClock::FindSceneState() {
@@ -225,13 +225,13 @@ void StoppedClock::OnLoaded() {
             }
         }
     };
-    if (IsState(1)) {
+    if (IsState(kRingsStage)) {
         if (_clockAni) {
             _clockAni->Owner().SetActive(false);
         }
         hideButtons();
         SetTestButtonShown(true);
-    } else if (IsState(2)) {
+    } else if (IsState(kWorksStage)) {
         hideButtons();
         if (_clockAni) {
             _clockAni->Owner().SetActive(false);
@@ -245,7 +245,7 @@ void StoppedClock::OnLoaded() {
     }
     ShowPointerForKey();
     FindSceneState();
-    if (IsState(0) && _state) {
+    if (IsState(kFaceStage) && _state) {
         for (std::size_t i = 0; i < _btn1.size(); ++i) {
             if (_btn1[i] && _state->GetState(kFirstButtonState + static_cast<int>(i)) == 1) {
                 _btn1[i]->Owner().SetActive(false);
@@ -408,7 +408,7 @@ bool StoppedClock::Ring3Lit() const {
 }
 
 void StoppedClock::StartRoll(std::size_t index, bool forward) {
-    if (index < _rings.size() && IsState(1)) {
+    if (index < _rings.size() && IsState(kRingsStage)) {
         StartRoutine(Roll(_rings[index], forward, static_cast<int>(index)));
     }
 }
@@ -474,7 +474,7 @@ engine::Routine StoppedClock::FinishRoll() {
     if (_state2Ani2) {
         _state2Ani2->Owner().SetActive(false);
     }
-    SetState(2);
+    SetState(kWorksStage);
     ShowPointerForKey();
     SetTestButtonShown(false);
     GameUtil::PlaySoundInstance(_DoorDown);
@@ -532,7 +532,7 @@ engine::Routine StoppedClock::DealBtn1() {
         GameState::EnabledInput(*this);
         co_return;
     }
-    SetState(1);
+    SetState(kRingsStage);
     PlayAnimation(_clockAni, "close");
     co_await GameUtil::WaitAnimationEnd(_clockAni, "close");
     if (_clockAni) {
@@ -550,9 +550,9 @@ engine::Routine StoppedClock::DealBtn1() {
 }
 
 void StoppedClock::DoTrigger() {
-    if (IsState(0)) {
+    if (IsState(kFaceStage)) {
         StartRoutine(DealBtn1());
-    } else if (IsState(1) && _map2) {
+    } else if (IsState(kRingsStage) && _map2) {
         _map2->SelectFocus(/*direct=*/false);
     }
 }
@@ -579,7 +579,9 @@ void StoppedClock::StopGearSound() {
 }
 
 void StoppedClock::FocusNext(bool forward) {
-    const auto& map = IsState(0) ? _map1 : IsState(1) ? _map2 : engine::Ref<UINavigation>();
+    const auto& map = IsState(kFaceStage)    ? _map1
+                      : IsState(kRingsStage) ? _map2
+                                             : engine::Ref<UINavigation>();
     if (!map) {
         return;
     }
@@ -624,7 +626,7 @@ void StoppedClock::OnKey(const KeyEventData& key) {
     if (key.KeyState != KeyState::Down) {
         return;
     }
-    if (IsState(1)) {
+    if (IsState(kRingsStage)) {
         if (key.KeyId == KeyType::Tab) {
             FocusNext(true);
         } else if (key.KeyId == KeyType::E) {
@@ -634,7 +636,7 @@ void StoppedClock::OnKey(const KeyEventData& key) {
         } else if (key.KeyId == KeyType::Move && key.Value2.x != 0.0f) {
             FocusNext(/*forward=*/key.Value2.x < 0.0f);
         }
-    } else if (IsState(0)) {
+    } else if (IsState(kFaceStage)) {
         if (key.KeyId == KeyType::Trigger) {
             StartRoutine(DealBtn1());
         } else if (key.KeyId == KeyType::Move) {

@@ -71,6 +71,10 @@ public:
     static constexpr int kFirstButtonState = 11;
     /// The global state that tells whether the gears have been freed.
     static constexpr int kGearFixedState = 20011;
+    /// The stages, as the panel's state keeps them: the face's buttons, the rings, the open works.
+    static constexpr int kFaceStage = 0;
+    static constexpr int kRingsStage = 1;
+    static constexpr int kWorksStage = 2;
 
     static void Describe(engine::Type<StoppedClock>& type);
 
